@@ -1,0 +1,63 @@
+#pragma once
+// What the runtime needs from a platform: events, the display, frame pacing and drawing.
+// Two exist: headless/ (no window, fixed step) and sdl/ (SDL2 + OpenGL).
+
+#include <string>
+#include <vector>
+
+#include "engine/base/AppEvents.h"
+
+namespace engine {
+
+struct DisplayInfo {
+  int width = 720;    // the current display mode, in pixels
+  int height = 1280;
+  int refreshHz = 60;
+};
+
+// Pointer input in screen pixels (origin top-left), as the backend saw it this frame.
+struct PointerEvent {
+  enum class Kind { Down, Move, Up, Wheel } kind;
+  float x = 0, y = 0;
+  float wheel = 0;
+};
+
+struct BackendConfig {
+  int windowWidth = 720;
+  int windowHeight = 1280;
+  std::string title = "Lapyard";
+};
+
+// What the game wants shown this frame while there is no real renderer content.
+struct FrameView {
+  const char* stateName = "";
+  float clearColour[3] = {0.1f, 0.1f, 0.12f};
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Open the platform (the window, for sdl). False with one log line when it cannot.
+  virtual bool Open(const BackendConfig& config) = 0;
+  virtual void Close() {}
+
+  virtual DisplayInfo Display() const = 0;
+  // Collect the platform's events since the last call, in the order they happened.
+  virtual void PollEvents(std::vector<AppEvent>& appEvents, std::vector<PointerEvent>& pointer) = 0;
+  // Seconds the coming frame stands for: fixed for headless, measured for a window.
+  virtual float NextFrameDelta() = 0;
+  // True for the fixed-step loop: frame time needs no smoothing.
+  virtual bool FixedStep() const = 0;
+  virtual void Render(const FrameView& view) = 0;
+
+  // Device settings the start-up applies.
+  virtual void SetRenderResolution(int width, int height) = 0;
+  virtual void SetTargetFrameRate(int fps) = 0;
+  virtual void SetKeepAwake(bool on) = 0;
+  virtual void SetMultiTouch(bool on) = 0;
+  // Width ÷ height of the screen the game is laid out on.
+  virtual float ScreenAspect() const = 0;
+};
+
+}  // namespace engine
