@@ -1,12 +1,117 @@
 #include "app/App.h"
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/Summary.h"
+#include "core/save/LocalSave.h"
+#include "core/startup/Launch.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
+#include "engine/prefs/ProfileDir.h"
+#include "engine/prefs/SqlitePrefStore.h"
 
 namespace lapyard {
+namespace {
 
-int RunApp(int, char**) {
-  engine::Log::Info("Lapyard");
+constexpr const char* kLogName = "lapyard.log";
+constexpr std::uintmax_t kLogLimit = 2u << 20;
+
+// The log of the last runs stays readable for a bug report without growing for ever.
+void OpenLog(const std::filesystem::path& dir) {
+  const auto path = dir / kLogName;
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kLogLimit && !ec) {
+    std::filesystem::rename(path, dir / (std::string(kLogName) + ".1"), ec);
+  }
+  engine::Log::OpenFile(path);
+}
+
+int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
+  const bool timed = options.seconds.has_value();
+  const double end = timed ? *options.seconds : 0;
+  int framesInMain = 0;
+  while (game.Frame()) {
+    if (!options.screenshot.empty() && game.launch().started() && ++framesInMain == 3) {
+      const bool ok = backend.SaveScreenshot(options.screenshot);
+      if (!ok) return 1;
+      engine::Log::Info("screenshot saved to " + options.screenshot);
+      game.Quit();
+    }
+    if (timed && engine::Time().time >= end) game.Quit();
+  }
   return 0;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const ParseResult parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "lapyard: %s\n%s", parsed.error.c_str(), Usage().c_str());
+    return 2;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(Usage().c_str(), stdout);
+    return 0;
+  }
+
+  const std::filesystem::path profile =
+      options.profileDir.empty() ? engine::DefaultProfileDir() : std::filesystem::path(options.profileDir);
+  std::error_code ec;
+  std::filesystem::create_directories(profile, ec);
+  if (ec) {
+    std::fprintf(stderr, "lapyard: cannot use the profile folder %s: %s\n", profile.c_str(), ec.message().c_str());
+    return 1;
+  }
+  OpenLog(profile);
+
+  std::string error;
+  std::unique_ptr<engine::SqlitePrefStore> store = engine::SqlitePrefStore::Open(profile, &error);
+  if (!store) {
+    std::fprintf(stderr, "lapyard: %s\n", error.c_str());
+    return 1;
+  }
+  LocalSave::UseStore(store.get());
+
+  const GameConfig gameConfig{profile, options.tuningFile};
+  int code = 0;
+  if (options.headless) {
+    engine::HeadlessBackend backend;
+    Game game(backend, gameConfig);
+    const auto wallStart = std::chrono::steady_clock::now();
+    game.RunSeconds(*options.seconds);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const std::string summary = HeadlessSummary(wall);
+    game.Quit();
+    game.Frame();  // the quit saves and flushes
+    std::fputs(summary.c_str(), stdout);
+  } else {
+    engine::SdlBackend backend;
+    engine::BackendConfig config;
+    if (!backend.Open(config)) {
+      code = 2;
+    } else {
+      Game game(backend, gameConfig);
+      code = RunWindow(options, game, backend);
+      backend.Close();
+    }
+  }
+  LocalSave::UseStore(nullptr);
+  store.reset();
+  engine::Log::CloseFile();
+  return code;
 }
 
 }  // namespace lapyard

@@ -95,6 +95,7 @@ class MsgArgs {
 
   // The message these arguments travel with, for the error texts; set by the bus.
   void SetMessage(SendType type) const { type_ = type; }
+  SendType message() const { return type_; }
 
  private:
   bool Check(size_t i, MsgArg::Kind want) const;

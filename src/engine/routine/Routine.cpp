@@ -184,7 +184,7 @@ void Routines::StopAll() {
 }
 
 void Routines::Advance(float dt, float unscaledDt) {
-  ++frame_;
+  // Waits that began in this frame (before or during this pass) end in a later frame.
   ++advancing_;
   using Wait = Routine::promise_type::Wait;
   // Routines started during this pass already ran to their first wait; they go on next frame.
@@ -214,6 +214,7 @@ void Routines::Advance(float dt, float unscaledDt) {
     if (resume) Resume(id);
   }
   --advancing_;
+  if (advancing_ == 0) ++frame_;
   if (advancing_ == 0 && running_ == 0) Compact();
 }
 

@@ -33,6 +33,8 @@ TEST(Routine, RunsAtOnceUpToItsFirstWaitThenOneStepPerFrame) {
   RoutineHandle h = r.Start(Steps(log));
   EXPECT_EQ(log, std::vector<std::string>{"start"});
   EXPECT_TRUE(r.IsRunning(h));
+  r.Advance(kStep, kStep);  // the end of the frame it started in
+  EXPECT_EQ(log.back(), "start");
   r.Advance(kStep, kStep);
   EXPECT_EQ(log.back(), "frame1");
   r.Advance(kStep, kStep);
@@ -51,14 +53,14 @@ TEST(Routine, WaitSecondsCountsScaledOrUnscaledTime) {
     float seconds;
     bool unscaled;
     float dt, udt;
-    int framesBefore;  // frames that pass without it resuming
+    int framesBefore;  // frames that pass without it resuming, the frame it started in first
   };
   const Case cases[] = {
-      {0.3f, false, kStep, kStep, 17},      // 18 fixed steps are exactly 0.3 s
-      {0.3f, false, kStep * 2, kStep, 8},   // double time scale halves the wait
-      {0.3f, true, kStep * 2, kStep, 17},   // unscaled ignores the time scale
+      {0.3f, false, kStep, kStep, 18},      // 18 fixed steps after its own frame are 0.3 s
+      {0.3f, false, kStep * 2, kStep, 9},   // double time scale halves the wait
+      {0.3f, true, kStep * 2, kStep, 18},   // unscaled ignores the time scale
       {0.3f, false, 0.0f, kStep, 1000},     // paused game time never ends a scaled wait
-      {0.0f, false, kStep, kStep, 0},       // zero waits one frame
+      {0.0f, false, kStep, kStep, 1},       // zero waits until the next frame
   };
   for (const Case& c : cases) {
     Routines r;
@@ -99,6 +101,7 @@ TEST(Routine, AwaitingAChildStartsItAndGoesOnInTheFrameItEnds) {
   RoutineHandle h = r.Start(Parent(log));
   EXPECT_EQ(log, (std::vector<std::string>{"parent start", "instant child", "after instant child", "child start"}));
   r.Advance(kStep, kStep);
+  r.Advance(kStep, kStep);
   EXPECT_EQ(log.back(), "child start");
   r.Advance(kStep, kStep);
   EXPECT_EQ(log.back(), "parent after child");
@@ -126,6 +129,7 @@ TEST(Routine, StopByHandleNameAndOwnerEndsItAndWakesItsWaiters) {
   r.Start(Forever(c), {}, &owner);
   bool woke = false;
   r.Start(Waiter(ha, woke));
+  r.Advance(kStep, kStep);
   r.Advance(kStep, kStep);
   EXPECT_EQ(a, 2);
   r.Stop(ha);
@@ -155,6 +159,7 @@ TEST(Routine, ARoutineThatStopsItselfEndsAtItsNextWait) {
   self = r.Start(StopsItself(r, self, after));
   r.Advance(kStep, kStep);
   r.Advance(kStep, kStep);
+  r.Advance(kStep, kStep);
   EXPECT_EQ(after, 1);
   EXPECT_FALSE(r.IsRunning(self));
 }
@@ -168,6 +173,7 @@ TEST(Routine, AFailingRoutineIsLoggedAndEnds) {
   Routines r;
   engine::LogCapture capture;
   RoutineHandle h = r.Start(Throws());
+  r.Advance(kStep, kStep);
   r.Advance(kStep, kStep);
   EXPECT_FALSE(r.IsRunning(h));
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "boom"));

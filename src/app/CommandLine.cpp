@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace lapyard {
+namespace {
+
+std::optional<double> ParsePositive(const std::string& text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v) || v <= 0) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: lapyard [options]\n"
+         "  (no options)            play in a window\n"
+         "  --headless --seconds N  run N game seconds without a window, print a summary\n"
+         "  --seconds N             quit after N game seconds (also in a window)\n"
+         "  --profile DIR           keep the save and the log in DIR\n"
+         "  --screenshot FILE.png   open the window, save a picture of the game, quit\n"
+         "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
+         "  --help                  show this help\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](std::string text) {
+    r.error = std::move(text);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      auto v = value();
+      if (!v) return fail("--seconds needs a number of seconds");
+      auto s = ParsePositive(*v);
+      if (!s) return fail("--seconds needs a positive number of seconds, not '" + *v + "'");
+      o.seconds = *s;
+    } else if (a == "--profile") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--profile needs a folder");
+      o.profileDir = *v;
+    } else if (a == "--screenshot") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--screenshot needs a file name");
+      o.screenshot = *v;
+    } else if (a == "--tuning") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--tuning needs a file");
+      o.tuningFile = *v;
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  if (o.headless && !o.seconds) return fail("--headless needs --seconds N");
+  if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
+  return r;
+}
+
+}  // namespace lapyard

@@ -1,0 +1,26 @@
+#include "core/startup/BattleMgr.h"
+
+#include "core/startup/DeviceRules.h"
+#include "core/startup/LifecycleTrace.h"
+#include "engine/backend/Device.h"
+#include "engine/base/Log.h"
+
+namespace lapyard {
+
+void BattleMgr::Init() {
+  const engine::Backend* device = engine::Device::Current();
+  const float aspect = device ? device->ScreenAspect() : 720.0f / 1280.0f;
+  deviceType = ClassifyDevice(aspect);
+  engine::Log::Info(std::string("device class: ") + DeviceTypeName(deviceType));
+  // The main camera's adaptation component is found and opened here once the camera exists.
+}
+
+void BattleMgr::StartBattle() {
+  // Fixed order: WorldMgr, PlayerMgr, BonusMgr, OfflineMgr, TrafficLightMgr, TimeMgr,
+  // HumanMgr, NoticeMgr, then the camera adaptation; each joins at its place when it is built.
+  state = BattleState::Game;
+  TraceLifecycle("BattleState Game");
+  // Then the background music "BGM" and the banner advertisement, once sound and ads exist.
+}
+
+}  // namespace lapyard

@@ -1,0 +1,95 @@
+#pragma once
+// The desktop window: SDL2 for the window, input and timing, OpenGL 3.3 core (through
+// libepoxy) for drawing. Until the renderer exists it clears to the frame's colour and
+// shows the game state's name in a blocky built-in font.
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/BlockText.h"
+#include "engine/backend/sdl/SdlEventMap.h"
+#include "engine/backend/sdl/SolidQuads.h"
+
+namespace engine {
+
+class SdlBackend final : public Backend {
+ public:
+  // Logged, as the only line, when there is no screen to open a window on.
+  static constexpr const char* kNoDisplayText = "no display found; run with --headless";
+
+  SdlBackend();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool Open(const BackendConfig& config) override;
+  void Close() override;
+
+  DisplayInfo Display() const override;
+  void PollEvents(std::vector<AppEvent>& appEvents, std::vector<PointerEvent>& pointer) override;
+  float NextFrameDelta() override;
+  bool FixedStep() const override { return false; }
+  void Render(const FrameView& view) override;
+
+  void SetRenderResolution(int width, int height) override;
+  void SetTargetFrameRate(int fps) override;
+  void SetKeepAwake(bool on) override;
+  void SetMultiTouch(bool on) override;
+  float ScreenAspect() const override;
+
+  // Draws the last frame again into the back buffer and writes it as a PNG. False with one
+  // log line when there is no window or the file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& path);
+
+  SDL_Window* window() const { return window_; }
+  bool vsync() const { return vsync_; }
+  int multisamples() const { return samples_; }
+  int renderWidth() const { return renderWidth_; }
+  int renderHeight() const { return renderHeight_; }
+  int targetFrameRate() const { return targetFps_; }
+  bool keepAwake() const { return keepAwake_; }
+  bool multiTouch() const { return multiTouch_; }
+
+ private:
+  bool CreateWindowAndContext(int width, int height, bool multisample);
+  void FitToScreen(int& width, int& height) const;
+  void ApplySwapInterval();
+  void ApplyKeepAwake();
+  // Clears and draws the last view into the back buffer; no swap.
+  void DrawFrame();
+  void Pace();
+
+  BackendConfig config_;
+  bool videoInit_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool vsync_ = false;
+  int samples_ = 0;
+
+  SdlEventMap events_;
+  SolidQuads quads_;
+  std::array<PixelRect, kBlockTextMaxRects> rects_{};
+  int laidOutWidth_ = -1, laidOutHeight_ = -1;
+
+  // The last view Render was given: the screenshot draws it again.
+  std::string stateName_;
+  float clearColour_[3] = {0, 0, 0};
+  std::string title_;
+  bool textDirty_ = true;
+
+  uint64_t lastDeltaCounter_ = 0;
+  uint64_t lastPresentCounter_ = 0;
+
+  int renderWidth_ = 0, renderHeight_ = 0;
+  int targetFps_ = 0;
+  bool keepAwake_ = false;
+  bool multiTouch_ = true;
+};
+
+}  // namespace engine

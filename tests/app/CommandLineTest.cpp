@@ -1,0 +1,120 @@
+// The command line as a player or a script meets it: the parser's rules, and the real
+// program's exit codes, summary line, profile refusal and damaged-save recovery.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/prefs/SqlitePrefStore.h"
+
+namespace lapyard {
+namespace {
+
+TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // a part of the error text; empty for a good line
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"--headless", "--seconds", "3600"}, ""},
+      {{"--seconds", "0.5", "--profile", "/tmp/x"}, ""},
+      {{"--help"}, ""},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--headless"}, "--headless needs --seconds N"},
+      {{"--headless", "--seconds"}, "--seconds needs a number of seconds"},
+      {{"--headless", "--seconds", "abc"}, "not 'abc'"},
+      {{"--headless", "--seconds", "-3"}, "not '-3'"},
+      {{"--headless", "--seconds", "nan"}, "not 'nan'"},
+      {{"--headless", "--seconds", "10x"}, "not '10x'"},
+      {{"--profile"}, "--profile needs a folder"},
+      {{"--headless", "--seconds", "1", "--screenshot", "a.png"}, "--screenshot needs a window"},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args);
+    if (c.error.empty()) {
+      EXPECT_EQ(r.error, "") << ::testing::PrintToString(c.args);
+    } else {
+      EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+  }
+  const ParseResult r = ParseCommandLine({"--headless", "--seconds", "2.5", "--profile", "/tmp/p"});
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.seconds, 2.5);
+  EXPECT_EQ(r.options.profileDir, "/tmp/p");
+}
+
+struct ProgramRun {
+  int code;
+  std::string out;  // standard output and error together
+};
+
+ProgramRun RunProgram(const std::string& args) {
+  const std::string cmd = std::string(LAPYARD_BINARY) + " " + args + " 2>&1";
+  ProgramRun run{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return run;
+  std::array<char, 512> buf;
+  while (fgets(buf.data(), buf.size(), p)) run.out += buf.data();
+  const int status = pclose(p);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/lapyard-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(ProgramTest, ABadCommandLinePrintsOneLineAndTheUsageAndExitsTwo) {
+  const ProgramRun r = RunProgram("--frobnicate");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out.rfind("lapyard: unknown option '--frobnicate'\nusage: lapyard", 0), 0u) << r.out;
+}
+
+TEST_F(ProgramTest, AHeadlessRunPrintsItsSummaryAndSavesInTheProfile) {
+  const ProgramRun r = RunProgram("--headless --seconds 2 --profile " + dir.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("game_seconds=2.000 frames=120 wall_seconds="), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "lapyard.log"));
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameProfileIsRefused) {
+  std::string error;
+  auto held = engine::SqlitePrefStore::Open(dir, &error);
+  ASSERT_TRUE(held) << error;
+  const ProgramRun r = RunProgram("--headless --seconds 1 --profile " + dir.string());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("already running"), std::string::npos) << r.out;
+}
+
+TEST_F(ProgramTest, ADamagedSaveIsMovedAsideAndTheGameStartsFresh) {
+  {
+    std::ofstream f(dir / "prefs.db", std::ios::binary);
+    f << "this is not a database, just some bytes that happen to be here";
+  }
+  const ProgramRun r = RunProgram("--headless --seconds 1 --profile " + dir.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  int moved = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) ++moved;
+  }
+  EXPECT_EQ(moved, 1) << r.out;
+}
+
+}  // namespace
+}  // namespace lapyard
