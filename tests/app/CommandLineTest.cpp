@@ -116,5 +116,22 @@ TEST_F(ProgramTest, ADamagedSaveIsMovedAsideAndTheGameStartsFresh) {
   EXPECT_EQ(moved, 1) << r.out;
 }
 
+TEST_F(ProgramTest, ADesignersTuningFileIsReadAndItsFaultsAreLoggedNotFatal) {
+  {
+    std::ofstream f(dir / "tuning.json");
+    f << R"({"world_cost_multiplier": 3.5, "no_such_field": 1, "free_fly_enbale": "yes"})";
+  }
+  const ProgramRun fromProfile = RunProgram("--headless --seconds 1 --profile " + dir.string());
+  EXPECT_EQ(fromProfile.code, 0) << fromProfile.out;
+  EXPECT_NE(fromProfile.out.find("tuning: read "), std::string::npos) << fromProfile.out;
+  EXPECT_NE(fromProfile.out.find("unknown field \"no_such_field\" ignored"), std::string::npos) << fromProfile.out;
+  EXPECT_NE(fromProfile.out.find("field \"free_fly_enbale\" must be"), std::string::npos) << fromProfile.out;
+
+  const ProgramRun missing =
+      RunProgram("--headless --seconds 1 --tuning " + (dir / "absent.json").string() + " --profile " + dir.string());
+  EXPECT_EQ(missing.code, 0) << missing.out;
+  EXPECT_NE(missing.out.find("tuning: no such file"), std::string::npos) << missing.out;
+}
+
 }  // namespace
 }  // namespace lapyard
