@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/BackBufferPng.h"
 #include "engine/backend/sdl/IntText.h"
+#include "engine/backend/sdl/LeakCheck.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ bool SdlBackend::Open(const BackendConfig& config) {
     Close();
     return false;
   }
+  KeepGlDriverForLeakCheck();
   if (!quads_.Init(kBlockTextMaxRects)) {
     Close();
     return false;

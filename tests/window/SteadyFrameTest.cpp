@@ -1,0 +1,72 @@
+// A steady frame of the window (events, frame time, drawing) makes no heap allocation of
+// ours. The counter sees every C++ allocation in this test program.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "window/WindowFixture.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// Every plain form is replaced, so that whatever a library allocates with one form it
+// frees with the matching one.
+static void* CountedAlloc(std::size_t size) noexcept {
+  ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+  if (void* p = CountedAlloc(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = CountedAlloc(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace engine::test {
+namespace {
+
+using SteadyFrameTest = WindowTest;
+
+TEST_F(SteadyFrameTest, FramesAfterTheFirstAllocateNothing) {
+  FrameView view;
+  view.stateName = "Main";
+  app.reserve(16);
+  pointer.reserve(64);
+  backend.Render(view);  // the first frame sets the title and lays the text out
+
+  const long before = g_allocations.load();
+  for (int i = 0; i < 50; ++i) {
+    app.clear();
+    pointer.clear();
+    Poll();
+    backend.NextFrameDelta();
+    view.clearColour[0] = static_cast<float>(i) / 50.0f;
+    backend.Render(view);
+  }
+  EXPECT_EQ(g_allocations.load() - before, 0);
+
+  // A new state may allocate once, and then no more.
+  view.stateName = "Loading";
+  backend.Render(view);
+  const long afterChange = g_allocations.load();
+  for (int i = 0; i < 10; ++i) backend.Render(view);
+  EXPECT_EQ(g_allocations.load() - afterChange, 0);
+}
+
+}  // namespace
+}  // namespace engine::test
