@@ -29,10 +29,12 @@ int Pin(dl_phdr_info* info, size_t, void*) {
 }  // namespace
 
 // The display and message-bus client libraries keep a few process-wide blocks to the end
-// by design.
+// by design, and the software GL driver keeps its context caches past the last context.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libX11.so\n"
-         "leak:libdbus-1.so\n";
+         "leak:libdbus-1.so\n"
+         "leak:_dri.so\n"
+         "leak:libgallium\n";
 }
 
 namespace engine {
