@@ -398,22 +398,6 @@ void SqlitePrefStore::SetBusyTimeout(int milliseconds) {
   if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
-bool SqlitePrefStore::HasKey(std::string_view key) const { return map_.Find(key) != nullptr; }
-int32_t SqlitePrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
-  return map_.Get<int32_t>(key, defaultValue);
-}
-float SqlitePrefStore::GetFloat(std::string_view key, float defaultValue) const {
-  return map_.Get<float>(key, defaultValue);
-}
-std::string SqlitePrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return map_.GetString(key, defaultValue);
-}
-void SqlitePrefStore::SetInt(std::string_view key, int32_t value) { map_.SetInt(key, value); }
-void SqlitePrefStore::SetFloat(std::string_view key, float value) { map_.SetFloat(key, value); }
-void SqlitePrefStore::SetString(std::string_view key, std::string_view value) { map_.SetString(key, value); }
-void SqlitePrefStore::DeleteKey(std::string_view key) { map_.Erase(key); }
-void SqlitePrefStore::DeleteAll() { map_.Clear(); }
-
 bool SqlitePrefStore::FailFlush(const char* what, int rc) {
   const std::string message = Describe(db_, rc);
   if (!sqlite3_get_autocommit(db_)) Run(rollback_);

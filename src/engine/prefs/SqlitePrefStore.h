@@ -27,15 +27,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/prefs/PrefMap.h"
-#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/CachedPrefStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
-class SqlitePrefStore final : public PrefStore {
+class SqlitePrefStore final : public CachedPrefStore {
  public:
   static constexpr const char* kFileName = "prefs.db";
   static constexpr const char* kLockName = "prefs.lock";
@@ -53,20 +52,10 @@ class SqlitePrefStore final : public PrefStore {
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
-  bool HasKey(std::string_view key) const override;
-  int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
-  float GetFloat(std::string_view key, float defaultValue) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
-  void SetInt(std::string_view key, int32_t value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
   bool Flush() override;
 
   const std::filesystem::path& Dir() const { return dir_; }
   std::filesystem::path File() const { return dir_ / kFileName; }
-  size_t Size() const { return map_.Size(); }
   bool HasPendingChanges() const { return map_.HasPending(); }
 
   // What the last successful Flush wrote (zeros when it had nothing to write), and the
@@ -103,7 +92,6 @@ class SqlitePrefStore final : public PrefStore {
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
   int busyTimeoutMs_ = 1000;
-  prefs_detail::PrefMap map_;
   FlushStats lastFlush_;
   int64_t commits_ = 0;
 };
