@@ -2,6 +2,7 @@
 
 #include "core/startup/DeviceRules.h"
 #include "core/startup/LifecycleTrace.h"
+#include "economy/WorldMgr.h"
 #include "engine/backend/Device.h"
 #include "engine/base/Log.h"
 
@@ -18,6 +19,8 @@ void BattleMgr::Init() {
 void BattleMgr::StartBattle() {
   // Fixed order: WorldMgr, PlayerMgr, BonusMgr, OfflineMgr, TrafficLightMgr, TimeMgr,
   // HumanMgr, NoticeMgr, then the camera adaptation; each joins at its place when it is built.
+  TraceLifecycle("StartBattle WorldMgr");
+  WorldMgr::Instance().StartBattle();
   state = BattleState::Game;
   TraceLifecycle("BattleState Game");
   // Then the background music "BGM" and the banner advertisement, once sound and ads exist.

@@ -12,10 +12,14 @@
 #include "core/startup/LifecycleTrace.h"
 #include "core/startup/ObjectPool.h"
 #include "core/tuning/JsonMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/GradeMgr.h"
+#include "economy/WorldMgr.h"
 #include "engine/backend/Device.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "station/BottomDataMgr.h"
 
 namespace lapyard {
 
@@ -68,8 +72,16 @@ void Launch::InitLogic() {
   // SceneViews, SkinViews, SaboteurView, NoticeMgr, VexaAdManager, IAPManager.
   TraceLifecycle("Init BattleMgr");
   BattleMgr::Instance().Init();
+  TraceLifecycle("Init GradeMgr");
+  GradeMgr::Instance().Init();
   TraceLifecycle("Init ObjectPool");
   ObjectPool::Instance().Init();
+  TraceLifecycle("Init WorldMgr");
+  WorldMgr::Instance().Init();
+  TraceLifecycle("Init BottomDataMgr");
+  BottomDataMgr::Instance().Init();
+  TraceLifecycle("Init CurrencyMgr");
+  CurrencyMgr::Instance().Init();
 }
 
 void Launch::Tick() {
@@ -78,6 +90,7 @@ void Launch::Tick() {
   // BonusMgr, WorldMgr, PlayerMgr, HumanMgr, CarMgr, TrafficLightMgr, TeachMgr, SkinMgr,
   // WaitingMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, SignMgr, SceneViews,
   // SaboteurView, TimeMgr, VexaAdManager.
+  WorldMgr::Instance().Update();
 
   // Autosave: without it a crash would lose all gold since the last focus loss while the
   // upgrades bought with it (written at once) stay, and pay the played time again as time away.

@@ -1,0 +1,136 @@
+#include "economy/GradeMgr.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/bus/Send.h"
+#include "core/save/LocalSave.h"
+#include "core/save/Util.h"
+#include "core/tool/ToolMgr.h"
+#include "core/tuning/JsonMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/WorldLinks.h"
+#include "economy/WorldMgr.h"
+#include "engine/base/Log.h"
+#include "services/SDKBundle.h"
+
+namespace lapyard {
+
+void GradeMgr::SetCurGrade(int grade) {
+  const int old = m_curGrade;
+  m_curGrade = grade;
+  LocalSave::SetInt(GRADE, m_curGrade);
+  GetMaxExp(m_curGrade);
+  Send::SendMsg(SendType::GradeChange, m_curGrade - old, m_curGrade);
+}
+
+void GradeMgr::SetCurExp(double exp) {
+  m_curExp = exp;
+  LocalSave::SetDouble(CUR_EXP_NAME, m_curExp);
+}
+
+void GradeMgr::SetMaxExp(double maxExp) {
+  m_maxExp = maxExp;
+  LocalSave::SetDouble(MAX_EXP_NAME, m_maxExp);
+}
+
+void GradeMgr::SetIsLogGrade(bool value) {
+  isLogGrade = value;
+  LocalSave::SetBool(FIRST_LOG_GRADE, isLogGrade);
+}
+
+double GradeMgr::GetColletGold() const {
+  return WorldMgr::Instance().GetTotatlMinEarn() * static_cast<double>(kCollectShare);
+}
+
+void GradeMgr::GetMaxExp(int curLv) {
+  const int grade = m_curGrade;
+  const int k = grade / 50;
+  const float w = JsonMgr::Instance().CurJsonInfo().world_cost_multiplier;
+  // 3^(lv mod 5 - 1): grades ending in 0 or 5 take the smallest step of their group of five.
+  const double e = ToolMgr::Pow(3, curLv % 5 - 1);
+  const double b = ToolMgr::Pow(1000, k);
+  const float s = (w * static_cast<float>(k) + 1.0f) * static_cast<float>(grade);
+  SetMaxExp(m_maxExp + e * (b * (static_cast<double>(s) * BASE_MAX_EXP_MUL)) + DefaultMaxExp);
+}
+
+void GradeMgr::TryGradeUp() {
+  if (m_maxExp > m_curExp) return;
+  SetCurExp(0);
+  SetCurGrade(m_curGrade + 1);
+  SDKBundle::TrackCustomEvent("level", {{"Levelkey", m_curGrade}, {"LevelReward", mul == 1 ? "1" : "2"}});
+  SDKBundle::LevelTotalEvent();
+}
+
+void GradeMgr::AutoRunData() {
+  if (!CanGradeUp()) return;
+  TryGradeUp();
+  Send::SendMsg(SendType::SuperMgrClickLevel);
+  CurrencyMgr::Instance().AddGold(GetColletGold(), GoldType::Gold);
+}
+
+void GradeMgr::OnAddExp(const MsgArgs& args) {
+  const double a = args.Double(0);
+  if (!std::isfinite(a)) {
+    engine::Log::Error("GradeMgr: an experience gain of " + Util::FormatDouble(a) +
+                       " is not a finite number and is ignored");
+    return;
+  }
+  const float factor = WorldLinks::Get().ExpBonus() * 1.6f;
+  const double exp = m_curExp + a * static_cast<double>(factor);
+  if (!std::isfinite(exp)) {
+    engine::Log::Error("GradeMgr: the experience would overflow; the gain is ignored");
+    return;
+  }
+  SetCurExp(exp);
+  if (m_maxExp <= m_curExp) Send::SendMsg(SendType::CanGradeUp);
+  Send::SendMsg(SendType::ExpChange, static_cast<float>(m_curExp / m_maxExp));
+}
+
+void GradeMgr::OnGradeUpClick(const MsgArgs& args) {
+  // The super manager may have levelled up while the collect window was open, and a second
+  // click must not pay again: one grade, one payment.
+  if (!CanGradeUp()) return;
+  mul = args.Int(0, 1);
+  CurrencyMgr::Instance().AddGold(GetColletGold() * mul, GoldType::Gold);
+  TryGradeUp();
+}
+
+void GradeMgr::OnOpenLevelCollect(const MsgArgs&) {
+  // The collect window (kind LevelUp, amount GetColletGold()) opens here once windows exist.
+}
+
+void GradeMgr::Init() {
+  m_maxExp = LocalSave::GetDouble(MAX_EXP_NAME, DefaultMaxExp);
+  m_curExp = LocalSave::GetDouble(CUR_EXP_NAME, 0);
+  m_curGrade = LocalSave::GetInt(GRADE, 1);
+  isLogGrade = LocalSave::GetBool(FIRST_LOG_GRADE, false);
+  // Adding 130 to a damaged maximum can leave it below 0, and then any experience at all
+  // would be a level-up; the repair lifts it to the first maximum.
+  if (m_maxExp <= 0) {
+    engine::Log::Warning("GradeMgr: the stored maximum experience " + Util::FormatDouble(m_maxExp) +
+                         " is not above 0; it is repaired to 130");
+    SetMaxExp(DefaultMaxExp);
+  }
+  if (!isLogGrade) {
+    SetIsLogGrade(true);
+    SDKBundle::TrackCustomEvent("level", {m_curGrade});
+  }
+  InitMsg();
+}
+
+void GradeMgr::InitMsg() {
+  Send::RegisterMsg<&GradeMgr::OnAddExp>(SendType::AddExp, this);
+  Send::RegisterMsg<&GradeMgr::OnGradeUpClick>(SendType::GradeUpClick, this);
+  Send::RegisterMsg<&GradeMgr::OnOpenLevelCollect>(SendType::OpenLevelCollect, this);
+}
+
+void GradeMgr::ClearMsg() {
+  Send::UnregisterMsg<&GradeMgr::OnAddExp>(SendType::AddExp, this);
+  Send::UnregisterMsg<&GradeMgr::OnGradeUpClick>(SendType::GradeUpClick, this);
+  Send::UnregisterMsg<&GradeMgr::OnOpenLevelCollect>(SendType::OpenLevelCollect, this);
+}
+
+void GradeMgr::Clear() { ClearMsg(); }
+
+}  // namespace lapyard

@@ -1,0 +1,91 @@
+#include "services/SDKBundle.h"
+
+#include "core/tool/NumberText.h"
+#include "engine/base/Log.h"
+
+namespace lapyard {
+namespace {
+
+struct State {
+  std::deque<AnalyticsEvent> events;
+  bool initialised = true;
+};
+
+State& S() {
+  static State* state = new State();  // lives for the process, like the managers calling it
+  return *state;
+}
+
+void Keep(AnalyticsEvent&& e) {
+  State& s = S();
+  if (s.events.size() >= SDKBundle::kKeptEvents) s.events.pop_front();
+  s.events.push_back(std::move(e));
+}
+
+void TrackProperties(std::string_view eventName, std::initializer_list<EventProperty> properties) {
+  if (!S().initialised) return;
+  AnalyticsEvent e;
+  e.form = AnalyticsEvent::Form::Properties;
+  e.name = eventName;
+  e.properties.reserve(properties.size());
+  for (const EventProperty& p : properties) e.properties.emplace_back(std::string(p.key), p.value.text());
+  Keep(std::move(e));
+}
+
+}  // namespace
+
+EventValue::EventValue(int32_t value) : text_(IntText(value)) {}
+EventValue::EventValue(int64_t value) : text_(IntText(value)) {}
+
+std::vector<std::string> AnalyticsEvent::DesignIds() const {
+  std::vector<std::string> ids;
+  switch (form) {
+    case Form::List: {
+      std::string id = name;
+      for (const std::string& v : values) id.append(":").append(v);
+      ids.push_back(std::move(id));
+      break;
+    }
+    case Form::Properties:
+      if (properties.empty()) ids.push_back(name);
+      for (const auto& [key, value] : properties) ids.push_back(name + ":" + key + ":" + value);
+      break;
+    case Form::Attribution:
+      break;
+  }
+  return ids;
+}
+
+void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_list<EventValue> args) {
+  if (args.size() > maxEventCount) {
+    engine::Log::Error("Event Error: More than  " + IntText(static_cast<int64_t>(maxEventCount)) +
+                       " events count, please use other methods!");
+  }
+  AnalyticsEvent e;
+  e.form = AnalyticsEvent::Form::List;
+  e.name = eventName;
+  e.values.reserve(args.size());
+  for (const EventValue& a : args) e.values.push_back(a.text());
+  Keep(std::move(e));
+}
+
+void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_list<EventProperty> properties) {
+  TrackProperties(eventName, properties);
+}
+
+void SDKBundle::TrackCustomEvent(std::string_view eventName) { TrackProperties(eventName, {}); }
+
+void SDKBundle::LevelTotalEvent() {
+  AnalyticsEvent e;
+  e.form = AnalyticsEvent::Form::Attribution;
+  e.name = "level_Total_Count";
+  Keep(std::move(e));
+}
+
+void SDKBundle::SetInitialised(bool initialised) { S().initialised = initialised; }
+bool SDKBundle::IsInitialised() { return S().initialised; }
+
+const std::deque<AnalyticsEvent>& SDKBundle::Events() { return S().events; }
+void SDKBundle::ClearEvents() { S().events.clear(); }
+
+}  // namespace lapyard
