@@ -31,8 +31,7 @@ MsgArgs::MsgArgs(std::initializer_list<MsgArg> args) {
   }
 }
 
-bool MsgArgs::Check(size_t i, MsgArg::Kind want) const {
-  if (i < count_ && args_[i].kind_ == want) return true;
+void MsgArgs::ReportMismatch(size_t i, MsgArg::Kind want) const {
   std::string text = "message ";
   text += SendTypeName(type_);
   text += ": argument " + std::to_string(i);
@@ -46,23 +45,11 @@ bool MsgArgs::Check(size_t i, MsgArg::Kind want) const {
   text += MsgArgKindName(want);
   text += ")";
   engine::Log::Error(text);
-  return false;
 }
 
 void MsgArgs::ReportWrongRecord(size_t i) const {
   engine::Log::Error(std::string("message ") + std::string(SendTypeName(type_)) + ": argument " +
                      std::to_string(i) + " is a record of another type");
-}
-
-int32_t MsgArgs::Int(size_t i, int32_t def) const { return Check(i, MsgArg::Kind::Int) ? args_[i].v_.i : def; }
-int64_t MsgArgs::Long(size_t i, int64_t def) const { return Check(i, MsgArg::Kind::Long) ? args_[i].v_.l : def; }
-float MsgArgs::Float(size_t i, float def) const { return Check(i, MsgArg::Kind::Float) ? args_[i].v_.f : def; }
-double MsgArgs::Double(size_t i, double def) const {
-  return Check(i, MsgArg::Kind::Double) ? args_[i].v_.d : def;
-}
-bool MsgArgs::Bool(size_t i, bool def) const { return Check(i, MsgArg::Kind::Bool) ? args_[i].v_.b : def; }
-std::string_view MsgArgs::Str(size_t i, std::string_view def) const {
-  return Check(i, MsgArg::Kind::String) ? std::string_view(args_[i].v_.s.data, args_[i].v_.s.size) : def;
 }
 
 }  // namespace lapyard

@@ -77,15 +77,18 @@ class MsgArgs {
   bool empty() const { return count_ == 0; }
   MsgArg::Kind KindAt(size_t i) const { return i < count_ ? args_[i].kind_ : MsgArg::Kind::None; }
 
-  int32_t Int(size_t i, int32_t def = 0) const;
-  int64_t Long(size_t i, int64_t def = 0) const;
-  float Float(size_t i, float def = 0) const;
-  double Double(size_t i, double def = 0) const;
-  bool Bool(size_t i, bool def = false) const;
-  std::string_view Str(size_t i, std::string_view def = {}) const;
+  // The fast path is inline: handlers of frequent messages read their arguments per post.
+  int32_t Int(size_t i, int32_t def = 0) const { return Is(i, MsgArg::Kind::Int) ? args_[i].v_.i : def; }
+  int64_t Long(size_t i, int64_t def = 0) const { return Is(i, MsgArg::Kind::Long) ? args_[i].v_.l : def; }
+  float Float(size_t i, float def = 0) const { return Is(i, MsgArg::Kind::Float) ? args_[i].v_.f : def; }
+  double Double(size_t i, double def = 0) const { return Is(i, MsgArg::Kind::Double) ? args_[i].v_.d : def; }
+  bool Bool(size_t i, bool def = false) const { return Is(i, MsgArg::Kind::Bool) ? args_[i].v_.b : def; }
+  std::string_view Str(size_t i, std::string_view def = {}) const {
+    return Is(i, MsgArg::Kind::String) ? std::string_view(args_[i].v_.s.data, args_[i].v_.s.size) : def;
+  }
   template <class T>
   T* Ptr(size_t i) const {
-    if (!Check(i, MsgArg::Kind::Pointer)) return nullptr;
+    if (!Is(i, MsgArg::Kind::Pointer)) return nullptr;
     if (args_[i].v_.p.tag != MsgArg::TypeTag<std::remove_cv_t<T>>()) {
       ReportWrongRecord(i);
       return nullptr;
@@ -98,7 +101,13 @@ class MsgArgs {
   SendType message() const { return type_; }
 
  private:
-  bool Check(size_t i, MsgArg::Kind want) const;
+  bool Is(size_t i, MsgArg::Kind want) const {
+    if (i < count_ && args_[i].kind_ == want) [[likely]]
+      return true;
+    ReportMismatch(i, want);
+    return false;
+  }
+  void ReportMismatch(size_t i, MsgArg::Kind want) const;
   void ReportWrongRecord(size_t i) const;
 
   MsgArg args_[kCapacity];
