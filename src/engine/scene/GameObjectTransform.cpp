@@ -4,18 +4,10 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-float WrapDegrees(float d) {
-  // atan2 may give exactly -180; the documented range is (-180, 180].
-  return d <= -180.0f ? d + 360.0f : d;
-}
-
-}  // namespace
-
 // Invariant: a dirty object has only dirty descendants, so marking can stop at the first
 // object that is dirty already.
 void GameObject::MarkWorldDirty() {
@@ -35,28 +27,11 @@ void GameObject::SetLocalRotation(const glm::quat& q) {
 }
 
 void GameObject::SetLocalEulerAngles(const glm::vec3& degrees) {
-  glm::vec3 r = glm::radians(degrees);
-  localRotation_ = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-                   glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  localRotation_ = EulerDegreesToQuat(degrees);
   MarkWorldDirty();
 }
 
-glm::vec3 GameObject::LocalEulerAngles() const {
-  // Inverse of R = Ry(yaw) * Rx(pitch) * Rz(roll); m[col][row].
-  glm::mat3 m = glm::mat3_cast(localRotation_);
-  float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
-  float pitch = std::asin(sinPitch);
-  float yaw, roll;
-  if (std::fabs(sinPitch) < 0.99999f) {
-    yaw = std::atan2(m[2][0], m[2][2]);
-    roll = std::atan2(m[0][1], m[1][1]);
-  } else {
-    // Looking straight up or down: yaw and roll turn about the same axis; put it all in yaw.
-    yaw = std::atan2(-m[0][2], m[0][0]);
-    roll = 0.0f;
-  }
-  return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)), WrapDegrees(glm::degrees(roll))};
-}
+glm::vec3 GameObject::LocalEulerAngles() const { return QuatToEulerDegrees(localRotation_); }
 
 void GameObject::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;

@@ -6,8 +6,6 @@
 namespace engine::tween_detail {
 namespace {
 
-float WrapDegrees(float d) { return d <= -180.0f ? d + 360.0f : d; }
-
 // Point u in [0, 1] on segment i, the curve through every point; the ends are extended by
 // mirroring their neighbour so the first and last segments need no extra control points.
 glm::vec3 CurvePoint(const std::vector<glm::vec3>& p, size_t i, float u) {
@@ -30,28 +28,6 @@ glm::vec3 PointAt(const std::vector<glm::vec3>& p, PathType type, int steps, siz
 }
 
 }  // namespace
-
-glm::quat EulerToQuat(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-glm::vec3 QuatToEuler(const glm::quat& q) {
-  const glm::mat3 m = glm::mat3_cast(q);
-  const float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
-  const float pitch = std::asin(sinPitch);
-  float yaw;
-  float roll;
-  if (std::fabs(sinPitch) < 0.99999f) {
-    yaw = std::atan2(m[2][0], m[2][2]);
-    roll = std::atan2(m[0][1], m[1][1]);
-  } else {
-    yaw = std::atan2(-m[0][2], m[0][0]);
-    roll = 0.0f;
-  }
-  return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)), WrapDegrees(glm::degrees(roll))};
-}
 
 void BuildArcTable(const std::vector<glm::vec3>& points, PathType type, int steps, std::vector<float>& arc) {
   arc.clear();

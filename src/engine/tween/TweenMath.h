@@ -1,6 +1,5 @@
 #pragma once
-// Geometry the tweens need: Euler angles in the scene's convention, and points along a path
-// at an even speed.
+// Geometry the tweens need: points along a path at an even speed.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -9,11 +8,6 @@
 #include "engine/tween/Tween.h"
 
 namespace engine::tween_detail {
-
-// Degrees, yaw (y) then pitch (x) then roll (z), as GameObject::SetLocalEulerAngles.
-glm::quat EulerToQuat(const glm::vec3& degrees);
-// The inverse, each angle in (-180, 180], as GameObject::LocalEulerAngles.
-glm::vec3 QuatToEuler(const glm::quat& q);
 
 // Fills arc with the running length at each sample of the path through points:
 // (points - 1) * steps + 1 values, steps samples per segment (1 for straight segments).

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Euler.h"
 #include "engine/tween/TweenMath.h"
 #include "engine/tween/TweenRecord.h"
 #include "engine/tween/Tweens.h"
@@ -111,7 +112,7 @@ void Tweens::Begin(Record& r) {
       return;
     case Shape::Euler:
       if (!o) return;
-      r.from = glm::vec4(r.space == Space::Local ? o->LocalEulerAngles() : tween_detail::QuatToEuler(o->WorldRotation()),
+      r.from = glm::vec4(r.space == Space::Local ? o->LocalEulerAngles() : QuatToEulerDegrees(o->WorldRotation()),
                          0.0f);
       return;
     case Shape::Path:
@@ -147,7 +148,7 @@ void Tweens::Apply(Record& r, float eased) {
       if (r.space == Space::Local) {
         o->SetLocalEulerAngles(degrees);
       } else {
-        o->SetWorldRotation(tween_detail::EulerToQuat(degrees));
+        o->SetWorldRotation(EulerDegreesToQuat(degrees));
       }
       return;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Euler.h"
 #include "engine/tween/TweenMath.h"
 #include "engine/tween/TweenRecord.h"
 
@@ -207,7 +208,7 @@ Tween Tweens::Rotate(GameObject* object, const glm::quat& to, float duration, Sp
 
 Tween Tweens::Rotate(GameObject* object, const glm::vec3& eulerDegrees, float duration, RotateMode mode,
                      Space space) {
-  if (mode == RotateMode::Shortest) return Rotate(object, tween_detail::EulerToQuat(eulerDegrees), duration, space);
+  if (mode == RotateMode::Shortest) return Rotate(object, EulerDegreesToQuat(eulerDegrees), duration, space);
   const uint32_t index = NewObjectTween(object, "Rotate", duration);
   if (index == kNoRecord) return {};
   Record& r = At(index);
