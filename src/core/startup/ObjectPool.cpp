@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tweens.h"
 
 namespace lapyard {
 
@@ -67,6 +68,8 @@ GameObject* ObjectPool::Recycle(GameObject* o, bool /*isResetParent*/) {
     engine::Log::Warning("ObjectPool: " + o->name() + " is destroyed and cannot be parked");
     return o;
   }
+  // A parked object must not keep moving: whoever gets it next starts from rest.
+  engine::Tweens::Main().KillTarget(o);
   auto it = poolDic_.find(o->name());
   if (it == poolDic_.end()) it = poolDic_.emplace(o->name(), ParkedQueue{}).first;
   ParkedQueue& parked = it->second;

@@ -3,6 +3,7 @@
 #include "engine/base/FrameTime.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ bool Runtime::RunFrame() {
   if (onFrame) onFrame();
   Scene::Get().Update();
   Routines::Main().Advance(time.deltaTime, time.unscaledDeltaTime);
+  Tweens::Main().Advance(time.deltaTime, time.unscaledDeltaTime);
 
   if (onView) onView(view_);
   backend_.Render(view_);

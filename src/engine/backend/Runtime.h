@@ -3,7 +3,7 @@
 //   1. the backend's events (pointer, focus, pause, quit) go to the game;
 //   2. the game's per-frame step;
 //   3. the components' updates in scene order;
-//   4. routines advance (tweens after them, once they exist);
+//   4. routines advance, then tweens;
 //   5. the backend draws.
 // The engine knows no game: the game plugs into the hooks below.
 

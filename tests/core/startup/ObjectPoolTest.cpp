@@ -1,6 +1,7 @@
 // Objects from templates by name, parked and handed out again.
 
 #include "core/startup/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,18 @@ TEST_F(ObjectPoolTest, AnObjectRecycledTwiceIsParkedOnce) {
   GameObject* y = pool().Get("Env", "Car", false);
   EXPECT_EQ(x, car);
   EXPECT_NE(y, car) << "two Gets never share one object";
+}
+
+TEST_F(ObjectPoolTest, RecyclingStopsTheObjectsTweens) {
+  GameObject* car = pool().Get("Env", "Car", false);
+  engine::Tween move = engine::Tweens::Main().Move(car, glm::vec3(10, 0, 0), 1.0f);
+  engine::Tweens::Main().Advance(0.1f, 0.1f);
+  ASSERT_TRUE(move.IsActive());
+  pool().Recycle(car, true);
+  EXPECT_FALSE(move.IsActive());
+  const glm::vec3 parkedAt = car->WorldPosition();
+  engine::Tweens::Main().Advance(0.5f, 0.5f);
+  EXPECT_EQ(car->WorldPosition(), parkedAt);
 }
 
 TEST_F(ObjectPoolTest, ADestroyedObjectIsNeverHandedOut) {
