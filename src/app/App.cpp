@@ -13,10 +13,16 @@
 #include "app/Summary.h"
 #include "core/save/LocalSave.h"
 #include "core/startup/Launch.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/Haptics.h"
+#include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRumble.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
+#include "engine/base/SystemLanguage.h"
 #include "engine/prefs/ProfileDir.h"
 #include "engine/prefs/SqlitePrefStore.h"
 
@@ -85,9 +91,13 @@ int RunApp(int argc, char** argv) {
   }
   LocalSave::UseStore(store.get());
 
+  if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
+
   const GameConfig gameConfig{profile, options.tuningFile};
   int code = 0;
   if (options.headless) {
+    // Silent: what would be played is only recorded.
+    engine::Audio::SetCurrent(&engine::Audio::DefaultRecorder());
     engine::HeadlessBackend backend;
     Game game(backend, gameConfig);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -103,8 +113,21 @@ int RunApp(int argc, char** argv) {
     if (!backend.Open(config)) {
       code = 2;
     } else {
-      Game game(backend, gameConfig);
-      code = RunWindow(options, game, backend);
+      // Without an audio device or controllers the game plays on silently, without rumble.
+      engine::SdlAudioPlayer audio;
+      audio.Open();
+      engine::Audio::SetCurrent(&audio);
+      engine::SdlRumble rumble;
+      rumble.Open();
+      engine::Haptics::SetCurrent(&rumble);
+      {
+        Game game(backend, gameConfig);
+        code = RunWindow(options, game, backend);
+      }
+      engine::Haptics::SetCurrent(nullptr);
+      engine::Audio::SetCurrent(nullptr);
+      rumble.Close();
+      audio.Close();
       backend.Close();
     }
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/SystemLanguage.h"
+
 namespace lapyard {
 namespace {
 
@@ -24,6 +26,7 @@ std::string Usage() {
          "  --profile DIR           keep the save and the log in DIR\n"
          "  --screenshot FILE.png   open the window, save a picture of the game, quit\n"
          "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
+         "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
          "  --help                  show this help\n";
 }
 
@@ -62,6 +65,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--tuning needs a file");
       o.tuningFile = *v;
+    } else if (a == "--lang") {
+      auto v = value();
+      if (!v) return fail("--lang needs a language code such as de or pt_BR");
+      if (!engine::IsLocaleCode(*v)) return fail("--lang needs a language code such as de or pt_BR, not '" + *v + "'");
+      o.lang = *v;
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -14,6 +14,7 @@ struct Options {
   std::string profileDir;         // empty: the default profile folder
   std::string screenshot;         // render, save a PNG picture here, quit
   std::string tuningFile;         // a tuning record to play with instead of the defaults
+  std::string lang;               // the machine's language for this run ("de", "pt_BR"); empty: the locale's
   bool help = false;
 };
 

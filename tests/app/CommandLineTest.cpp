@@ -36,6 +36,10 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
       {{"--headless", "--seconds", "10x"}, "not '10x'"},
       {{"--profile"}, "--profile needs a folder"},
       {{"--headless", "--seconds", "1", "--screenshot", "a.png"}, "--screenshot needs a window"},
+      {{"--lang", "pt_BR"}, ""},
+      {{"--lang"}, "--lang needs a language code"},
+      {{"--lang", "portuguese"}, "not 'portuguese'"},
+      {{"--lang", "de;rm"}, "not 'de;rm'"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -49,6 +53,8 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.seconds, 2.5);
   EXPECT_EQ(r.options.profileDir, "/tmp/p");
+  EXPECT_EQ(r.options.lang, "");
+  EXPECT_EQ(ParseCommandLine({"--lang", "zh_TW"}).options.lang, "zh_TW");
 }
 
 struct ProgramRun {
@@ -91,6 +97,15 @@ TEST_F(ProgramTest, AHeadlessRunPrintsItsSummaryAndSavesInTheProfile) {
   EXPECT_NE(r.out.find("game_seconds=2.000 frames=120 wall_seconds="), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
   EXPECT_TRUE(std::filesystem::exists(dir / "lapyard.log"));
+}
+
+TEST_F(ProgramTest, TheLanguageGivenForAFirstRunIsChosenAndKept) {
+  ASSERT_EQ(RunProgram("--headless --seconds 1 --lang de_DE --profile " + dir.string()).code, 0);
+  ASSERT_EQ(RunProgram("--headless --seconds 1 --lang ja --profile " + dir.string()).code, 0);
+  std::string error;
+  auto store = engine::SqlitePrefStore::Open(dir, &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("CurLanguage", -1), 15);  // German, from the first run
 }
 
 TEST_F(ProgramTest, ASecondGameOnTheSameProfileIsRefused) {

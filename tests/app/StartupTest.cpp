@@ -38,10 +38,11 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
   EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
   EXPECT_EQ(BattleMgr::Instance().deviceType, DeviceType::PhoneX);
   EXPECT_NE(ObjectPool::Instance().PoolTrans(), nullptr);
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Loading", "Init BattleMgr", "Init GradeMgr",
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Loading", "Init SettingsMgr", "Init TimeMgr",
+                                                 "Init BattleMgr", "Init GradeMgr",
                                                  "Init ObjectPool", "Init WorldMgr", "Init BottomDataMgr",
                                                  "Init CurrencyMgr", "SwitchState Main", "StartBattle WorldMgr",
-                                                 "BattleState Game"}));
+                                                 "StartBattle TimeMgr", "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
@@ -63,7 +64,8 @@ TEST(Startup, SwitchingToTheCurrentStateIsLoggedButCarriedOut) {
   Recorder rec;
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr", "BattleState Game"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr", "StartBattle TimeMgr",
+                                                 "BattleState Game"}));
 
   GameStateMgr::Instance().SwitchState(static_cast<GameState>(9));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Undefined:9"));

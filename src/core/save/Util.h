@@ -9,6 +9,10 @@
 
 #include "engine/base/CivilTime.h"
 
+namespace engine {
+class TextComponent;
+}
+
 namespace lapyard {
 
 class Util {
@@ -40,6 +44,9 @@ class Util {
   // Reads exactly that pattern (blanks around allowed, "AM"/"PM" in any case); nullopt for
   // anything else, including dates that do not exist.
   static std::optional<engine::CivilTime> ParseDateTime(std::string_view text);
+
+  // Shows the text of a language key in the current language; nothing without a widget.
+  static void SetText(engine::TextComponent* text, std::string_view str);
 };
 
 }  // namespace lapyard

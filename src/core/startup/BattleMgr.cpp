@@ -1,7 +1,9 @@
 #include "core/startup/BattleMgr.h"
 
+#include "core/settings/SoundMgr.h"
 #include "core/startup/DeviceRules.h"
 #include "core/startup/LifecycleTrace.h"
+#include "core/time/TimeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/backend/Device.h"
 #include "engine/base/Log.h"
@@ -21,9 +23,14 @@ void BattleMgr::StartBattle() {
   // HumanMgr, NoticeMgr, then the camera adaptation; each joins at its place when it is built.
   TraceLifecycle("StartBattle WorldMgr");
   WorldMgr::Instance().StartBattle();
+  TraceLifecycle("StartBattle TimeMgr");
+  TimeMgr::Instance().StartBattle();
   state = BattleState::Game;
   TraceLifecycle("BattleState Game");
-  // Then the background music "BGM" and the banner advertisement, once sound and ads exist.
+  // Started whatever the sound switch says: switched off, it plays at volume 0 and is heard
+  // as soon as the switch goes on.
+  SoundMgr::Instance().PlayMusic("BGM");
+  // Then the banner advertisement, once the ads facade exists.
 }
 
 }  // namespace lapyard

@@ -5,12 +5,15 @@
 #include "core/bus/Send.h"
 #include "core/refdata/RefDataMgr.h"
 #include "core/save/LocalSave.h"
+#include "core/settings/SettingsMgr.h"
+#include "core/settings/SoundMgr.h"
 #include "core/startup/BattleMgr.h"
 #include "core/startup/CoDelegator.h"
 #include "core/startup/DeviceRules.h"
 #include "core/startup/GameStateMgr.h"
 #include "core/startup/LifecycleTrace.h"
 #include "core/startup/ObjectPool.h"
+#include "core/time/TimeMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
@@ -31,7 +34,7 @@ Launch& BootGame() {
 void Launch::Awake() {
   engine::Log::Info(" Launch Awake Begin......");
   gameObject().GetOrAddComponent<CoDelegator>();
-  // The sound player joins the start-up object here once sound exists.
+  gameObject().GetOrAddComponent<SoundMgr>();
 
   // Numbers and dates are written with "." everywhere: the code formats them itself and
   // never through the C locale, so there is no process culture to set.
@@ -70,6 +73,10 @@ void Launch::InitLogic() {
   // SpinMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, FacilityMgr, SignMgr,
   // OfflineMgr, PurchMgr, ParkViews, PlaneView, HumanViews, RoadViews, RefitViews,
   // SceneViews, SkinViews, SaboteurView, NoticeMgr, VexaAdManager, IAPManager.
+  TraceLifecycle("Init SettingsMgr");
+  SettingsMgr::Instance().Init();
+  TraceLifecycle("Init TimeMgr");
+  TimeMgr::Instance().Init();
   TraceLifecycle("Init BattleMgr");
   BattleMgr::Instance().Init();
   TraceLifecycle("Init GradeMgr");
@@ -91,6 +98,7 @@ void Launch::Tick() {
   // WaitingMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, SignMgr, SceneViews,
   // SaboteurView, TimeMgr, VexaAdManager.
   WorldMgr::Instance().Update();
+  TimeMgr::Instance().Update();
 
   // Autosave: without it a crash would lose all gold since the last focus loss while the
   // upgrades bought with it (written at once) stay, and pay the played time again as time away.
@@ -98,6 +106,7 @@ void Launch::Tick() {
   if (sinceAutosave_ >= kAutosaveInterval) {
     sinceAutosave_ = 0;
     TraceLifecycle("Autosave");
+    TimeMgr::Instance().RecordQuitTime();
     Send::SendMsg(SendType::SaveLastTime);
     Send::SendMsg(SendType::SaveData);
     Flush();
@@ -118,6 +127,8 @@ void Launch::OnAppEvent(engine::AppEvent e) {
   TraceLifecycle(std::string("AppEvent ") + engine::AppEventName(e));
   switch (e) {
     case engine::AppEvent::Quit:
+      // A quit is no focus loss, yet the next start measures the time away from it.
+      TimeMgr::Instance().RecordQuitTime();
       PostSave(false);
       Flush();
       break;
@@ -136,10 +147,10 @@ void Launch::OnAppEvent(engine::AppEvent e) {
       Flush();
       break;
     case engine::AppEvent::FocusGained:
-      // The notifications are cancelled here once they exist; the clock will post
-      // CheckOffline with the seconds away.
+      // The notifications are cancelled here once they exist. The clock posts CheckOffline
+      // with the seconds away: its handlers read them, and an empty message would fail them.
       Send::SendMsg(SendType::FocusOn);
-      Send::SendMsg(SendType::CheckOffline);
+      TimeMgr::Instance().CheckOffline();
       break;
   }
 }

@@ -1,0 +1,62 @@
+#include "core/settings/SettingsMgr.h"
+
+#include <string>
+
+#include "core/bus/Send.h"
+#include "core/save/LocalSave.h"
+#include "core/settings/SoundMgr.h"
+#include "engine/base/Log.h"
+
+namespace lapyard {
+
+void SettingsMgr::Init() {
+  m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
+  SoundMgr::Instance().SetMusicVol(musicValue, !m_openMusic);
+
+  Language language = Language::English;
+  if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {
+    language = static_cast<Language>(LocalSave::GetInt(CUR_LANGUAGE_KEY, static_cast<int32_t>(Language::English)));
+  } else {
+    const Language device = NormaliseLanguage(engine::DeviceLanguage::Current());
+    if (FindLanguage(device)) language = device;
+    engine::Log::Info("first run: language " + std::string(GetLanguageDesc(language)) + " from the locale \"" +
+                      engine::DeviceLanguage::LocaleText() + "\"");
+  }
+  SetCurLang(language);
+}
+
+void SettingsMgr::SetOpenMusic(bool on) {
+  m_openMusic = on;
+  LocalSave::SetBool(MUSIC_KEY, on);
+  SoundMgr::Instance().SetMusicVol(musicValue, !on);
+}
+
+bool SettingsMgr::OpenVirate() const { return LocalSave::GetBool(VIRATE_KEY, true); }
+
+void SettingsMgr::SetOpenVirate(bool on) { LocalSave::SetBool(VIRATE_KEY, on); }
+
+void SettingsMgr::SetCurLang(Language language) {
+  curLang = language;
+  LocalSave::SetInt(CUR_LANGUAGE_KEY, static_cast<int32_t>(language));
+  Send::SendMsg(SendType::LangChange);
+}
+
+std::string_view SettingsMgr::GetLanguageDesc(Language language) const {
+  const LanguageInfo* info = FindLanguage(NormaliseLanguage(language));
+  return info ? info->displayName : kLanguages[0].displayName;
+}
+
+void SettingsMgr::PlaySound(SoundType type, bool isBGMusic) {
+  if (!m_openMusic) return;
+  if (isBGMusic) {
+    SoundMgr::Instance().PlayMusic(SoundTypeName(type));
+  } else {
+    SoundMgr::Instance().PlaySound(SoundTypeName(type));
+  }
+}
+
+void SettingsMgr::PlayVibrate(engine::HapticKind kind) {
+  if (OpenVirate()) engine::Haptics::Current().Pulse(kind);
+}
+
+}  // namespace lapyard
