@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "core/bus/Send.h"
+#include "core/refdata/RefLanguage.h"
 #include "core/save/LocalSave.h"
+#include "core/settings/SettingsMgr.h"
 #include "core/startup/CoDelegator.h"
 #include "core/tool/NumberText.h"
 #include "core/tool/ToolMgr.h"
@@ -20,10 +22,10 @@
 namespace lapyard {
 namespace {
 
-// PENDING-WIRE: the language table's look-up.
-std::string Text(std::string_view key) { return std::string(key); }
-// PENDING-WIRE: the click sound and a light haptic pulse.
-void PlayClickFeedback() {}
+void PlayClickFeedback() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  SettingsMgr::Instance().PlayVibrate(engine::HapticKind::LightImpact);
+}
 
 float Attribute(const BottomDataInfo* data) { return data ? data->GetAttribute() : 0.0f; }
 
@@ -128,7 +130,7 @@ float WorldInfo::GetCarCountMul() const { return WorldLinks::Get().CarCountMul(w
 
 std::string WorldInfo::GetWorldName() const {
   if (state_ == StationState::Lock) return "???";
-  return Text(stationName_);
+  return RefLanguage::GetValue(stationName_);
 }
 
 std::string WorldInfo::GetIconName(bool isLock) const {
@@ -136,13 +138,15 @@ std::string WorldInfo::GetIconName(bool isLock) const {
 }
 
 std::string WorldInfo::GetCostDes() const {
-  if (state_ == StationState::Lock) return Text("Lv") + " " + IntText(GetUnlockLevel());
+  if (state_ == StationState::Lock) {
+    return RefLanguage::GetValue("Lv") + " " + IntText(GetUnlockLevel());
+  }
   return "$" + ToolMgr::ACNum(GetCost(), false, 3);
 }
 
 std::string WorldInfo::GetWorldEarnValue() const {
   if (state_ == StationState::CanUnlock || state_ == StationState::Lock) return "???";
-  return "$" + ToolMgr::ACNum(GetWorldEarn(), false, 3) + "/" + Text("min");
+  return "$" + ToolMgr::ACNum(GetWorldEarn(), false, 3) + "/" + RefLanguage::GetValue("min");
 }
 
 float WorldInfo::GetUnlcokProgress() const {
@@ -152,7 +156,8 @@ float WorldInfo::GetUnlcokProgress() const {
 std::string WorldInfo::GetUnlockProgressDes() const {
   NumberBuffer buf;
   const float percent = GetUnlcokProgress() * 100.0f;
-  return Text("Unlock") + " " + std::string(FormatFixed(buf, percent, 0, 1, kFloatDigits)) + "%";
+  return RefLanguage::GetValue("Unlock") + " " + std::string(FormatFixed(buf, percent, 0, 1, kFloatDigits)) +
+         "%";
 }
 
 void WorldInfo::SetState() {

@@ -103,7 +103,8 @@ void WorldMgr::Init() {
   for (int i = 0; i < WORLD_COUNT; ++i) worldInfoList.emplace_back(i, nameArr[static_cast<size_t>(i)]);
   // A current world that is not a bought world would leave no world in use and send every
   // look-up of the current world astray.
-  const bool bought = IsWorld(m_worldID) && (m_worldID == 0 || worldInfoList[static_cast<size_t>(m_worldID)].IsUnlcok());
+  const bool bought =
+      IsWorld(m_worldID) && (m_worldID == 0 || worldInfoList[static_cast<size_t>(m_worldID)].IsUnlcok());
   if (!bought) {
     engine::Log::Warning("WorldMgr: the stored current world " + IntText(m_worldID) +
                          " is not a bought world; world 0 is used");

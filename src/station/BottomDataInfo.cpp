@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/bus/Send.h"
+#include "core/refdata/RefLanguage.h"
 #include "core/save/LocalSave.h"
+#include "core/settings/SettingsMgr.h"
 #include "core/tool/NumberText.h"
 #include "core/tool/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -15,10 +17,10 @@
 namespace lapyard {
 namespace {
 
-// PENDING-WIRE: the language table's look-up.
-std::string Text(std::string_view key) { return std::string(key); }
-// PENDING-WIRE: the click sound and a light haptic pulse.
-void PlayClickFeedback() {}
+void PlayClickFeedback() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  SettingsMgr::Instance().PlayVibrate(engine::HapticKind::LightImpact);
+}
 
 }  // namespace
 
@@ -52,7 +54,7 @@ bool BottomDataInfo::CanUpgrade() const {
 std::string BottomDataInfo::SaveKey() const { return saveKey + IntText(WorldID); }
 
 std::string BottomDataInfo::GetCostDes() const {
-  if (IsMax()) return Text("Max");
+  if (IsMax()) return RefLanguage::GetValue("Max");
   return "$" + ToolMgr::ACNum(GetCost(), false, 3);
 }
 
