@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "core/save/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/GradeMgr.h"
+#include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
 
 namespace lapyard {
@@ -17,8 +21,13 @@ std::string Fixed(double v, int decimals) {
 
 std::string HeadlessSummary(double wallSeconds) {
   const engine::FrameTime& t = engine::Time();
+  const CurrencyMgr& money = CurrencyMgr::Instance();
+  const GradeMgr& grade = GradeMgr::Instance();
   return "game_seconds=" + Fixed(t.time, 3) + " frames=" + std::to_string(t.frameCount) +
-         " wall_seconds=" + Fixed(wallSeconds, 3) + "\n";
+         " wall_seconds=" + Fixed(wallSeconds, 3) + " gold=" + Util::FormatWhole(money.Gold()) +
+         " diamonds=" + Util::FormatWhole(money.Diamond()) + " grade=" + std::to_string(grade.CurGrade()) +
+         " exp=" + Util::FormatWhole(grade.CurExp()) + "/" + Util::FormatWhole(grade.MaxExp()) +
+         " world=" + std::to_string(WorldMgr::Instance().WorldID()) + "\n";
 }
 
 }  // namespace lapyard

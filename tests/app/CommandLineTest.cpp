@@ -95,6 +95,7 @@ TEST_F(ProgramTest, AHeadlessRunPrintsItsSummaryAndSavesInTheProfile) {
   const ProgramRun r = RunProgram("--headless --seconds 2 --profile " + dir.string());
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("game_seconds=2.000 frames=120 wall_seconds="), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" gold=0 diamonds=0 grade=1 exp=0/130 world=0\n"), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
   EXPECT_TRUE(std::filesystem::exists(dir / "lapyard.log"));
 }
