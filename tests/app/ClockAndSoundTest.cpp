@@ -84,6 +84,34 @@ TEST_F(ClockAndSoundTest, ComingBackPaysTheSecondsAwayOnceAndAFocusGainAloneNoth
   EXPECT_EQ(away.lines, (std::vector<std::string>{"CheckOffline 0"}));
 }
 
+TEST_F(ClockAndSoundTest, TimePlayedWithoutFocusIsNotPaidAgainAsTimeAway) {
+  GameHarness h;
+  AwayLog away;
+  ASSERT_TRUE(h.StartUp());
+  struct Case {
+    double played;  // seconds the loop kept running without focus
+    double wall;    // seconds the clock moved meanwhile
+    std::string expected;
+  };
+  const Case cases[] = {
+      {100, 100, "CheckOffline 0"},   // a desktop window in the background, autosaving
+      {20, 320, "CheckOffline 300"},  // then the machine slept
+      {0, 600, "CheckOffline 600"},   // a phone: the loop stopped
+  };
+  for (const Case& c : cases) {
+    h.backend.Push(engine::AppEvent::FocusLost);
+    h.game->Frame();
+    h.clock.AdvanceSeconds(c.played);
+    h.game->RunSeconds(c.played);
+    h.clock.AdvanceSeconds(c.wall - c.played);
+    away.lines.clear();
+    h.backend.Push(engine::AppEvent::FocusGained);
+    h.game->Frame();
+    ASSERT_EQ(away.lines.size(), 2u);
+    EXPECT_EQ(away.lines[1], c.expected) << c.played << " of " << c.wall;
+  }
+}
+
 TEST_F(ClockAndSoundTest, TheAutosaveAndTheQuitWriteTheQuitRecordWithoutMakingTheGameAway) {
   GameHarness h;
   AwayLog away;

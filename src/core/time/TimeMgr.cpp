@@ -156,9 +156,7 @@ void TimeMgr::CheckOffline() {
 
 std::string TimeMgr::GetTimeDesc() const { return Util::FormatDateTime(LocalNow(engine::Clock::Current())); }
 
-void TimeMgr::RecordQuitTime() {
-  if (!isFocusOut) SetQuitRecord(GetTimeStamp(true));
-}
+void TimeMgr::RecordQuitTime() { SetQuitRecord(GetTimeStamp(true)); }
 
 void TimeMgr::SetOpenTime(int64_t value) {
   m_openTime = value;
@@ -167,6 +165,7 @@ void TimeMgr::SetOpenTime(int64_t value) {
 
 void TimeMgr::SetQuitRecord(int64_t value) {
   m_quitRecord = value;
+  playedAtQuitRecord_ = engine::Time().unscaledTime;
   LocalSave::SetLong(QUIT_GAME_RECORD, value);
 }
 
@@ -185,6 +184,11 @@ void TimeMgr::OnFocusOn(const MsgArgs&) {
   const int64_t now = GetTimeStamp(true);
   isFocusOut = false;
   m_quitTime = now - m_quitRecord;
+  // A desktop window keeps playing while it has no focus or is minimised: what was played
+  // meanwhile was earned live, and only the rest is time away (a phone stops the loop, so
+  // there it is all time away). A clock set back still passes its negative span on.
+  const auto played = static_cast<int64_t>(engine::Time().unscaledTime - playedAtQuitRecord_);
+  if (m_quitTime > 0) m_quitTime = std::max<int64_t>(0, m_quitTime - played);
   m_LogInTime = now;
   awayReported_ = false;
   Send::SendMsg(SendType::RefreshOfflineTime, m_quitTime);

@@ -89,6 +89,7 @@ class TimeMgr : public Singleton<TimeMgr> {
   double checkTimer_ = 0;
   bool checkTimerRunning_ = false;
   bool awayReported_ = false;
+  double playedAtQuitRecord_ = 0;  // unscaled play time when the quit record was written
   bool dayCheckRunning_ = false;
   std::array<char, 32> text_{};
 };

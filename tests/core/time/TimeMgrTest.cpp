@@ -94,17 +94,17 @@ TEST_F(TimeMgrTest, AfterACrashTheTimeAwayRunsFromTheLastAutosaveNotFromTheLastF
   EXPECT_EQ(Start().GetOffTime(), 600);
 }
 
-TEST_F(TimeMgrTest, WhileAwayTheFocusLossRecordStandsAgainstLaterSaves) {
+TEST_F(TimeMgrTest, ASaveWhileAwayMeansTheGameWasStillRunningThenSoTheTimeAwayStartsThere) {
   SetLocal(2026, 12, 23, 10, 0, 0);
   TimeMgr& t = Start();
   t.StartBattle();
   Send::SendMsg(SendType::FocusOut);
   SetLocal(2026, 12, 23, 10, 30, 0);
-  t.RecordQuitTime();  // the game went on saving in the background
+  t.RecordQuitTime();  // the game went on playing and saving in the background
   SetLocal(2026, 12, 23, 11, 0, 0);
   Take();
   Send::SendMsg(SendType::FocusOn);
-  EXPECT_EQ(Take(), (Strings{"RefreshOfflineTime 3600"}));
+  EXPECT_EQ(Take(), (Strings{"RefreshOfflineTime 1800"}));
 }
 
 TEST_F(TimeMgrTest, EachReturnReportsItsOwnTimeAwayOnce) {
