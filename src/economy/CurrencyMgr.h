@@ -1,7 +1,7 @@
 #pragma once
 // The player's two balances: gold, earned by the station and spent on every upgrade, and
 // diamonds, bought in the shop. Both are kept whole; every change is announced on the bus.
-// Spending Parts compare the balance with the price before calling MinusGold.
+// Whoever spends compares the balance with the price before calling MinusGold.
 //
 //   if (CurrencyMgr::Instance().Gold() >= cost) CurrencyMgr::Instance().MinusGold(cost, GoldType::Gold);
 
