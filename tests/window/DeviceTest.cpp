@@ -62,7 +62,10 @@ TEST_F(DeviceTest, FrameDeltaIsTheWallTimeBetweenCalls) {
   // Both are the system's monotonic clock; the slack covers the float's rounding.
   EXPECT_GE(delta, Seconds(t2 - t1) - 1e-5);
   EXPECT_LE(delta, Seconds(t3 - t0) + 1e-5);
-  EXPECT_LT(backend.NextFrameDelta(), delta) << "each call measures from the previous one";
+  // Each call measures from the previous one: a third call right away stays within what
+  // passed since the second (a comparison with `delta` would depend on the scheduler).
+  const float next = backend.NextFrameDelta();
+  EXPECT_LE(next, Seconds(Clock::now() - t3) + 1e-5);
 }
 
 TEST_F(DeviceTest, KeepAwakeSwitchesTheScreenSaver) {
