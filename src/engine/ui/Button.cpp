@@ -1,0 +1,29 @@
+#include "engine/ui/Button.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+bool Button::IsInteractable() const {
+  if (!interactable_ || !isActiveAndEnabled()) return false;
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+    const RectTransform* rt = RectTransform::Of(*o);
+    if (!rt) continue;
+    if (const Group* g = rt->Part<Group>(RectPart::Slot::Group); g && !g->interactable()) return false;
+  }
+  return true;
+}
+
+void Button::Click() {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::OnPointerDown(const PointerData&) { pressed_ = IsInteractable(); }
+
+void Button::OnPointerUp(const PointerData&) { pressed_ = false; }
+
+void Button::OnPointerClick(const PointerData&) { Click(); }
+
+}  // namespace engine

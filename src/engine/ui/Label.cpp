@@ -1,0 +1,96 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Label::SetText(std::string_view text) {
+  if (text_ == text) return;
+  text_.assign(text);
+  dirty_ = true;
+}
+
+void Label::SetFontSize(float size) {
+  if (!(size > 0.0f)) size = 1.0f;
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  dirty_ = true;
+}
+
+void Label::SetFont(FontId font) {
+  if (font == font_) return;
+  font_ = font;
+  dirty_ = true;
+}
+
+void Label::SetWrap(bool on) {
+  if (on == wrap_) return;
+  wrap_ = on;
+  dirty_ = true;
+}
+
+void Label::SetLineSpacing(float k) {
+  if (!(k > 0.0f)) k = 1.0f;
+  lineSpacing_ = k;
+}
+
+void Label::Relayout(float width) {
+  const float maxWidth = wrap_ ? width : -1.0f;
+  if (!dirty_ && measurerGeneration_ == TextMeasurerGeneration() && (!wrap_ || laidWidth_ == maxWidth)) return;
+  const TextMeasurer& m = GetTextMeasurer();
+  BreakLines(text_, maxWidth, m, font_, fontSize_, lines_);
+  lineHeight_ = m.LineHeight(font_, fontSize_);
+  laidWidth_ = maxWidth;
+  measurerGeneration_ = TextMeasurerGeneration();
+  dirty_ = false;
+}
+
+void Label::Prepare() { Relayout(rect().rect().size().x); }
+
+const std::vector<TextLine>& Label::Lines() {
+  Prepare();
+  return lines_;
+}
+
+float Label::LineStep() const { return lineHeight_ * lineSpacing_; }
+
+glm::vec2 Label::PreferredSize() {
+  Prepare();
+  float w = 0;
+  for (const TextLine& l : lines_) w = std::max(w, l.width);
+  const float h = lines_.empty() ? 0.0f : LineStep() * static_cast<float>(lines_.size() - 1) + lineHeight_;
+  return {w, h};
+}
+
+void Label::Emit(DrawList& out, const DrawContext& ctx) const {
+  if (lines_.empty()) return;
+  const UiRect& r = ctx.rect;
+  const float step = LineStep();
+  const float block = step * static_cast<float>(lines_.size() - 1) + lineHeight_;
+  const float ay = AlignY(align_), ax = AlignX(align_);
+  // Upper: the block's top at the rectangle's top; lower: its bottom at the bottom.
+  float top = r.min.y + block + (r.size().y - block) * ay;
+  const std::string_view all(text_);
+  static const glm::vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const TextLine& line : lines_) {
+    const float bottom = top - lineHeight_;
+    if (line.length > 0) {
+      const float x0 = r.min.x + (r.size().x - line.width) * ax;
+      const glm::vec2 pos[4] = {{x0, bottom}, {x0 + line.width, bottom}, {x0 + line.width, top}, {x0, top}};
+      const size_t before = out.cmds.size();
+      EmitQuad(out, ctx, pos, kUv, 0, colour());
+      if (out.cmds.size() > before) {
+        DrawCmd& cmd = out.cmds.back();
+        cmd.kind = DrawKind::Text;
+        cmd.text = all.substr(line.begin, line.length);
+        cmd.font = font_;
+        cmd.fontSize = fontSize_;
+      }
+    }
+    top -= step;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// Line breaking of labels with a fixed advance: 10 units a character at size 20.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
+#include "UiKit.h"
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view text, float width) {
+  engine::FixedAdvanceMeasurer m(0.5f, 1.25f);
+  std::vector<engine::TextLine> lines;
+  engine::BreakLines(text, width, m, 0, 20.0f, lines);
+  std::vector<std::string> out;
+  for (const engine::TextLine& l : lines) {
+    out.emplace_back(text.substr(l.begin, l.length));
+    EXPECT_FLOAT_EQ(l.width, 10.0f * static_cast<float>(engine::CountCodePoints(out.back())));
+  }
+  return out;
+}
+
+struct Case {
+  const char* what;
+  const char* text;
+  float width;  // < 0: no wrapping
+  std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(UiTextLayoutTest, BreaksAtSpacesLineBreaksAndCodePoints) {
+  const Case cases[] = {
+      {"fits", "hello world", 200, {"hello world"}},
+      {"fits exactly", "exactly", 70, {"exactly"}},
+      {"wraps at the space", "hello world", 60, {"hello", "world"}},
+      {"a word wider than the line breaks inside", "hello world", 40, {"hell", "o", "worl", "d"}},
+      {"spaces at a wrap go nowhere", "word  two", 50, {"word", "two"}},
+      {"leading spaces of a paragraph stay", "  ab", 100, {"  ab"}},
+      {"explicit breaks, blank lines kept", "a\nb\n\nc", -1, {"a", "b", "", "c"}},
+      {"carriage returns dropped", "a\r\nb", -1, {"a", "b"}},
+      {"without wrapping a line is as long as it is", "a long line that never wraps", -1,
+       {"a long line that never wraps"}},
+      {"text without spaces wraps between characters", "一二三四五六", 30, {"一二三", "四五六"}},
+      {"breaks and wrapping together", "ab cd\nefgh", 30, {"ab", "cd", "efg", "h"}},
+      {"a line too narrow for one character still takes one", "ab", 5, {"a", "b"}},
+      {"empty", "", 100, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.what;
+}
+
+TEST(UiTextLayoutTest, BrokenUtf8NeverStallsTheBreaker) {
+  // A lone lead byte and a stray continuation byte each count as one character.
+  const std::string text = std::string("a\xE4") + "b\x80" + "cd";
+  const std::vector<std::string> lines = Lines(text, 20);
+  size_t bytes = 0;
+  for (const std::string& l : lines) bytes += l.size();
+  EXPECT_EQ(bytes, text.size());
+}
+
+namespace {
+
+class UiLabelTest : public uitest::UiTest {};
+
+}  // namespace
+
+TEST_F(UiLabelTest, LinesFollowTheWidthAndTheMeasurer) {
+  engine::GameObject* go = Box("txt", {0, 0}, {100, 100});
+  auto* label = go->AddComponent<engine::Label>();
+  label->SetFontSize(20);
+  label->SetWrap(true);
+  label->SetText("one two three");
+  ui.Layout();
+  EXPECT_EQ(label->Lines().size(), 2u);  // "one two" | "three"
+  engine::RectTransform::Of(*go)->SetSizeDelta({60, 100});
+  ui.Layout();
+  EXPECT_EQ(label->Lines().size(), 3u);
+  EXPECT_EQ(label->PreferredSize(), glm::vec2(50, 75));
+  // A wider font installed later: laid out again without any other change.
+  engine::FixedAdvanceMeasurer wide(1.0f, 1.0f);
+  engine::SetTextMeasurer(&wide);
+  ui.Layout();
+  EXPECT_EQ(label->Lines().size(), 4u);  // "one" "two" "thr" "ee" at 20 a character
+  engine::SetTextMeasurer(&measurer);
+}
