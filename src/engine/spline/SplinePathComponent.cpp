@@ -1,0 +1,55 @@
+#include "engine/spline/SplinePathComponent.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/spline/SplinePathJson.h"
+
+namespace engine {
+namespace {
+
+glm::vec3 WorldDirection(const GameObject& object, const glm::vec3& local) {
+  glm::vec3 d = glm::mat3(object.WorldMatrix()) * local;
+  float len2 = glm::dot(d, d);
+  return len2 > 0.0f ? d / std::sqrt(len2) : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+PathPose SplinePathComponent::Sample(float t, EndOfPath end) const {
+  PathPose local = path_.Sample(t, end);
+  const glm::mat4& world = gameObject().WorldMatrix();
+  // The local rotation carries the local tangent on its forward axis, which spares a
+  // second search of the table.
+  glm::vec3 tangent = path_.Length() > 0.0f ? local.rotation * glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f);
+  return {glm::vec3(world * glm::vec4(local.position, 1.0f)), LookAlong(WorldDirection(gameObject(), tangent))};
+}
+
+glm::vec3 SplinePathComponent::PositionAt(float t, EndOfPath end) const {
+  return glm::vec3(gameObject().WorldMatrix() * glm::vec4(path_.PositionAt(t, end), 1.0f));
+}
+
+glm::quat SplinePathComponent::RotationAt(float t, EndOfPath end) const { return LookAlong(DirectionAt(t, end)); }
+
+glm::vec3 SplinePathComponent::DirectionAt(float t, EndOfPath end) const {
+  return WorldDirection(gameObject(), path_.DirectionAt(t, end));
+}
+
+void RegisterSplinePathComponent() {
+  ComponentRegistry::Register("SplinePath", [](GameObject& object, const nlohmann::json& entry) -> Component* {
+    auto* component = object.AddComponent<SplinePathComponent>();
+    std::string file = TemplateString(entry, "file", "");
+    if (!file.empty()) {
+      component->SetPath(LoadSplinePath(file, TemplateString(entry, "pointer", "")));
+    } else if (entry.contains("points")) {
+      component->SetPath(SplinePathFromJson(entry, "of the object " + object.name()));
+    } else {
+      TemplateFieldError("points", "a SplinePath needs \"points\" or a \"file\"; the path is empty");
+    }
+    return component;
+  });
+}
+
+}  // namespace engine
