@@ -41,7 +41,9 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Loading", "Init SettingsMgr", "Init TimeMgr",
                                                  "Init BattleMgr", "Init GradeMgr",
                                                  "Init ObjectPool", "Init WorldMgr", "Init BottomDataMgr",
-                                                 "Init CurrencyMgr", "SwitchState Main", "StartBattle WorldMgr",
+                                                 "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
+                                                 "Init RoadMgr", "Init RefitMgr", "Init FacilityMgr",
+                                                 "SwitchState Main", "StartBattle WorldMgr",
                                                  "StartBattle TimeMgr", "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

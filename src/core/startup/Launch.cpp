@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "boosters/FacilityMgr.h"
+#include "boosters/TeachMgr.h"
 #include "core/bus/Send.h"
 #include "core/refdata/RefDataMgr.h"
 #include "core/save/LocalSave.h"
@@ -17,12 +19,15 @@
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/RefitMgr.h"
+#include "economy/RoadMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/backend/Device.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "station/BottomDataMgr.h"
+#include "station/WaitingMgr.h"
 
 namespace lapyard {
 
@@ -87,8 +92,18 @@ void Launch::InitLogic() {
   WorldMgr::Instance().Init();
   TraceLifecycle("Init BottomDataMgr");
   BottomDataMgr::Instance().Init();
+  TraceLifecycle("Init TeachMgr");
+  TeachMgr::Instance().Init();
+  TraceLifecycle("Init WaitingMgr");
+  WaitingMgr::Instance().Init();
   TraceLifecycle("Init CurrencyMgr");
   CurrencyMgr::Instance().Init();
+  TraceLifecycle("Init RoadMgr");
+  RoadMgr::Instance().Init();
+  TraceLifecycle("Init RefitMgr");
+  RefitMgr::Instance().Init();
+  TraceLifecycle("Init FacilityMgr");
+  FacilityMgr::Instance().Init();
 }
 
 void Launch::Tick() {
@@ -96,8 +111,9 @@ void Launch::Tick() {
   // The fixed order of per-frame steps; a manager joins at its place when it is built:
   // BonusMgr, WorldMgr, PlayerMgr, HumanMgr, CarMgr, TrafficLightMgr, TeachMgr, SkinMgr,
   // WaitingMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, SignMgr, SceneViews,
-  // SaboteurView, TimeMgr, VexaAdManager.
+  // SaboteurView, TimeMgr, VexaAdManager. (WaitingMgr has no timed work of its own.)
   WorldMgr::Instance().Update();
+  TeachMgr::Instance().Update();
   TimeMgr::Instance().Update();
 
   // Autosave: without it a crash would lose all gold since the last focus loss while the

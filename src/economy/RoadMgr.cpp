@@ -1,0 +1,72 @@
+#include "economy/RoadMgr.h"
+
+#include "core/bus/Send.h"
+#include "economy/ScreenLinks.h"
+#include "economy/WorldMgr.h"
+
+namespace lapyard {
+namespace {
+
+bool IsWorld(int stationID) { return stationID >= 0 && stationID < RoadMgr::kWorldCount; }
+
+}  // namespace
+
+void RoadMgr::Init() {
+  static_assert(kWorldCount == WorldMgr::WORLD_COUNT);
+  roadInfoDic.clear();
+  roadInfoDic.reserve(kWorldCount);
+  for (int i = 0; i < kWorldCount; ++i) roadInfoDic.emplace_back(i);
+  InitMsg();
+}
+
+void RoadMgr::InitMsg() {
+  Send::RegisterMsg<&RoadMgr::OnUnlockRoad>(SendType::UnlockRoad, this);
+  Send::RegisterMsg<&RoadMgr::OnWorldChange>(SendType::WorldChange, this);
+}
+
+void RoadMgr::ClearMsg() {
+  Send::UnregisterMsg<&RoadMgr::OnUnlockRoad>(SendType::UnlockRoad, this);
+  Send::UnregisterMsg<&RoadMgr::OnWorldChange>(SendType::WorldChange, this);
+}
+
+RoadInfo* RoadMgr::GetRoadInfo(int stationID) {
+  if (!IsWorld(stationID) || static_cast<size_t>(stationID) >= roadInfoDic.size()) return nullptr;
+  return &roadInfoDic[static_cast<size_t>(stationID)];
+}
+
+int RoadMgr::GetRoadLevel(int stationID) {
+  RoadInfo* info = GetRoadInfo(stationID);
+  return info ? info->GetRoadLevel() : 1;
+}
+
+bool RoadMgr::TryOpenUnlockWin(int stationID) {
+  if (stationID != WorldMgr::Instance().WorldID()) return false;
+  OpenUnlcokWin();
+  return true;
+}
+
+void RoadMgr::OpenUnlcokWin() { ScreenLinks::Get().OpenUnlockWin(UnlockType::Road, nullptr, UnlockWinMode::Normal); }
+
+int RoadMgr::PendingUnlockTip(int stationID) const {
+  return IsWorld(stationID) ? unlockTipDic[static_cast<size_t>(stationID)] : 0;
+}
+
+void RoadMgr::OnUnlockRoad(const MsgArgs& args) {
+  const int world = args.Int(0, -1);
+  const int level = args.Int(1, 0);
+  if (TryOpenUnlockWin(world) || !IsWorld(world)) return;
+  int& pending = unlockTipDic[static_cast<size_t>(world)];
+  // The window is what waits; a post without its level still leaves one to show.
+  if (pending == 0) pending = level > 0 ? level : 1;
+}
+
+void RoadMgr::OnWorldChange(const MsgArgs&) {
+  const int world = WorldMgr::Instance().WorldID();
+  if (!IsWorld(world)) return;
+  int& pending = unlockTipDic[static_cast<size_t>(world)];
+  if (pending == 0) return;
+  OpenUnlcokWin();
+  pending = 0;
+}
+
+}  // namespace lapyard

@@ -1,0 +1,50 @@
+#pragma once
+// What the refits, the road and the waiting area ask of the windows and of the ads facade,
+// which are built on top of them. Each of those sets its entry here when it exists; until
+// then a request does nothing, as no window would be there to show it.
+
+#include <cstdint>
+
+namespace lapyard {
+
+class RefitInfo;
+
+// What the unlock window shows.
+enum class UnlockType : int32_t { Road = 0, Refit = 1 };
+// How the unlock window shows a refit: a purchase, a purchase by the super manager (the
+// window's automatic mode) or the granted super upgrade.
+enum class UnlockWinMode : int32_t { Normal = 0, Auto = 1, Super = 2 };
+
+struct ScreenLinks {
+  using OpenUnlock = void (*)(UnlockType type, RefitInfo* refit, UnlockWinMode mode);
+  using Action = void (*)();
+
+  // Fill the unlock window (refit null for a road) and open it.
+  OpenUnlock openUnlockWin = nullptr;
+  // Close the refitting window and the facilities window.
+  Action closeRefitWindows = nullptr;
+  Action openFacilitiesWindow = nullptr;
+  // The ads facade's interstitial advertisement.
+  Action showInterstitial = nullptr;
+
+  void OpenUnlockWin(UnlockType type, RefitInfo* refit, UnlockWinMode mode) const {
+    if (openUnlockWin) openUnlockWin(type, refit, mode);
+  }
+  void CloseRefitWindows() const {
+    if (closeRefitWindows) closeRefitWindows();
+  }
+  void OpenFacilitiesWindow() const {
+    if (openFacilitiesWindow) openFacilitiesWindow();
+  }
+  void ShowInterstitial() const {
+    if (showInterstitial) showInterstitial();
+  }
+
+  // The process's links.
+  static ScreenLinks& Get() {
+    static ScreenLinks links;
+    return links;
+  }
+};
+
+}  // namespace lapyard
