@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/backend/sdl/BlockText.h"
-#include "engine/backend/sdl/GlyphFont.h"
+#include "engine/render/text/GlyphFont.h"
 
 namespace engine::test {
 namespace {

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/render/Glow.h"
+#include "engine/render/ParticleSystem.h"
+#include "window/TestScene.h"
 #include "window/WindowFixture.h"
 
 namespace {
@@ -66,6 +69,30 @@ TEST_F(SteadyFrameTest, FramesAfterTheFirstAllocateNothing) {
   const long afterChange = g_allocations.load();
   for (int i = 0; i < 10; ++i) backend.Render(view);
   EXPECT_EQ(g_allocations.load() - afterChange, 0);
+}
+
+TEST_F(SteadyFrameTest, DrawingAMovingSceneAllocatesNothingOnceWarm) {
+  TestScene scene;
+  auto* sparks = scene.label->AddComponent<ParticleSystem>();
+  sparks->loop = true;
+  sparks->rate = 40.0f;
+  scene.camera->gameObject().AddComponent<Glow>();
+  auto* text = scene.label->GetComponent<TextMesh>();
+  char digits[8];
+  const auto frame = [&](int i) {
+    scene.trail->SetLocalPosition({-3.0f + 0.05f * static_cast<float>(i % 80), 0.4f, 5.0f});
+    scene.trailRenderer->Step(1.0f / 60.0f);
+    sparks->Simulate(1.0f / 60.0f);
+    digits[0] = static_cast<char>('0' + i % 10);
+    digits[1] = '\0';
+    text->SetText(digits);  // a counter ticking over: same length, new digits
+    backend.Render(FrameView{});
+  };
+  // The first frames upload the meshes and textures and grow the frame's arrays.
+  for (int i = 0; i < 90; ++i) frame(i);
+  const long before = g_allocations.load();
+  for (int i = 90; i < 150; ++i) frame(i);
+  EXPECT_EQ(g_allocations.load() - before, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/sdl/GlyphFont.h"
+#include "engine/render/text/GlyphFont.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,10 @@
 #include "engine/backend/sdl/BackBufferPng.h"
 #include "engine/backend/sdl/IntText.h"
 #include "engine/backend/sdl/LeakCheck.h"
+#include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Viewport.h"
 
 namespace engine {
 namespace {
@@ -17,7 +20,6 @@ namespace {
 constexpr int kDefaultWidth = 720;
 constexpr int kDefaultHeight = 1280;
 constexpr int kDefaultRefreshHz = 60;
-constexpr int kMultisamples = 4;
 // Frame rate kept while minimised when the game set none: nothing is drawn then, so
 // vsync no longer holds the loop back.
 constexpr int kMinimisedFps = 60;
@@ -29,6 +31,7 @@ std::string SizeText(int w, int h) { return IntText(w) + "x" + IntText(h); }
 }  // namespace
 
 SdlBackend::SdlBackend() {
+  cameraOrder_.reserve(8);
   lastDeltaCounter_ = lastPresentCounter_ = SDL_GetPerformanceCounter();
 }
 
@@ -59,8 +62,8 @@ bool SdlBackend::Open(const BackendConfig& config) {
 
   int width = config_.windowWidth, height = config_.windowHeight;
   FitToScreen(width, height);
-  // Multisampling smooths edges but is not worth failing over.
-  if (!CreateWindowAndContext(width, height, true) && !CreateWindowAndContext(width, height, false)) {
+  // The scene is multisampled in its own offscreen picture; the window needs none.
+  if (!CreateWindowAndContext(width, height)) {
     Log::Error(std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError());
     Close();
     return false;
@@ -70,6 +73,8 @@ bool SdlBackend::Open(const BackendConfig& config) {
     Close();
     return false;
   }
+  // Without the 3D renderer the window still shows the start-up; the line says why.
+  if (!renderer_.Init()) Log::Error("the 3D renderer is off; only the state name is shown");
 
   ApplySwapInterval();
   ApplyKeepAwake();
@@ -80,13 +85,16 @@ bool SdlBackend::Open(const BackendConfig& config) {
   int drawableW = 0, drawableH = 0;
   SDL_GL_GetDrawableSize(window_, &drawableW, &drawableH);
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  const int samples = std::min(GlRenderer::kSamples, static_cast<int>(maxSamples));
   Log::Info("window " + SizeText(width, height) + " (" + SizeText(drawableW, drawableH) + " pixels), OpenGL " +
             (version ? version : "?") + ", vsync " + (vsync_ ? "on" : "off") + ", multisampling " +
-            (samples_ > 1 ? IntText(samples_) + "x" : std::string("off")));
+            (samples > 1 ? IntText(samples) + "x" : std::string("off")));
   return true;
 }
 
-bool SdlBackend::CreateWindowAndContext(int width, int height, bool multisample) {
+bool SdlBackend::CreateWindowAndContext(int width, int height) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -97,8 +105,8 @@ bool SdlBackend::CreateWindowAndContext(int width, int height, bool multisample)
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? kMultisamples : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 
   window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -114,8 +122,6 @@ bool SdlBackend::CreateWindowAndContext(int width, int height, bool multisample)
     window_ = nullptr;
     return false;
   }
-  samples_ = 0;
-  if (multisample) SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   return true;
 }
 
@@ -134,6 +140,7 @@ void SdlBackend::FitToScreen(int& width, int& height) const {
 void SdlBackend::Close() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
+    renderer_.Destroy();
     quads_.Destroy();
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
@@ -150,7 +157,6 @@ void SdlBackend::Close() {
     videoInit_ = false;
   }
   vsync_ = false;
-  samples_ = 0;
   stateName_.clear();
   textDirty_ = true;
   laidOutWidth_ = laidOutHeight_ = -1;
@@ -180,7 +186,15 @@ float SdlBackend::ScreenAspect() const {
     w = config_.windowWidth > 0 ? config_.windowWidth : kDefaultWidth;
     h = config_.windowHeight > 0 ? config_.windowHeight : kDefaultHeight;
   }
-  return static_cast<float>(w) / static_cast<float>(h);
+  // The game is laid out on its area, which keeps its shape within the bars.
+  const PixelArea game = FitGameViewport(w, h);
+  return static_cast<float>(game.width) / static_cast<float>(game.height);
+}
+
+PixelArea SdlBackend::gameViewport() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return FitGameViewport(w, h);
 }
 
 void SdlBackend::PollEvents(std::vector<AppEvent>& appEvents, std::vector<PointerEvent>& pointer) {
@@ -222,6 +236,9 @@ void SdlBackend::Render(const FrameView& view) {
   for (int i = 0; i < 3; ++i) clearColour_[i] = Unit(view.clearColour[i]);
 
   if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+    // Trails and particles move on once per shown frame, after the frame's updates and
+    // tweens, so they follow where the objects ended up.
+    RenderWorld::Get().Simulate(Time().deltaTime);
     DrawFrame();
     SDL_GL_SwapWindow(window_);
   }
@@ -231,6 +248,7 @@ void SdlBackend::Render(const FrameView& view) {
 void SdlBackend::DrawFrame() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (DrawScene(w, h)) return;
   if (textDirty_ || w != laidOutWidth_ || h != laidOutHeight_) {
     const BlockTextLayout layout = LayoutBlockText(stateName_, w, h, rects_);
     quads_.Upload(std::span<const PixelRect>(rects_.data(), layout.rectCount));
@@ -251,6 +269,34 @@ void SdlBackend::DrawFrame() {
   const float ink = luminance < 0.5f ? 0.95f : 0.08f;
   const float textColour[3] = {ink, ink, ink};
   quads_.Draw(w, h, textColour);
+}
+
+bool SdlBackend::DrawScene(int w, int h) {
+  const RenderWorld& world = RenderWorld::Get();
+  if (world.cameras().empty() || !renderer_.ready() || w <= 0 || h <= 0) return false;
+  const PixelArea game = FitGameViewport(w, h);
+  if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = Display().width;
+  const TargetSize size = SceneTargetSize(game, renderWidth_, scaleDisplayWidth_);
+  if (!renderer_.BeginScene(size.width, size.height)) return false;
+
+  // Cameras draw in increasing depth; equal depths keep the order they went live in.
+  cameraOrder_.assign(world.cameras().begin(), world.cameras().end());
+  for (size_t i = 1; i < cameraOrder_.size(); ++i) {
+    for (size_t j = i; j > 0 && cameraOrder_[j - 1]->depth > cameraOrder_[j]->depth; --j) {
+      std::swap(cameraOrder_[j - 1], cameraOrder_[j]);
+    }
+  }
+  GlowSettings glow;
+  const Camera* main = world.MainCamera();
+  for (Camera* camera : cameraOrder_) {
+    camera->SetPixelRect(game);
+    BuildFrame(*camera, world, frame_);
+    renderer_.DrawCamera(frame_);
+    if (camera == main) glow = {frame_.glow, frame_.glowStrength, frame_.glowThreshold, frame_.glowRadius};
+  }
+  renderer_.EndScene(glow);
+  renderer_.Present(game, w, h);
+  return true;
 }
 
 void SdlBackend::Pace() {
@@ -276,6 +322,7 @@ void SdlBackend::SetRenderResolution(int width, int height) {
   }
   renderWidth_ = width;
   renderHeight_ = height;
+  scaleDisplayWidth_ = 0;
   Log::Info("render resolution set to " + SizeText(width, height));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: SDL2 for the window, input and timing, OpenGL 3.3 core (through
-// libepoxy) for drawing. Until the renderer exists it clears to the frame's colour and
-// shows the game state's name in a blocky built-in font.
+// libepoxy) for drawing. While the scene has a live camera it draws the scene through the
+// renderer, in the game's portrait area of the window with bars beside it; before that
+// (the start-up) it clears to the frame's colour and shows the game state's name in a
+// blocky built-in font.
 
 #include <SDL.h>
 
@@ -15,6 +17,8 @@
 #include "engine/backend/sdl/BlockText.h"
 #include "engine/backend/sdl/SdlEventMap.h"
 #include "engine/backend/sdl/SolidQuads.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
 
@@ -49,7 +53,11 @@ class SdlBackend final : public Backend {
 
   SDL_Window* window() const { return window_; }
   bool vsync() const { return vsync_; }
-  int multisamples() const { return samples_; }
+  // Samples per pixel of the 3D picture (0: none); known once the scene was drawn.
+  int multisamples() const { return renderer_.samples(); }
+  // The game's area of the window in drawable pixels, origin top-left.
+  PixelArea gameViewport() const;
+  const GlRenderer& renderer() const { return renderer_; }
   int renderWidth() const { return renderWidth_; }
   int renderHeight() const { return renderHeight_; }
   int targetFrameRate() const { return targetFps_; }
@@ -57,12 +65,14 @@ class SdlBackend final : public Backend {
   bool multiTouch() const { return multiTouch_; }
 
  private:
-  bool CreateWindowAndContext(int width, int height, bool multisample);
+  bool CreateWindowAndContext(int width, int height);
   void FitToScreen(int& width, int& height) const;
   void ApplySwapInterval();
   void ApplyKeepAwake();
   // Clears and draws the last view into the back buffer; no swap.
   void DrawFrame();
+  // The scene through every live camera; false when the renderer cannot draw.
+  bool DrawScene(int drawableWidth, int drawableHeight);
   void Pace();
 
   BackendConfig config_;
@@ -70,11 +80,13 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
-  int samples_ = 0;
 
   SdlEventMap events_;
   SolidQuads quads_;
   std::array<PixelRect, kBlockTextMaxRects> rects_{};
+  GlRenderer renderer_;
+  RenderFrame frame_;
+  std::vector<Camera*> cameraOrder_;
   int laidOutWidth_ = -1, laidOutHeight_ = -1;
 
   // The last view Render was given: the screenshot draws it again.
@@ -87,6 +99,7 @@ class SdlBackend final : public Backend {
   uint64_t lastPresentCounter_ = 0;
 
   int renderWidth_ = 0, renderHeight_ = 0;
+  int scaleDisplayWidth_ = 0;  // the display width the render resolution is measured against
   int targetFps_ = 0;
   bool keepAwake_ = false;
   bool multiTouch_ = true;

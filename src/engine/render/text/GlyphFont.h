@@ -1,6 +1,7 @@
 #pragma once
-// A blocky 5 × 7 bitmap font for the few words the window shows before real text exists:
-// capital letters, digits and a little punctuation. No font file is needed.
+// A blocky 5 × 7 bitmap font for the few words and numbers shown before real text exists
+// (the window's state name, 3D texts): capital letters, digits and a little punctuation.
+// No font file is needed.
 
 #include <array>
 #include <cstdint>

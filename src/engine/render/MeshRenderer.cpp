@@ -1,0 +1,28 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+void MeshRenderer::OnEnable() { RenderWorld::Join(RenderWorld::Get().renderers_, this); }
+void MeshRenderer::OnDisable() { RenderWorld::Leave(RenderWorld::Get().renderers_, this); }
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  material_ = std::move(material);
+  ownMaterial_ = false;
+}
+
+Material& MeshRenderer::material() {
+  if (!ownMaterial_) {
+    material_ = std::make_shared<Material>(material_ ? *material_ : *Materials::Default());
+    ownMaterial_ = true;
+  }
+  return *material_;
+}
+
+void MeshRenderer::SetMaterial(const Material& material) {
+  material_ = std::make_shared<Material>(material);
+  ownMaterial_ = true;
+}
+
+}  // namespace engine

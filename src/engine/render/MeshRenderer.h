@@ -1,0 +1,37 @@
+#pragma once
+// Draws a mesh with a material at its object's world transform.
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class MeshRenderer final : public Component {
+ public:
+  const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+
+  // The material this renderer shares with others: changing it changes all of them.
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // This renderer's own material: a copy of the shared one made on first use, so
+  // changing it changes only this renderer.
+  Material& material();
+  void SetMaterial(const Material& material);
+
+  int layer = 0;  // drawn by cameras whose culling mask has it
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<const Mesh> mesh_;
+  std::shared_ptr<Material> material_;
+  bool ownMaterial_ = false;
+};
+
+}  // namespace engine

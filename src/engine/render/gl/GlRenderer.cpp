@@ -1,0 +1,266 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl/GlShaders.h"
+
+namespace engine {
+namespace {
+
+// Meshes not drawn for this many pictures leave the GPU (a few seconds at 60 a second).
+constexpr uint64_t kUnusedFrames = 600;
+
+}  // namespace
+
+bool GlRenderer::Init() {
+  Destroy();
+  if (!surface_.Build("surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment) ||
+      !composite_.Build("composite", glsl::kFullScreenVertex, glsl::kCompositeFragment) ||
+      !bright_.Build("glow", glsl::kFullScreenVertex, glsl::kBrightFragment) ||
+      !blur_.Build("blur", glsl::kFullScreenVertex, glsl::kBlurFragment)) {
+    Destroy();
+    return false;
+  }
+  u_.model = surface_.Uniform("uModel");
+  u_.viewProjection = surface_.Uniform("uViewProjection");
+  u_.normalMatrix = surface_.Uniform("uNormalMatrix");
+  u_.colour = surface_.Uniform("uColour");
+  u_.emissive = surface_.Uniform("uEmissive");
+  u_.lit = surface_.Uniform("uLit");
+  u_.lightDirection = surface_.Uniform("uLightDirection");
+  u_.lightColour = surface_.Uniform("uLightColour");
+  u_.ambient = surface_.Uniform("uAmbient");
+  u_.texture = surface_.Uniform("uTexture");
+  compositeScene_ = composite_.Uniform("uScene");
+  compositeGlow_ = composite_.Uniform("uGlow");
+  compositeStrength_ = composite_.Uniform("uGlowStrength");
+  brightSource_ = bright_.Uniform("uSource");
+  brightTexel_ = bright_.Uniform("uTexel");
+  brightThreshold_ = bright_.Uniform("uThreshold");
+  blurSource_ = blur_.Uniform("uSource");
+  blurStep_ = blur_.Uniform("uStep");
+
+  glGenVertexArrays(1, &dynamicVao_);
+  glGenBuffers(1, &dynamicVbo_);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  SetVertexLayout();
+  glBindVertexArray(0);
+  glGenVertexArrays(1, &emptyVao_);
+  ready_ = true;
+  return true;
+}
+
+void GlRenderer::Destroy() {
+  meshes_.Destroy();
+  textures_.Destroy();
+  scene_.Destroy();
+  glowTargets_.Destroy();
+  if (dynamicVbo_) glDeleteBuffers(1, &dynamicVbo_);
+  if (dynamicVao_) glDeleteVertexArrays(1, &dynamicVao_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+  dynamicVbo_ = dynamicVao_ = emptyVao_ = 0;
+  dynamicCapacity_ = 0;
+  surface_.Destroy();
+  composite_.Destroy();
+  bright_.Destroy();
+  blur_.Destroy();
+  ready_ = false;
+}
+
+bool GlRenderer::BeginScene(int width, int height) {
+  if (!ready_ || !scene_.Ensure(width, height, kSamples)) return false;
+  ++frame_;
+  if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
+  drawCalls_ = 0;
+  scene_.BindForDrawing();
+  glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void GlRenderer::DrawCamera(const RenderFrame& frame) {
+  if (frame.clear == CameraClear::Colour) {
+    glClearColor(frame.clearColour.r, frame.clearColour.g, frame.clearColour.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (frame.clear == CameraClear::Depth) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  // Every trail and particle of this camera goes up in one buffer; growing it orphans
+  // the old storage, so nothing waits on the draws of an earlier camera.
+  const size_t bytes = frame.dynamicVertices.size() * sizeof(Vertex);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  if (bytes > dynamicCapacity_) {
+    dynamicCapacity_ = bytes + bytes / 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
+  } else if (bytes) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.dynamicVertices.data());
+
+  surface_.Use();
+  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(u_.lightDirection, 1, glm::value_ptr(frame.light.direction));
+  glUniform3fv(u_.lightColour, 1, glm::value_ptr(frame.light.colour));
+  glUniform3fv(u_.ambient, 1, glm::value_ptr(frame.light.ambient));
+  glUniform1i(u_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  lastMaterial_ = nullptr;
+  cull_ = blend_ = -1;
+
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawItems(frame, false);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawItems(frame, true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::UseMaterial(const Material& m, bool dynamic) {
+  const int cull = (m.doubleSided || dynamic) ? 0 : 1;
+  if (cull != cull_) {
+    if (cull) {
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    cull_ = cull;
+  }
+  if (m.blended()) {
+    const int blend = m.additive ? 1 : 0;
+    if (blend != blend_) {
+      if (blend) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      }
+      blend_ = blend;
+    }
+  }
+  if (&m == lastMaterial_) return;
+  lastMaterial_ = &m;
+  glUniform4fv(u_.colour, 1, glm::value_ptr(m.colour));
+  glUniform3fv(u_.emissive, 1, glm::value_ptr(m.emissive));
+  glUniform1i(u_.lit, m.unlit ? 0 : 1);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+}
+
+void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
+  const auto& items = blended ? frame.blended : frame.opaque;
+  const glm::mat4 identity(1.0f);
+  const glm::mat3 identityNormal(1.0f);
+  bool identitySet = false;
+  for (const DrawItem& item : items) {
+    UseMaterial(*item.material, item.mesh == nullptr);
+    if (item.mesh) {
+      const GpuMesh& gpu = meshes_.Get(*item.mesh, frame_);
+      if (gpu.indexCount == 0) continue;
+      glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+      identitySet = false;
+      glBindVertexArray(gpu.vao);
+      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    } else {
+      if (!identitySet) {
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(identityNormal));
+        identitySet = true;
+      }
+      glBindVertexArray(dynamicVao_);
+      glDrawArrays(item.strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, static_cast<GLint>(item.firstVertex),
+                   static_cast<GLsizei>(item.vertexCount));
+    }
+    ++drawCalls_;
+  }
+}
+
+void GlRenderer::EndScene(const GlowSettings& glow) {
+  scene_.Resolve();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glowUsed_ = glow.on && glow.strength > 0.0f;
+  glowStrength_ = glowUsed_ ? glow.strength : 0.0f;
+  if (glowUsed_) Glow(glow);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Glow(const GlowSettings& glow) {
+  glowTargets_.Ensure(scene_.width(), scene_.height());
+  GlTexturePass& a = glowTargets_.a();
+  GlTexturePass& b = glowTargets_.b();
+  if (!a.fbo || !b.fbo) {
+    glowUsed_ = false;
+    return;
+  }
+  glBindVertexArray(emptyVao_);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
+  glViewport(0, 0, a.width, a.height);
+  bright_.Use();
+  glUniform1i(brightSource_, 0);
+  glUniform2f(brightTexel_, 1.0f / static_cast<float>(scene_.width()), 1.0f / static_cast<float>(scene_.height()));
+  glUniform1f(brightThreshold_, glow.threshold);
+  glBindTexture(GL_TEXTURE_2D, scene_.colourTexture());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+
+  // Rounds of a horizontal and a vertical blur, each wider than the last: a soft halo
+  // from a few cheap passes.
+  blur_.Use();
+  glUniform1i(blurSource_, 0);
+  const float radius = glow.radius > 0.0f ? glow.radius : 1.0f;
+  for (int round = 0; round < 2; ++round) {
+    const float spread = radius * static_cast<float>(round + 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+    glUniform2f(blurStep_, spread / static_cast<float>(a.width), 0.0f);
+    glBindTexture(GL_TEXTURE_2D, a.texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
+    glUniform2f(blurStep_, 0.0f, spread / static_cast<float>(a.height));
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::Present(const PixelArea& area, int windowWidth, int windowHeight) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!scene_.colourTexture()) return;
+  // The window counts rows from the top, OpenGL from the bottom.
+  glViewport(area.x, windowHeight - area.y - area.height, area.width, area.height);
+  composite_.Use();
+  glUniform1i(compositeScene_, 0);
+  glUniform1i(compositeGlow_, 1);
+  glUniform1f(compositeStrength_, glowStrength_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glowUsed_ ? glowTargets_.a().texture : textures_.White());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene_.colourTexture());
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Executes the GPU-free frames (DrawList.h) with OpenGL 3.3 core: every camera draws into
+// one offscreen picture, which then gets its glow and is scaled into the game's area of
+// the window. Needs a current context for every call.
+
+#include <cstdint>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTargets.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+namespace engine {
+
+struct GlowSettings {
+  bool on = false;
+  float strength = 0.0f, threshold = 1.0f, radius = 1.0f;
+};
+
+class GlRenderer {
+ public:
+  static constexpr int kSamples = 4;
+
+  GlRenderer() = default;
+  ~GlRenderer() = default;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // False with one log line when the shaders do not build; the renderer then stays off.
+  bool Init();
+  void Destroy();
+  bool ready() const { return ready_; }
+
+  // Starts a picture of this size; false when the offscreen target cannot be made.
+  bool BeginScene(int width, int height);
+  void DrawCamera(const RenderFrame& frame);
+  void EndScene(const GlowSettings& glow);
+  // Scales the picture into `area` (window pixels, origin top-left) of a window of this
+  // size, black around it.
+  void Present(const PixelArea& area, int windowWidth, int windowHeight);
+
+  int samples() const { return scene_.samples(); }
+  int sceneWidth() const { return scene_.width(); }
+  int sceneHeight() const { return scene_.height(); }
+  uint64_t drawCalls() const { return drawCalls_; }  // in the last picture
+
+ private:
+  void DrawItems(const RenderFrame& frame, bool blended);
+  void UseMaterial(const Material& material, bool dynamic);
+  void Glow(const GlowSettings& glow);
+
+  bool ready_ = false;
+  GlProgram surface_, composite_, bright_, blur_;
+  struct {
+    int model, viewProjection, normalMatrix, colour, emissive, lit, lightDirection, lightColour, ambient, texture;
+  } u_{};
+  int compositeScene_ = -1, compositeGlow_ = -1, compositeStrength_ = -1;
+  int brightSource_ = -1, brightTexel_ = -1, brightThreshold_ = -1;
+  int blurSource_ = -1, blurStep_ = -1;
+
+  unsigned dynamicVao_ = 0, dynamicVbo_ = 0;
+  size_t dynamicCapacity_ = 0;
+  unsigned emptyVao_ = 0;
+
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  GlSceneTarget scene_;
+  GlGlowTargets glowTargets_;
+  bool glowUsed_ = false;
+  float glowStrength_ = 0.0f;
+
+  uint64_t frame_ = 0;
+  uint64_t drawCalls_ = 0;
+  // What the last draw left set, to skip repeating it.
+  const Material* lastMaterial_ = nullptr;
+  int cull_ = -1;
+  int blend_ = -1;
+};
+
+}  // namespace engine

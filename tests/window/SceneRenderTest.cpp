@@ -1,0 +1,204 @@
+// The scene drawn through the renderer, checked by the pixels of real screenshots against
+// where the camera's own maths puts each object.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <set>
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Glow.h"
+#include "engine/render/mesh/MeshBuilder.h"
+#include "support/TempDir.h"
+#include "window/PngImage.h"
+#include "window/TestScene.h"
+#include "window/WindowFixture.h"
+
+namespace engine::test {
+namespace {
+
+using lapyard::test::TempDir;
+
+bool Reddish(const Rgb& c) { return c[0] > c[1] + 60 && c[0] > c[2] + 60; }
+bool Bluish(const Rgb& c) { return c[2] > c[0] + 60 && c[2] > c[1] + 60; }
+bool Greenish(const Rgb& c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
+bool Magenta(const Rgb& c) { return c[0] > 220 && c[1] < 40 && c[2] > 220; }
+bool White(const Rgb& c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+
+class SceneRenderTest : public WindowTest {
+ protected:
+  PngImage Shoot(const std::string& name) {
+    backend.Render(FrameView{});
+    const auto path = dir / (name + ".png");
+    EXPECT_TRUE(backend.SaveScreenshot(path));
+    PngImage image;
+    EXPECT_TRUE(image.Load(path)) << IMG_GetError();
+    return image;
+  }
+  // Where the camera's maths puts a world point, in window pixels (origin top-left).
+  glm::ivec2 Pixel(const glm::vec3& world) const {
+    const glm::vec3 s = scene.camera->WorldToScreenPoint(world);
+    const PixelArea& a = scene.camera->pixelRect();
+    return {a.x + static_cast<int>(s.x), a.y + a.height - 1 - static_cast<int>(s.y)};
+  }
+  Rgb At(const PngImage& image, const glm::vec3& world, glm::ivec2 nudge = {0, 0}) const {
+    const glm::ivec2 p = Pixel(world) + nudge;
+    return image.At(p.x, p.y);
+  }
+
+  TestScene scene;
+  TempDir dir;
+};
+
+TEST_F(SceneRenderTest, EveryObjectShowsWhereTheCameraProjectsIt) {
+  scene.DrawTrail();
+  const PngImage image = Shoot("scene");
+  ASSERT_EQ(image.width, 720);
+  ASSERT_EQ(image.height, 1280);
+
+  EXPECT_EQ(image.At(360, 2), Bytes(&scene.camera->clearColour.x)) << "sky above the ground";
+  EXPECT_TRUE(Greenish(At(image, {0.0f, 0.0f, 8.0f})));
+  EXPECT_TRUE(Reddish(At(image, {-2.2f, 1.0f, 1.0f}))) << "the red box's front";
+  EXPECT_TRUE(Bluish(At(image, {2.2f, 2.0f, -0.2f}))) << "the blue box's top";
+  EXPECT_TRUE(Reddish(At(image, {-2.2f, 0.6f, -1.5f}))) << "the sphere behind the red box must stay hidden";
+
+  // The picture and the camera's maths agree to a few pixels: just above the red box's
+  // front bottom edge is box, just below is ground.
+  EXPECT_TRUE(Reddish(At(image, {-2.2f, 0.0f, 1.0f}, {0, -4})));
+  EXPECT_TRUE(Greenish(At(image, {-2.2f, 0.0f, 1.0f}, {0, 4})));
+
+  // The trail runs from where it started to where its object is now, and no further.
+  EXPECT_TRUE(Magenta(At(image, {-2.5f, 0.4f, 5.0f})));
+  EXPECT_TRUE(Magenta(At(image, {0.5f, 0.4f, 5.0f})));
+  EXPECT_TRUE(Greenish(At(image, {2.0f, 0.4f, 5.0f})));
+
+  // The text stands in the sky between its ends.
+  const glm::ivec2 left = Pixel({-1.1f, 5.5f, 0.0f}), right = Pixel({1.1f, 5.5f, 0.0f});
+  const int textTop = Pixel({0.0f, 6.1f, 0.0f}).y, textBottom = Pixel({0.0f, 4.9f, 0.0f}).y;
+  int lit = 0;
+  for (int y = textTop; y <= textBottom; ++y) {
+    for (int x = left.x; x <= right.x; ++x) lit += White(image.At(x, y));
+  }
+  EXPECT_GT(lit, 500) << "the text left too little white";
+  EXPECT_FALSE(White(At(image, {-2.0f, 5.5f, 0.0f}))) << "nothing white beyond the text";
+
+  std::set<Rgb> colours;
+  for (int y = 0; y < image.height; y += 7) {
+    for (int x = 0; x < image.width; x += 7) colours.insert(image.At(x, y));
+  }
+  EXPECT_GT(colours.size(), 8u) << "a real scene, not a flat picture";
+  EXPECT_GT(backend.multisamples(), 1) << "the software renderer offers multisampling";
+}
+
+TEST_F(SceneRenderTest, AClearBoxBlendsWithWhatIsBehindIt) {
+  // Two points of the glass box's front face: one with the blue box behind, one with
+  // the ground behind.
+  const glm::vec3 overBox{2.4f, 1.3f, 2.9f}, overGround{3.3f, 0.5f, 2.9f};
+  const PngImage with = Shoot("with");
+  scene.glass->SetActive(false);
+  const PngImage without = Shoot("without");
+  ASSERT_TRUE(Bluish(At(without, overBox)));
+  ASSERT_TRUE(Greenish(At(without, overGround)));
+  for (const glm::vec3& p : {overBox, overGround}) {
+    const Rgb behind = At(without, p), seen = At(with, p);
+    Rgb expected;
+    for (size_t i = 0; i < 3; ++i) {
+      const float glass = TestScene::kGlass[static_cast<int>(i)] * 255.0f;
+      expected[i] = static_cast<int>(0.5f * glass + 0.5f * static_cast<float>(behind[i]) + 0.5f);
+    }
+    EXPECT_TRUE(Near(seen, expected, 3)) << "at " << p.x << "," << p.y << "," << p.z << ": seen " << seen[0] << ","
+                                         << seen[1] << "," << seen[2] << " expected " << expected[0] << ","
+                                         << expected[1] << "," << expected[2];
+  }
+}
+
+TEST_F(SceneRenderTest, GlowSpreadsLightAroundBrightThingsOnlyWhileOn) {
+  GameObject* lamp = GameObject::Create("Lamp", scene.root);
+  lamp->SetLocalPosition({0.0f, 1.0f, 0.0f});
+  auto* r = lamp->AddComponent<MeshRenderer>();
+  r->SetMesh(std::make_shared<Mesh>(meshes::Sphere(0.4f, 16, 8)));
+  Material bright;
+  bright.unlit = true;
+  bright.emissive = glm::vec3(1.0f);
+  r->SetMaterial(bright);
+  Glow* glow = scene.camera->gameObject().AddComponent<Glow>();
+  glow->threshold = 0.95f;
+  glow->strength = 1.0f;
+
+  glow->SetEnabled(false);
+  const PngImage off = Shoot("off");
+  glow->SetEnabled(true);
+  const PngImage on = Shoot("on");
+
+  // Just beside the lamp the ground lights up; far from it nothing changes.
+  const glm::vec3 rim{0.4f, 1.0f, 0.0f};
+  const Rgb a = At(off, rim, {6, 0}), b = At(on, rim, {6, 0});
+  EXPECT_TRUE(Greenish(a));
+  EXPECT_GT(b[0] + b[1] + b[2], a[0] + a[1] + a[2] + 30) << "no glow beside the lamp";
+  EXPECT_TRUE(Near(At(off, {0.0f, 0.0f, 9.0f}), At(on, {0.0f, 0.0f, 9.0f}), 2)) << "the glow reached far ground";
+}
+
+TEST_F(SceneRenderTest, TheRenderResolutionScalesOnlyThe3DPicture) {
+  // Half the display's width: the 3D pass gets half the game area's pixels each way.
+  backend.SetRenderResolution(640, 700);
+  const PngImage image = Shoot("half");
+  EXPECT_EQ(backend.renderer().sceneWidth(), 360);
+  EXPECT_EQ(backend.renderer().sceneHeight(), 640);
+  EXPECT_EQ(image.width, 720) << "the window keeps its own size";
+  EXPECT_TRUE(Reddish(At(image, {-2.2f, 1.0f, 1.0f})));
+  EXPECT_TRUE(Bluish(At(image, {2.2f, 2.0f, -0.2f})));
+}
+
+TEST_F(SceneRenderTest, AWideWindowShowsThePortraitGameBetweenBars) {
+  SDL_SetWindowSize(backend.window(), 1000, 700);
+  Poll();
+  const PngImage image = Shoot("wide");
+  ASSERT_EQ(image.width, 1000) << "the test display did not resize the window";
+  const PixelArea game = backend.gameViewport();
+  EXPECT_EQ(game.width, 525);
+  EXPECT_EQ(game.height, 700);
+  EXPECT_EQ(game.x, 237);
+  EXPECT_FLOAT_EQ(backend.ScreenAspect(), 0.75f);
+  EXPECT_EQ(image.At(5, 350), (Rgb{0, 0, 0}));
+  EXPECT_EQ(image.At(995, 350), (Rgb{0, 0, 0}));
+  EXPECT_TRUE(Reddish(At(image, {-2.2f, 1.0f, 1.0f})));
+  glm::vec2 screen;
+  EXPECT_FALSE(scene.camera->WindowToScreenPoint({5.0f, 350.0f}, screen)) << "a press in a bar is outside the game";
+}
+
+TEST_F(SceneRenderTest, ARayFromAPixelHitsTheBoxDrawnThere) {
+  const PngImage image = Shoot("pick");
+  struct Case {
+    glm::vec3 world;
+    GameObject* expected;
+  };
+  const Case cases[] = {{{-2.2f, 1.0f, 1.0f}, scene.red}, {{2.2f, 2.0f, -0.2f}, scene.blue}, {{0.0f, 0.0f, 8.0f}, nullptr}};
+  for (const Case& c : cases) {
+    const glm::ivec2 p = Pixel(c.world);
+    glm::vec2 screen;
+    ASSERT_TRUE(scene.camera->WindowToScreenPoint(glm::vec2(p) + 0.5f, screen));
+    RaycastHit hit;
+    const bool any = Physics::Raycast(scene.camera->ScreenPointToRay(screen), 300.0f, kAllLayers, hit);
+    EXPECT_EQ(any ? hit.gameObject : nullptr, c.expected) << "at pixel " << p.x << "," << p.y;
+  }
+}
+
+TEST_F(SceneRenderTest, WithoutALiveCameraTheStateNameIsBack) {
+  scene.camera->gameObject().SetActive(false);
+  FrameView view;
+  view.stateName = "Loading";
+  backend.Render(view);
+  ASSERT_TRUE(backend.SaveScreenshot(dir / "text.png"));
+  PngImage image;
+  ASSERT_TRUE(image.Load(dir / "text.png"));
+  EXPECT_EQ(image.At(0, 0), Bytes(view.clearColour));
+  int ink = 0;
+  for (int x = 0; x < image.width; ++x) ink += !Near(image.At(x, image.height / 2), Bytes(view.clearColour), 2);
+  EXPECT_GT(ink, 0);
+}
+
+}  // namespace
+}  // namespace engine::test
