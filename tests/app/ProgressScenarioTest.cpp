@@ -1,7 +1,7 @@
 // The tutorial, the waiting area, the refits and the road in a running game on the headless
 // backend: steps announce themselves after their seconds of play as the Car statistic
 // grows, a waiting-area level and a refit are bought, the road of world 0 rises with the
-// grade, and everything comes back after a restart.
+// grade with the lap the cars are given, and everything comes back after a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
 #include "services/SDKBundle.h"
+#include "station/PathMgr.h"
 #include "station/WaitingMgr.h"
 #include "support/GameHarness.h"
 
@@ -77,7 +78,11 @@ TEST(ProgressScenario, StepsOpenWithTheCarsAndTheGradeOpensRefitsAndRoads) {
   GradeMgr::Instance().SetCurGrade(15);
   h.game->Frame();
   EXPECT_EQ(tips.lines, (std::vector<std::string>{"SetRefitTip true", "SetRefitTip true"}));
-  EXPECT_EQ(RoadMgr::Instance().GetRoadLevel(0), 2);
+  // A car asking for its lap: road level 2's plain lap, as the SpeedUp refit is not at 3.
+  const engine::SplinePathComponent* lap = PathMgr::Instance().GetCarPath(0);
+  ASSERT_NE(lap, nullptr);
+  EXPECT_EQ(lap, PathMgr::Instance().GetPathItemView(0)->CarPathList()[0]);
+  EXPECT_EQ(PathMgr::Instance().GetPathItemView(0)->RoadID, 1);
   EXPECT_EQ(tips.lines, (std::vector<std::string>{"SetRefitTip true", "SetRefitTip true", "UnlockRoad 0 2"}));
 
   h.game->Quit();

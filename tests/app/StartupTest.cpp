@@ -42,7 +42,8 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init BattleMgr", "Init GradeMgr",
                                                  "Init ObjectPool", "Init WorldMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
-                                                 "Init RoadMgr", "Init RefitMgr", "Init FacilityMgr",
+                                                 "Init RoadMgr", "Init RefitMgr", "Init PathMgr",
+                                                 "Init FacilityMgr",
                                                  "SwitchState Main", "StartBattle WorldMgr",
                                                  "StartBattle TimeMgr", "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

@@ -27,6 +27,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "station/BottomDataMgr.h"
+#include "station/PathMgr.h"
 #include "station/WaitingMgr.h"
 
 namespace lapyard {
@@ -102,6 +103,8 @@ void Launch::InitLogic() {
   RoadMgr::Instance().Init();
   TraceLifecycle("Init RefitMgr");
   RefitMgr::Instance().Init();
+  TraceLifecycle("Init PathMgr");
+  PathMgr::Instance().Init();
   TraceLifecycle("Init FacilityMgr");
   FacilityMgr::Instance().Init();
 }

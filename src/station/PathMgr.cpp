@@ -1,0 +1,68 @@
+#include "station/PathMgr.h"
+
+#include "core/startup/ObjectPool.h"
+#include "core/tool/NumberText.h"
+#include "economy/RoadMgr.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace lapyard {
+
+void PathMgr::InitList() {
+  PathItemView::Register();
+  pathDic.clear();
+  engine::GameObject* root = ObjectPool::Instance().Get("Road", "PathRoot", false);
+  if (!root) return;  // the pool has logged the missing template
+  pathRootGO_ = root->Ref();
+  for (engine::GameObject* world : root->children()) {
+    std::vector<PathItemView*>& list = pathDic.emplace_back();
+    int j = 0;
+    for (engine::GameObject* roadGO : world->children()) {
+      if (PathItemView* view = roadGO->GetComponent<PathItemView>()) {
+        view->RoadID = j;
+        list.push_back(view);
+      } else {
+        engine::Log::Error("PathItemView is null with station :" + IntText(j));
+      }
+      ++j;
+    }
+  }
+}
+
+PathItemView* PathMgr::GetPathItemView(int stationID) {
+  // The level first: it may announce a rise, whose handlers may come back here.
+  const int k = RoadMgr::Instance().GetRoadLevel(stationID) - 1;
+  // The views go with the root; once it is destroyed there is nothing to hand out.
+  const bool live = static_cast<bool>(pathRootGO_);
+  if (live && stationID >= 0 && static_cast<size_t>(stationID) < pathDic.size() && k >= 0 &&
+      static_cast<size_t>(k) < pathDic[static_cast<size_t>(stationID)].size()) {
+    return pathDic[static_cast<size_t>(stationID)][static_cast<size_t>(k)];
+  }
+  engine::Log::Error("PathDic not contains " + IntText(k));
+  return nullptr;
+}
+
+engine::SplinePathComponent* PathMgr::GetEnterPath(int stationID) {
+  PathItemView* view = GetPathItemView(stationID);
+  if (!view) return nullptr;
+  engine::SplinePathComponent* path = view->EnterPathList().empty() ? nullptr : view->EnterPathList().front();
+  if (!path) engine::Log::Error("PathMgr: world " + IntText(stationID) + " has no enter path");
+  return path;
+}
+
+engine::SplinePathComponent* PathMgr::GetOuterPath(int stationID) {
+  PathItemView* view = GetPathItemView(stationID);
+  if (!view) return nullptr;
+  engine::SplinePathComponent* path = view->OuterPathList().empty() ? nullptr : view->OuterPathList().front();
+  if (!path) engine::Log::Error("PathMgr: world " + IntText(stationID) + " has no outer path");
+  return path;
+}
+
+engine::SplinePathComponent* PathMgr::GetCarPath(int stationID) {
+  PathItemView* view = GetPathItemView(stationID);
+  engine::SplinePathComponent* path = view ? view->GetCarPath(stationID) : nullptr;
+  if (!path) engine::Log::Error("PathMgr: world " + IntText(stationID) + " has no lap path");
+  return path;
+}
+
+}  // namespace lapyard
