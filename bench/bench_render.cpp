@@ -30,7 +30,7 @@ struct Station {
   Station() {
     GameObject* eye = GameObject::Create("Main Camera", root);
     eye->SetLocalPosition({50.6f, 90.0f, 96.8f});
-    eye->SetLocalEulerAngles({-45.0f, 0.0f, 0.0f});
+    eye->SetLocalEulerAngles({45.0f, 180.0f, 0.0f});
     camera = eye->AddComponent<Camera>();
     camera->fieldOfView = 55.0f;
     GameObject::Create("Sun", root)->AddComponent<DirectionalLight>();

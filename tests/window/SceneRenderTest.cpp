@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -83,6 +84,17 @@ TEST_F(SceneRenderTest, EveryObjectShowsWhereTheCameraProjectsIt) {
     for (int x = left.x; x <= right.x; ++x) lit += White(image.At(x, y));
   }
   EXPECT_GT(lit, 500) << "the text left too little white";
+  // It reads "123", not mirrored: the 1 at the left has no ink in its first font column
+  // (a mirrored 3 would), so the ink starts a font pixel in from the text's left end.
+  const int textLeft = Pixel({-17.0f / 14.0f * 1.2f, 5.5f, 0.0f}).x;
+  const float fontPixel = static_cast<float>(right.x - left.x) / 2.2f * (1.2f / 7.0f);
+  int firstInk = image.width;
+  for (int y = textTop; y <= textBottom; ++y) {
+    for (int x = textLeft - 10; x <= right.x; ++x) {
+      if (White(image.At(x, y))) firstInk = std::min(firstInk, x);
+    }
+  }
+  EXPECT_GT(firstInk - textLeft, static_cast<int>(0.7f * fontPixel)) << "the text is mirrored";
   EXPECT_FALSE(White(At(image, {-2.0f, 5.5f, 0.0f}))) << "nothing white beyond the text";
 
   std::set<Rgb> colours;

@@ -35,13 +35,13 @@ struct TestScene {
     root = GameObject::Create("TestScene");
     GameObject* cam = GameObject::Create("Camera", root);
     cam->SetLocalPosition({0.0f, 8.0f, 15.0f});
-    cam->SetLocalEulerAngles({-30.0f, 0.0f, 0.0f});
+    cam->SetLocalEulerAngles({30.0f, 180.0f, 0.0f});  // looking down along -Z
     camera = cam->AddComponent<Camera>();
     camera->fieldOfView = 50.0f;
     camera->clearColour = {0.45f, 0.65f, 0.9f};
 
     GameObject* sun = GameObject::Create("Sun", root);
-    sun->SetLocalEulerAngles({-55.0f, 30.0f, 0.0f});
+    sun->SetLocalEulerAngles({55.0f, 210.0f, 0.0f});
     sun->AddComponent<DirectionalLight>();
 
     Solid("Ground", meshes::Plane(40.0f, 40.0f, 4, 4, {0.35f, 0.62f, 0.3f, 1.0f}), {0, 0, 0});
@@ -71,6 +71,7 @@ struct TestScene {
 
     label = GameObject::Create("Label", root);
     label->SetLocalPosition({0.0f, 5.5f, 0.0f});
+    label->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // turned to the camera, as it is
     auto* text = label->AddComponent<TextMesh>();
     text->SetCharacterSize(1.2f);
     text->SetText("123");

@@ -24,11 +24,20 @@ float Camera::aspect() const { return static_cast<float>(area_.width) / static_c
 
 glm::vec3 Camera::Position() const { return gameObject().WorldPosition(); }
 
-glm::vec3 Camera::Forward() const { return gameObject().WorldRotation() * glm::vec3(0, 0, -1); }
+glm::vec3 Camera::Forward() const { return gameObject().WorldRotation() * glm::vec3(0, 0, 1); }
+
+namespace {
+
+// OpenGL's eye looks along its -Z with +X to the right; turned half round about Y it
+// looks along the object's +Z, with the object's -X to the right.
+constexpr glm::vec3 FromEye(const glm::vec3& eye) { return {-eye.x, eye.y, -eye.z}; }
+
+}  // namespace
 
 glm::mat4 Camera::ViewMatrix() const {
   const glm::mat4 pose = glm::translate(glm::mat4(1.0f), Position()) * glm::mat4_cast(glm::normalize(gameObject().WorldRotation()));
-  return glm::inverse(pose);
+  // The half turn: x and z change sign.
+  return glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
 }
 
 namespace {
@@ -63,11 +72,12 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
   ClipPlanes(nearClip, farClip, nearPlane, farPlane);
   const glm::quat rotation = glm::normalize(gameObject().WorldRotation());
   if (orthographic) {
-    const glm::vec3 local(ndc.x / projection[0][0], ndc.y / projection[1][1], -nearPlane);
-    return Ray{Position() + rotation * local, rotation * glm::vec3(0, 0, -1)};
+    const glm::vec3 eye(ndc.x / projection[0][0], ndc.y / projection[1][1], -nearPlane);
+    return Ray{Position() + rotation * FromEye(eye), rotation * glm::vec3(0, 0, 1)};
   }
-  const glm::vec3 dir = glm::normalize(glm::vec3(ndc.x / projection[0][0], ndc.y / projection[1][1], -1.0f));
-  return Ray{Position() + rotation * (dir * (nearPlane / -dir.z)), rotation * dir};
+  const glm::vec3 eyeDir = glm::normalize(glm::vec3(ndc.x / projection[0][0], ndc.y / projection[1][1], -1.0f));
+  const glm::vec3 dir = FromEye(eyeDir);
+  return Ray{Position() + rotation * (dir * (nearPlane / dir.z)), rotation * dir};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

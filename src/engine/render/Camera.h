@@ -1,6 +1,8 @@
 #pragma once
-// A camera on a scene object. It looks along its object's -Z axis with +Y up, from the
-// object's world position and rotation (scale is ignored).
+// A camera on a scene object. Like every object it faces along its +Z axis, with +Y up,
+// from the object's world position and rotation (scale is ignored); in our right-handed
+// world its picture's right is then the object's -X. Pitching it by a positive angle
+// about X tilts the view down.
 //
 // Screen points are pixels of the area the camera draws in, origin at its bottom-left
 // corner, y up. The window sets that area every frame (SetPixelRect, in window pixels

@@ -135,7 +135,8 @@ void BuildFrame(const Camera& camera, const RenderWorld& world, RenderFrame& fra
     b.Add(material, mesh, model, TransformAabb(mesh->bounds(), model), 0, 0);
   }
 
-  // Text faces the camera, when asked to, by taking the camera's rotation for its own.
+  // Text faces the camera, when asked to, by taking the camera's rotation for its own:
+  // text reads facing its -Z, the side a camera with its rotation sees.
   const glm::quat cameraRotation = glm::normalize(camera.gameObject().WorldRotation());
   for (const TextMesh* t : world.texts()) {
     if (t->mesh().indices.empty() || !Seen(camera, t->layer)) continue;
@@ -160,7 +161,7 @@ void BuildFrame(const Camera& camera, const RenderWorld& world, RenderFrame& fra
     });
   }
 
-  const glm::vec3 right = cameraRotation * glm::vec3(1, 0, 0);
+  const glm::vec3 right = cameraRotation * glm::vec3(-1, 0, 0);  // the picture's right
   const glm::vec3 up = cameraRotation * glm::vec3(0, 1, 0);
   for (const ParticleSystem* p : world.particleSystems()) {
     if (p->particleCount() == 0 || !Seen(camera, p->layer)) continue;

@@ -6,7 +6,7 @@
 namespace engine {
 
 glm::vec3 DirectionalLight::Direction() const {
-  return glm::normalize(gameObject().WorldRotation() * glm::vec3(0, 0, -1));
+  return glm::normalize(gameObject().WorldRotation() * glm::vec3(0, 0, 1));
 }
 
 void DirectionalLight::OnEnable() { RenderWorld::Join(RenderWorld::Get().lights_, this); }

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's sun: a directional light shining along its object's -Z axis, and the
+// The scene's sun: a directional light shining along its object's +Z axis, and the
 // ambient light every surface gets whichever way it faces. The first live light is used.
 
 #include <glm/glm.hpp>

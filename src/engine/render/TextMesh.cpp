@@ -89,11 +89,12 @@ void TextMesh::Rebuild() {
         const float x0 = x - kPad * px, x1 = x + (float(kGlyphColumns) + kPad) * px;
         const float y0 = y + kPad * px, y1 = y - (float(kGlyphRows) + kPad) * px;
         const uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
-        const glm::vec3 n(0, 0, 1);
-        mesh_.vertices.push_back({{x0, y1, 0}, n, glm::vec4(1.0f), {uv.topLeft.x, uv.bottomRight.y}});
-        mesh_.vertices.push_back({{x1, y1, 0}, n, glm::vec4(1.0f), {uv.bottomRight.x, uv.bottomRight.y}});
-        mesh_.vertices.push_back({{x1, y0, 0}, n, glm::vec4(1.0f), {uv.bottomRight.x, uv.topLeft.y}});
-        mesh_.vertices.push_back({{x0, y0, 0}, n, glm::vec4(1.0f), {uv.topLeft.x, uv.topLeft.y}});
+        // Laid out left to right as the reader sees it, which is towards the object's -X.
+        const glm::vec3 n(0, 0, -1);
+        mesh_.vertices.push_back({{-x0, y1, 0}, n, glm::vec4(1.0f), {uv.topLeft.x, uv.bottomRight.y}});
+        mesh_.vertices.push_back({{-x1, y1, 0}, n, glm::vec4(1.0f), {uv.bottomRight.x, uv.bottomRight.y}});
+        mesh_.vertices.push_back({{-x1, y0, 0}, n, glm::vec4(1.0f), {uv.bottomRight.x, uv.topLeft.y}});
+        mesh_.vertices.push_back({{-x0, y0, 0}, n, glm::vec4(1.0f), {uv.topLeft.x, uv.topLeft.y}});
         mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
       }
       x += float(kGlyphAdvance) * px;

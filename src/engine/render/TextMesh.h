@@ -1,7 +1,7 @@
 #pragma once
 // Text standing in the scene (counters, floating earnings): one textured quad per
-// character in the object's XY plane, read from +Z (a camera looking along -Z sees it the
-// right way round). Drawn from the built-in 5 × 7 font for now. The mesh is rebuilt only
+// character in the object's XY plane, facing its -Z, so a camera turned as the text is
+// (looking along +Z at it) reads it the right way round, running towards the object's -X. Drawn from the built-in 5 × 7 font for now. The mesh is rebuilt only
 // when the text or its layout changes.
 
 #include <string>

@@ -16,7 +16,7 @@ class CameraMathTest : public ::testing::Test {
  protected:
   void SetUp() override {
     object->SetLocalPosition({50.6f, 90.0f, 96.8f});
-    object->SetLocalEulerAngles({-40.0f, 10.0f, 0.0f});
+    object->SetLocalEulerAngles({40.0f, 190.0f, 0.0f});
     camera->fieldOfView = 55.0f;
   }
   void TearDown() override {
@@ -51,14 +51,17 @@ TEST_F(CameraMathTest, ScreenPointsAndWorldPointsRoundTrip) {
 TEST_F(CameraMathTest, TheCentreLooksAheadAndTheEdgesSpanTheFieldOfView) {
   const glm::vec3 forward = camera->Forward();
   EXPECT_NEAR(glm::distance(camera->ScreenPointToRay({360, 640}).direction, forward), 0.0f, 1e-5f);
-  // Pitched 40° down: the view falls towards -Y.
+  // Pitched 40° down and turned to look along -Z, roughly where the station lies.
   EXPECT_NEAR(forward.y, -std::sin(glm::radians(40.0f)), 1e-5f);
+  EXPECT_LT(forward.z, -0.7f);
+  EXPECT_NEAR(glm::distance(forward, object->WorldRotation() * glm::vec3(0, 0, 1)), 0.0f, 1e-6f) << "along its +Z";
   const glm::vec3 top = camera->ScreenPointToRay({360, 1280}).direction;
   const glm::vec3 bottom = camera->ScreenPointToRay({360, 0}).direction;
   EXPECT_NEAR(glm::degrees(std::acos(glm::dot(top, bottom))), 55.0f, 1e-2f);
   EXPECT_GT(top.y, bottom.y) << "screen y runs up";
   const glm::vec3 right = camera->ScreenPointToRay({720, 640}).direction;
-  EXPECT_GT(glm::dot(right, object->WorldRotation() * glm::vec3(1, 0, 0)), 0.0f) << "screen x runs right";
+  EXPECT_GT(glm::dot(right, object->WorldRotation() * glm::vec3(-1, 0, 0)), 0.0f) << "screen x runs to the object's -X";
+  EXPECT_GT(right.x, 0.0f) << "looking along -Z, the picture's right is world +X";
 
   // A point behind the camera lies at a negative depth; one ahead at its distance.
   EXPECT_NEAR(camera->WorldToScreenPoint(camera->Position() + forward * 42.0f).z, 42.0f, 1e-3f);

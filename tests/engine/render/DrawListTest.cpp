@@ -24,8 +24,9 @@ namespace {
 class FrameDrawListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // At the origin looking along -Z; 60° up and down, square-ish pixels.
+    // At the origin looking along -Z; 60° up and down, square pixels.
     GameObject* eye = GameObject::Create("Camera", root);
+    eye->SetLocalEulerAngles({0, 180, 0});
     camera = eye->AddComponent<Camera>();
     camera->fieldOfView = 60.0f;
     camera->farClip = 100.0f;
@@ -84,7 +85,7 @@ TEST_F(FrameDrawListTest, OpaqueNearFirstBlendedFarFirst) {
 
   // Turning the camera round turns the order round.
   camera->gameObject().SetLocalPosition({0, 0, -40});
-  camera->gameObject().SetLocalEulerAngles({0, 180, 0});
+  camera->gameObject().SetLocalEulerAngles({0, 0, 0});
   Build();
   EXPECT_EQ(Names(frame.opaque), (std::vector<std::string>{"o20", "o10", "o10b", "o5"}));
   EXPECT_EQ(Names(frame.blended), (std::vector<std::string>{"g5", "g10", "g30"}));
@@ -186,7 +187,7 @@ TEST_F(FrameDrawListTest, LightGlowAndFacingTextComeFromTheScene) {
   EXPECT_FALSE(frame.glow);
 
   GameObject* sun = GameObject::Create("sun", root);
-  sun->SetLocalEulerAngles({-90, 0, 0});
+  sun->SetLocalEulerAngles({90, 0, 0});
   auto* light = sun->AddComponent<DirectionalLight>();
   light->colour = {1, 0.5f, 0.25f};
   light->intensity = 2.0f;
@@ -211,11 +212,11 @@ TEST_F(FrameDrawListTest, LightGlowAndFacingTextComeFromTheScene) {
   ASSERT_EQ(frame.blended.size(), 1u);
   EXPECT_EQ(frame.blended[0].model, sign->WorldMatrix()) << "turned as its object is";
   text->faceCamera = true;
-  camera->gameObject().SetLocalEulerAngles({0, 20, 0});
+  camera->gameObject().SetLocalEulerAngles({0, 200, 0});
   Build();
   ASSERT_EQ(frame.blended.size(), 1u);
   const glm::mat4& m = frame.blended[0].model;
-  const glm::vec3 facing = glm::normalize(glm::vec3(m[2]));
+  const glm::vec3 facing = -glm::normalize(glm::vec3(m[2]));  // text faces its -Z
   EXPECT_NEAR(glm::dot(facing, -camera->Forward()), 1.0f, 1e-5f) << "its front turned to the camera";
   EXPECT_NEAR(glm::length(glm::vec3(m[0])), 2.0f, 1e-5f) << "its scale kept";
   EXPECT_EQ(glm::vec3(m[3]), glm::vec3(0, 0, -10));

@@ -33,7 +33,9 @@ TEST_F(TextMeshTest, OneQuadPerVisibleCharacterSizedByTheCharacterSize) {
   EXPECT_NEAR(text->size().y, 1.4f, 1e-5f);
   EXPECT_NEAR(m.bounds().min.x, -14.5f * 0.2f - 0.1f, 1e-5f);  // half a pixel of clear border
   EXPECT_NEAR(m.bounds().max.y, 0.7f + 0.1f, 1e-5f);
-  for (const Vertex& v : m.vertices) EXPECT_EQ(v.normal, glm::vec3(0, 0, 1));
+  for (const Vertex& v : m.vertices) EXPECT_EQ(v.normal, glm::vec3(0, 0, -1));
+  // Read from the -Z side, the first character stands at the reader's left: +X.
+  EXPECT_GT(m.vertices[0].position.x, m.vertices[4].position.x);
 
   text->SetText("1 2");
   EXPECT_EQ(text->mesh().vertices.size(), 8u) << "a space takes room but no quad";
@@ -44,7 +46,8 @@ TEST_F(TextMeshTest, LinesStackAndAlignmentMovesThem) {
   text->SetCharacterSize(7.0f);  // one unit per font pixel
   text->SetText("12\n3");
   EXPECT_NEAR(text->size().y, 17.0f, 1e-5f) << "two lines of 7 with 3 between";
-  const auto lastLineLeft = [&] { return text->mesh().vertices[8].position.x + 0.5f; };
+  // The reader's left edge of the last line's glyph (the object's +X side).
+  const auto lastLineLeft = [&] { return -text->mesh().vertices[8].position.x + 0.5f; };
   EXPECT_NEAR(lastLineLeft(), -2.5f, 1e-5f) << "centred under a line of 11";
   text->SetAlignment(TextAlignment::Left);
   EXPECT_NEAR(lastLineLeft(), -5.5f, 1e-5f);
