@@ -42,7 +42,7 @@ inline void TeachRow(int index, int level, float time, const std::string& des) {
   RefTeach::cacheMap.Set(index, row);
 }
 
-struct RefitRowSpec {
+struct RefitRowData {
   int id;
   const char* des;
   RefitType type;
@@ -54,7 +54,7 @@ struct RefitRowSpec {
   int addLevel;
 };
 
-inline void RefitRow(const RefitRowSpec& s) {
+inline void RefitRow(const RefitRowData& s) {
   RefRefit row;
   row.RefitID = s.id;
   row.Des = s.des;
