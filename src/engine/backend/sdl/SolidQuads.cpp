@@ -3,9 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <string>
 
-#include "engine/base/Log.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace engine {
 namespace {
@@ -29,55 +28,15 @@ out vec4 fragColour;
 void main() { fragColour = vec4(colour, 1.0); }
 )";
 
-std::string ShaderLog(GLuint shader) {
-  GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-  std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
-  glGetShaderInfoLog(shader, length, nullptr, text.data());
-  return text.c_str();
-}
-
-GLuint Compile(GLenum kind, const char* source) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    Log::Error("the text shader does not compile: " + ShaderLog(shader));
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 SolidQuads::~SolidQuads() = default;
 
 bool SolidQuads::Init(size_t maxRects) {
   Destroy();
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragmentShader) : 0;
-  if (!fs) {
-    if (vs) glDeleteShader(vs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    Log::Error("the text shader does not link");
-    Destroy();
-    return false;
-  }
-  viewSizeLocation_ = glGetUniformLocation(program_, "viewSize");
-  colourLocation_ = glGetUniformLocation(program_, "colour");
+  if (!program_.Build("text", kVertexShader, kFragmentShader)) return false;
+  viewSizeLocation_ = program_.Uniform("viewSize");
+  colourLocation_ = program_.Uniform("colour");
 
   maxRects_ = maxRects;
   vertices_.assign(maxRects_ * kVerticesPerRect * kFloatsPerVertex, 0.0f);
@@ -95,8 +54,8 @@ bool SolidQuads::Init(size_t maxRects) {
 void SolidQuads::Destroy() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (program_) glDeleteProgram(program_);
-  vbo_ = vao_ = program_ = 0;
+  program_.Destroy();
+  vbo_ = vao_ = 0;
   vertexCount_ = 0;
 }
 
@@ -120,8 +79,8 @@ void SolidQuads::Upload(std::span<const PixelRect> rects) {
 }
 
 void SolidQuads::Draw(int viewWidth, int viewHeight, const float colour[3]) const {
-  if (!program_ || vertexCount_ == 0) return;
-  glUseProgram(program_);
+  if (!program_.id() || vertexCount_ == 0) return;
+  program_.Use();
   glUniform2f(viewSizeLocation_, static_cast<float>(viewWidth), static_cast<float>(viewHeight));
   glUniform3f(colourLocation_, colour[0], colour[1], colour[2]);
   glBindVertexArray(vao_);

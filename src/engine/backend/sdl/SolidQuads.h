@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/BlockText.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ class SolidQuads {
   void Draw(int viewWidth, int viewHeight, const float colour[3]) const;
 
  private:
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0;
+  GlProgram program_;
+  unsigned vao_ = 0, vbo_ = 0;
   int viewSizeLocation_ = -1, colourLocation_ = -1;
   size_t maxRects_ = 0;
   size_t vertexCount_ = 0;
