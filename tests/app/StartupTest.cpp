@@ -43,9 +43,11 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init ObjectPool", "Init WorldMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr",
+                                                 "Init CarMgr", "Init ParkMgr", "Init TrafficLightMgr",
                                                  "Init FacilityMgr",
                                                  "SwitchState Main", "StartBattle WorldMgr",
-                                                 "StartBattle TimeMgr", "BattleState Game"}));
+                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr",
+                                                 "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
@@ -67,7 +69,8 @@ TEST(Startup, SwitchingToTheCurrentStateIsLoggedButCarriedOut) {
   Recorder rec;
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr", "StartBattle TimeMgr",
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr",
+                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr",
                                                  "BattleState Game"}));
 
   GameStateMgr::Instance().SwitchState(static_cast<GameState>(9));

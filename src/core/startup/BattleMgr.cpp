@@ -7,6 +7,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/backend/Device.h"
 #include "engine/base/Log.h"
+#include "station/TrafficLightMgr.h"
 
 namespace lapyard {
 
@@ -23,6 +24,8 @@ void BattleMgr::StartBattle() {
   // HumanMgr, NoticeMgr, then the camera adaptation; each joins at its place when it is built.
   TraceLifecycle("StartBattle WorldMgr");
   WorldMgr::Instance().StartBattle();
+  TraceLifecycle("StartBattle TrafficLightMgr");
+  TrafficLightMgr::Instance().StartBattle();
   TraceLifecycle("StartBattle TimeMgr");
   TimeMgr::Instance().StartBattle();
   state = BattleState::Game;

@@ -27,7 +27,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "station/BottomDataMgr.h"
+#include "station/CarMgr.h"
+#include "station/ParkMgr.h"
 #include "station/PathMgr.h"
+#include "station/TrafficLightMgr.h"
 #include "station/WaitingMgr.h"
 
 namespace lapyard {
@@ -105,6 +108,12 @@ void Launch::InitLogic() {
   RefitMgr::Instance().Init();
   TraceLifecycle("Init PathMgr");
   PathMgr::Instance().Init();
+  TraceLifecycle("Init CarMgr");
+  CarMgr::Instance().Init();
+  TraceLifecycle("Init ParkMgr");
+  ParkMgr::Instance().Init();
+  TraceLifecycle("Init TrafficLightMgr");
+  TrafficLightMgr::Instance().Init();
   TraceLifecycle("Init FacilityMgr");
   FacilityMgr::Instance().Init();
 }
@@ -116,6 +125,8 @@ void Launch::Tick() {
   // WaitingMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, SignMgr, SceneViews,
   // SaboteurView, TimeMgr, VexaAdManager. (WaitingMgr has no timed work of its own.)
   WorldMgr::Instance().Update();
+  CarMgr::Instance().Update();
+  TrafficLightMgr::Instance().Update();
   TeachMgr::Instance().Update();
   TimeMgr::Instance().Update();
 
