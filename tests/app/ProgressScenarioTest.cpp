@@ -73,11 +73,11 @@ TEST(ProgressScenario, StepsOpenWithTheCarsAndTheGradeOpensRefitsAndRoads) {
   EXPECT_EQ(SDKBundle::Events()[0].name, "ornament");
 
   // Grade 15 opens the speed boost (10) and the billboard (14), each tipped this run; the
-  // road of world 0 rises when it is next asked for.
+  // road of world 0 rises at once, as the road view asks for its level on the grade change.
   tips.lines.clear();
   GradeMgr::Instance().SetCurGrade(15);
   h.game->Frame();
-  EXPECT_EQ(tips.lines, (std::vector<std::string>{"SetRefitTip true", "SetRefitTip true"}));
+  EXPECT_EQ(tips.lines, (std::vector<std::string>{"SetRefitTip true", "SetRefitTip true", "UnlockRoad 0 2"}));
   // A car asking for its lap: road level 2's plain lap, as the SpeedUp refit is not at 3.
   const engine::SplinePathComponent* lap = PathMgr::Instance().GetCarPath(0);
   ASSERT_NE(lap, nullptr);

@@ -7,6 +7,8 @@
 #include "economy/WorldMgr.h"
 #include "engine/backend/Device.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "scene/MainCamera.h"
 #include "station/TrafficLightMgr.h"
 
 namespace lapyard {
@@ -14,9 +16,12 @@ namespace lapyard {
 void BattleMgr::Init() {
   const engine::Backend* device = engine::Device::Current();
   const float aspect = device ? device->ScreenAspect() : 720.0f / 1280.0f;
-  deviceType = ClassifyDevice(aspect);
+  deviceType = deviceOverride ? *deviceOverride : ClassifyDevice(aspect);
   engine::Log::Info(std::string("device class: ") + DeviceTypeName(deviceType));
-  // The main camera's adaptation component is found and opened here once the camera exists.
+  CameraAdapt* camera = CreateMainCamera();
+  cameraAdapt_ = camera->gameObject().Ref();
+  camera->Init();
+  camera->OnOpen();
 }
 
 void BattleMgr::StartBattle() {
@@ -34,6 +39,9 @@ void BattleMgr::StartBattle() {
   // as soon as the switch goes on.
   SoundMgr::Instance().PlayMusic("BGM");
   // Then the banner advertisement, once the ads facade exists.
+  if (engine::GameObject* go = cameraAdapt_.get()) {
+    if (CameraAdapt* camera = go->GetComponent<CameraAdapt>()) camera->StartBattle();
+  }
 }
 
 }  // namespace lapyard

@@ -26,6 +26,9 @@
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "scene/ParkLotView.h"
+#include "scene/PlaneView.h"
+#include "scene/RoadViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/ParkMgr.h"
@@ -116,6 +119,9 @@ void Launch::InitLogic() {
   TrafficLightMgr::Instance().Init();
   TraceLifecycle("Init FacilityMgr");
   FacilityMgr::Instance().Init();
+  ParkLotView::Instance().Init();
+  PlaneView::Instance().Init();
+  RoadViews::Instance().Init();
 }
 
 void Launch::Tick() {

@@ -1,0 +1,96 @@
+#include "scene/PlaneView.h"
+
+#include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "core/bus/Send.h"
+#include "core/tool/NumberText.h"
+#include "economy/WorldMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "scene/LapPolyline.h"
+#include "scene/SceneryBuilder.h"
+#include "scene/WorldLook.h"
+
+namespace lapyard {
+namespace {
+
+void AddRenderer(engine::GameObject* go, engine::Mesh mesh, const char* material) {
+  auto* r = go->AddComponent<engine::MeshRenderer>();
+  r->SetMesh(std::make_shared<const engine::Mesh>(std::move(mesh)));
+  r->SetSharedMaterial(engine::Materials::Load(material));
+}
+
+// A chevron on the ground at the lot's exit, pointing the way the cars leave.
+engine::Mesh ArrowMesh() {
+  namespace m = engine::meshes;
+  engine::Mesh mesh;
+  const glm::vec4 paint{0.98f, 0.86f, 0.25f, 1.0f};
+  for (int side = -1; side <= 1; side += 2) {
+    glm::mat4 t = glm::rotate(glm::mat4(1.0f), glm::radians(40.0f * static_cast<float>(side)), glm::vec3(0, 1, 0));
+    t = glm::translate(t, glm::vec3(0.0f, 0.0f, -1.3f));
+    mesh.Append(m::Box(glm::vec3(0.7f, 0.05f, 3.0f), paint), t);
+  }
+  mesh.Commit();
+  return mesh;
+}
+
+}  // namespace
+
+void PlaneView::Init() {
+  engine::GameObject* scene = engine::GameObject::Create("Scene");
+  sceneTR_ = scene->Ref();
+  engine::GameObject* arrow = engine::GameObject::Create("arrow", engine::GameObject::Create("Arrow", scene));
+  arrow->SetLocalPosition({-2.3f, 0.06f, -16.0f});
+  AddRenderer(arrow, ArrowMesh(), "Default");
+  arrowGO_ = arrow->Ref();
+  planeRoot_ = engine::GameObject::Create("Plane", scene)->Ref();
+  Refresh();
+  InitMsg();
+}
+
+void PlaneView::InitMsg() { Send::RegisterMsg<&PlaneView::OnWorldChange>(SendType::WorldChange, this); }
+
+void PlaneView::ClearMsg() { Send::UnregisterMsg<&PlaneView::OnWorldChange>(SendType::WorldChange, this); }
+
+void PlaneView::OnWorldChange(const MsgArgs&) { Refresh(); }
+
+void PlaneView::Refresh() {
+  if (!sceneTR_) return;
+  const int world = WorldMgr::Instance().WorldID();
+  if (engine::GameObject* old = currentPlane_.get()) old->SetActive(false);
+  currentPlane_ = {};
+  if (engine::GameObject* arrow = arrowGO_.get()) arrow->SetActive(world != HIDE_ARROW_INDEX);
+  if (world < 0 || world >= kWorldCount) return;
+  engine::GameObject* plane = planes_[static_cast<size_t>(world)].get();
+  if (!plane) {
+    plane = BuildPlane(world);
+    planes_[static_cast<size_t>(world)] = plane->Ref();
+  }
+  plane->SetActive(true);
+  currentPlane_ = plane->Ref();
+  // The sky shows only at the top of a tall window; it follows the world's mood.
+  if (engine::Camera* camera = engine::Camera::Main()) camera->clearColour = LookOf(world).sky;
+}
+
+engine::GameObject* PlaneView::BuildPlane(int world) {
+  std::vector<std::vector<glm::vec3>> laps;
+  for (int level = 1; level <= 3; ++level) {
+    if (const engine::SplinePathComponent* lap = PlainLap(world, level)) laps.push_back(SampleLap(*lap, 4.0f));
+  }
+  SceneryMeshes scenery = BuildScenery(world, laps);
+  engine::GameObject* plane = engine::GameObject::Create("Plane " + IntText(world + 1), planeRoot_.get());
+  AddRenderer(plane, std::move(scenery.lit), "Default");
+  if (!scenery.glow.vertices.empty()) {
+    AddRenderer(engine::GameObject::Create("Glow", plane), std::move(scenery.glow), "Unlit");
+  }
+  return plane;
+}
+
+}  // namespace lapyard

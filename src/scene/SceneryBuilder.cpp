@@ -1,0 +1,288 @@
+#include "scene/SceneryBuilder.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/mesh/MeshBuilder.h"
+#include "scene/LapPolyline.h"
+#include "scene/StationLayout.h"
+#include "scene/WorldLook.h"
+
+namespace lapyard {
+namespace {
+
+namespace m = engine::meshes;
+using glm::vec3;
+using glm::vec4;
+
+constexpr vec4 C(float r, float g, float b) { return {r, g, b, 1.0f}; }
+
+// A well-mixed hash of the cell and the world: the same scenery on every run.
+float Hash01(int a, int b, int c) {
+  uint32_t h = static_cast<uint32_t>(a) * 0x8da6b343u ^ static_cast<uint32_t>(b) * 0xd8163841u ^
+               static_cast<uint32_t>(c) * 0xcb1ab31fu;
+  h ^= h >> 15;
+  h *= 0x2c1b3c6du;
+  h ^= h >> 12;
+  h *= 0x297a2d39u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000u);
+}
+
+glm::mat4 At(const vec3& p, float yawDeg = 0.0f, const vec3& scale = vec3(1.0f)) {
+  glm::mat4 t = glm::translate(glm::mat4(1.0f), p);
+  t = glm::rotate(t, glm::radians(yawDeg), vec3(0, 1, 0));
+  return glm::scale(t, scale);
+}
+
+vec4 Shade(const vec4& c, float f) { return {glm::clamp(vec3(c) * f, vec3(0.0f), vec3(1.0f)), c.a}; }
+
+struct Builder {
+  SceneryMeshes& out;
+  const WorldLook& look;
+
+  void Box(const vec3& centre, const vec3& size, const vec4& colour, float yaw = 0.0f) {
+    out.lit.Append(m::Box(size, colour), At(centre, yaw));
+  }
+  void GlowBox(const vec3& centre, const vec3& size, const vec4& colour, float yaw = 0.0f) {
+    out.glow.Append(m::Box(size, colour), At(centre, yaw));
+  }
+
+  // --- props, standing at p on the ground, s their size factor ---
+  void RoundTree(const vec3& p, float s, const vec4& crown) {
+    out.lit.Append(m::Cylinder(0.5f * s, 3.0f * s, 8, C(0.50f, 0.34f, 0.22f)), At(p + vec3(0, 1.5f * s, 0)));
+    out.lit.Append(m::Sphere(2.4f * s, 10, 6, crown), At(p + vec3(0, 4.6f * s, 0)));
+    out.lit.Append(m::Sphere(1.6f * s, 8, 5, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
+  }
+  void Pine(const vec3& p, float s, const vec4& needles, bool snowy) {
+    out.lit.Append(m::Cylinder(0.45f * s, 2.0f * s, 6, C(0.45f, 0.30f, 0.20f)), At(p + vec3(0, 1.0f * s, 0)));
+    for (int i = 0; i < 3; ++i) {
+      const float k = 1.0f - 0.25f * static_cast<float>(i);
+      out.lit.Append(Cone(2.6f * s * k, 3.4f * s * k, 8, needles), At(p + vec3(0, (1.6f + 2.0f * i) * s, 0)));
+      if (snowy) out.lit.Append(Cone(1.1f * s * k, 1.4f * s * k, 8, C(0.97f, 0.98f, 1.0f)), At(p + vec3(0, (1.6f + 2.0f * i) * s + 2.1f * s * k, 0)));
+    }
+  }
+  void House(const vec3& p, float s, float yaw, const vec4& wall, const vec4& roof) {
+    Box(p + vec3(0, 2.0f * s, 0), vec3(6.0f, 4.0f, 5.0f) * s, wall, yaw);
+    // A gable roof from two tilted slabs.
+    const glm::mat4 base = At(p + vec3(0, 4.0f * s, 0), yaw);
+    for (int side = -1; side <= 1; side += 2) {
+      glm::mat4 t = glm::translate(base, vec3(0, 1.1f * s, 1.3f * s * side));
+      t = glm::rotate(t, glm::radians(32.0f * side), vec3(1, 0, 0));
+      out.lit.Append(m::Box(vec3(6.6f, 0.4f, 3.3f) * s, roof), t);
+    }
+    Box(p + vec3(0, 1.2f * s, 2.55f * s), vec3(1.2f, 2.4f, 0.1f) * s, Shade(roof, 0.7f), yaw);
+  }
+  void Rock(const vec3& p, float s, const vec4& colour, float yaw) {
+    out.lit.Append(m::Sphere(1.8f * s, 7, 4, colour), At(p + vec3(0, 0.6f * s, 0), yaw, vec3(1.3f, 0.7f, 1.0f)));
+  }
+  void Cactus(const vec3& p, float s) {
+    const vec4 green = C(0.36f, 0.62f, 0.32f);
+    out.lit.Append(m::Capsule(0.8f * s, 7.0f * s, 8, 3, green), At(p + vec3(0, 3.5f * s, 0)));
+    out.lit.Append(m::Capsule(0.55f * s, 3.0f * s, 8, 3, green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
+    out.lit.Append(m::Capsule(0.55f * s, 2.4f * s, 8, 3, green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
+  }
+  void Mesa(const vec3& p, float s) {
+    out.lit.Append(m::Cylinder(6.0f * s, 5.0f * s, 9, C(0.80f, 0.46f, 0.30f)), At(p + vec3(0, 2.5f * s, 0)));
+    out.lit.Append(m::Cylinder(4.8f * s, 3.0f * s, 9, C(0.86f, 0.55f, 0.36f)), At(p + vec3(0, 6.5f * s, 0)));
+  }
+  void Tower(const vec3& p, float s, float h, const vec4& neon) {
+    const vec4 body = Shade(look.building, 0.7f + 0.3f * Hash01(int(p.x), int(p.z), 7));
+    Box(p + vec3(0, h * 0.5f, 0), vec3(7.0f, h, 7.0f) * vec3(s, 1, s), body);
+    for (float y = 3.0f; y < h - 1.0f; y += 4.0f) GlowBox(p + vec3(0, y, 3.55f * s), vec3(5.0f * s, 0.5f, 0.1f), neon);
+    GlowBox(p + vec3(0, h + 0.3f, 0), vec3(7.2f * s, 0.6f, 7.2f * s), neon);
+  }
+  void Lamp(const vec3& p, const vec4& light) {
+    out.lit.Append(m::Cylinder(0.25f, 6.0f, 6, C(0.25f, 0.26f, 0.30f)), At(p + vec3(0, 3.0f, 0)));
+    out.glow.Append(m::Sphere(0.8f, 8, 4, light), At(p + vec3(0, 6.3f, 0)));
+  }
+  void Palm(const vec3& p, float s, float yaw) {
+    const glm::mat4 base = At(p, yaw);
+    glm::mat4 trunk = glm::rotate(base, glm::radians(12.0f), vec3(1, 0, 0));
+    out.lit.Append(m::Cylinder(0.45f * s, 8.0f * s, 7, C(0.62f, 0.48f, 0.30f)), glm::translate(trunk, vec3(0, 4.0f * s, 0)));
+    const glm::mat4 top = glm::translate(trunk, vec3(0, 8.0f * s, 0));
+    for (int i = 0; i < 5; ++i) {
+      glm::mat4 leaf = glm::rotate(top, glm::radians(72.0f * i), vec3(0, 1, 0));
+      leaf = glm::rotate(leaf, glm::radians(-25.0f), vec3(1, 0, 0));
+      leaf = glm::translate(leaf, vec3(0, 0, 2.2f * s));
+      out.lit.Append(m::Box(vec3(1.3f, 0.2f, 4.4f) * s, C(0.25f, 0.66f, 0.30f)), leaf);
+    }
+  }
+  void Umbrella(const vec3& p, const vec4& colour) {
+    out.lit.Append(m::Cylinder(0.15f, 4.0f, 6, C(0.95f, 0.95f, 0.95f)), At(p + vec3(0, 2.0f, 0)));
+    out.lit.Append(Cone(2.8f, 1.2f, 10, colour), At(p + vec3(0, 3.6f, 0)));
+  }
+  void Volcano(const vec3& p, float s) {
+    out.lit.Append(Cone(14.0f * s, 16.0f * s, 12, C(0.33f, 0.24f, 0.22f)), At(p));
+    out.glow.Append(m::Cylinder(3.2f * s, 0.6f, 12, C(1.0f, 0.55f, 0.12f)), At(p + vec3(0, 13.2f * s, 0)));
+  }
+  void LavaPool(const vec3& p, float s) {
+    out.glow.Append(m::Cylinder(2.6f * s, 0.1f, 12, C(1.0f, 0.45f, 0.08f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
+  }
+  void Dome(const vec3& p, float s, const vec4& light) {
+    out.lit.Append(m::Sphere(4.0f * s, 14, 7, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
+    out.glow.Append(m::Box(vec3(1.4f, 0.6f, 0.2f) * s, light), At(p + vec3(0, 1.0f * s, 3.9f * s)));
+  }
+  void Crater(const vec3& p, float s) {
+    out.lit.Append(m::Cylinder(3.2f * s, 0.5f, 12, Shade(look.ground, 0.85f)), At(p + vec3(0, 0.25f, 0)));
+    out.lit.Append(m::Cylinder(2.4f * s, 0.1f, 12, Shade(look.ground, 0.65f)), At(p + vec3(0, 0.52f, 0)));
+  }
+  void HayBale(const vec3& p, float yaw) {
+    glm::mat4 t = glm::rotate(At(p + vec3(0, 1.1f, 0), yaw), glm::radians(90.0f), vec3(0, 0, 1));
+    out.lit.Append(m::Cylinder(1.1f, 1.8f, 10, C(0.92f, 0.78f, 0.40f)), t);
+  }
+
+  void Prop(const vec3& p, float r1, float r2) {
+    const float s = 0.8f + 0.6f * r2;
+    const float yaw = 360.0f * r2;
+    switch (look.scenery) {
+      case Scenery::Meadow:
+        if (r1 < 0.55f) RoundTree(p, s, r2 < 0.5f ? C(0.30f, 0.62f, 0.28f) : C(0.38f, 0.70f, 0.30f));
+        else if (r1 < 0.80f) Pine(p, s, C(0.22f, 0.50f, 0.30f), false);
+        else House(p, 1.0f, yaw, C(0.98f, 0.94f, 0.84f), r2 < 0.5f ? C(0.85f, 0.30f, 0.25f) : C(0.30f, 0.45f, 0.75f));
+        break;
+      case Scenery::Desert:
+        if (r1 < 0.45f) Cactus(p, s);
+        else if (r1 < 0.85f) Rock(p, s * 1.4f, C(0.82f, 0.52f, 0.34f), yaw);
+        else Mesa(p, s);
+        break;
+      case Scenery::NeonCity:
+        if (r1 < 0.7f) Tower(p, 1.0f, 10.0f + 26.0f * r2, r2 < 0.5f ? look.kerbA : look.kerbB);
+        else Lamp(p, r2 < 0.5f ? look.kerbA : look.kerbB);
+        break;
+      case Scenery::Snow:
+        if (r1 < 0.75f) Pine(p, s, C(0.20f, 0.42f, 0.36f), true);
+        else if (r1 < 0.9f) Rock(p, s, C(0.75f, 0.80f, 0.88f), yaw);
+        else House(p, 1.0f, yaw, C(0.72f, 0.48f, 0.32f), C(0.96f, 0.97f, 1.0f));
+        break;
+      case Scenery::Beach:
+        if (r1 < 0.6f) Palm(p, s, yaw);
+        else if (r1 < 0.85f) Umbrella(p, r2 < 0.33f ? C(0.95f, 0.35f, 0.35f) : r2 < 0.66f ? C(0.98f, 0.82f, 0.25f) : C(0.30f, 0.60f, 0.95f));
+        else Rock(p, s, C(0.70f, 0.66f, 0.60f), yaw);
+        break;
+      case Scenery::Volcano:
+        if (r1 < 0.12f) Volcano(p, s);
+        else if (r1 < 0.55f) Rock(p, s * 1.3f, C(0.22f, 0.18f, 0.18f), yaw);
+        else if (r1 < 0.8f) LavaPool(p, s);
+        else Pine(p, s * 0.8f, C(0.18f, 0.15f, 0.14f), false);
+        break;
+      case Scenery::Autumn:
+        if (r1 < 0.7f) {
+          const vec4 crowns[3] = {C(0.92f, 0.50f, 0.15f), C(0.85f, 0.25f, 0.15f), C(0.95f, 0.75f, 0.20f)};
+          RoundTree(p, s, crowns[static_cast<int>(r2 * 2.999f)]);
+        } else if (r1 < 0.88f) HayBale(p, yaw);
+        else House(p, 1.0f, yaw, C(0.90f, 0.82f, 0.66f), C(0.55f, 0.25f, 0.20f));
+        break;
+      case Scenery::Moon:
+        if (r1 < 0.5f) Crater(p, s * 1.3f);
+        else if (r1 < 0.8f) Dome(p, s, look.kerbA);
+        else Lamp(p, C(0.70f, 0.95f, 1.0f));
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+engine::Mesh Cone(float radius, float height, int segments, const glm::vec4& colour) {
+  engine::Mesh mesh;
+  segments = segments < 3 ? 3 : segments;
+  const float slope = radius / height;
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+    const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segments);
+    const float am = 0.5f * (a0 + a1);
+    const vec3 n = glm::normalize(vec3(std::sin(am), slope, std::cos(am)));
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({vec3(radius * std::sin(a0), 0, radius * std::cos(a0)), n, colour, {0, 0}});
+    mesh.vertices.push_back({vec3(radius * std::sin(a1), 0, radius * std::cos(a1)), n, colour, {1, 0}});
+    mesh.vertices.push_back({vec3(0, height, 0), n, colour, {0.5f, 1}});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2});
+    // The base, facing down.
+    const auto c = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({vec3(radius * std::sin(a0), 0, radius * std::cos(a0)), {0, -1, 0}, colour, {0, 0}});
+    mesh.vertices.push_back({vec3(radius * std::sin(a1), 0, radius * std::cos(a1)), {0, -1, 0}, colour, {1, 0}});
+    mesh.vertices.push_back({vec3(0), {0, -1, 0}, colour, {0.5f, 0.5f}});
+    mesh.indices.insert(mesh.indices.end(), {c + 1, c, c + 2});
+  }
+  mesh.Commit();
+  return mesh;
+}
+
+engine::Mesh BuildParkMarker() {
+  engine::Mesh mesh;
+  const vec4 paint{0.96f, 0.96f, 0.92f, 1.0f};
+  // Space 4 wide and 8 deep: side lines shared with the neighbours look like one line.
+  mesh.Append(m::Box(vec3(0.25f, 0.04f, 6.6f), paint), At(vec3(-1.95f, 0.02f, 0.0f)));
+  mesh.Append(m::Box(vec3(0.25f, 0.04f, 6.6f), paint), At(vec3(1.95f, 0.02f, 0.0f)));
+  mesh.Append(m::Box(vec3(4.15f, 0.04f, 0.25f), paint), At(vec3(0.0f, 0.02f, -3.2f)));
+  mesh.Commit();
+  return mesh;
+}
+
+SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps) {
+  SceneryMeshes out;
+  const WorldLook& look = LookOf(world);
+  Builder b{out, look};
+
+  // Ground far enough that a camera tilted down never sees past it.
+  out.lit.Append(m::Plane(1400.0f, 1400.0f, 1, 1, look.ground), At(vec3(45.0f, -0.05f, -15.0f)));
+  // Soft patches of a second ground colour break the flat field up.
+  for (int i = 0; i < 14; ++i) {
+    const float x = -90.0f + 270.0f * Hash01(i, world, 11);
+    const float z = -140.0f + 230.0f * Hash01(i, world, 12);
+    const float r = 8.0f + 14.0f * Hash01(i, world, 13);
+    out.lit.Append(m::Cylinder(r, 0.04f, 14, look.groundPatch), At(vec3(x, -0.03f, z), 0.0f, vec3(1.0f, 1.0f, 0.7f)));
+  }
+
+  // The lot: asphalt with a pale border, and its drive to the join point.
+  const vec4 asphalt = Shade(look.road, 1.1f);
+  b.Box(vec3((kLotBox.minX + kLotBox.maxX) * 0.5f, 0.0f, (kLotBox.minZ + kLotBox.maxZ) * 0.5f),
+        vec3(kLotBox.maxX - kLotBox.minX + 1.2f, 0.04f, kLotBox.maxZ - kLotBox.minZ + 1.2f), C(0.85f, 0.85f, 0.82f));
+  b.Box(vec3((kLotBox.minX + kLotBox.maxX) * 0.5f, 0.01f, (kLotBox.minZ + kLotBox.maxZ) * 0.5f),
+        vec3(kLotBox.maxX - kLotBox.minX, 0.05f, kLotBox.maxZ - kLotBox.minZ), asphalt);
+
+  // The station: a shop at the back, a canopy on pillars over the queue, a sign on top.
+  b.Box(vec3(84.0f, 0.02f, 20.0f), vec3(34.0f, 0.06f, 34.0f), C(0.88f, 0.87f, 0.84f));
+  b.Box(vec3(84.0f, 5.5f, 17.0f), vec3(16.0f, 11.0f, 18.0f), look.building);
+  b.Box(vec3(84.0f, 11.4f, 17.0f), vec3(17.0f, 0.8f, 19.0f), look.roof);
+  b.Box(vec3(84.0f, 3.0f, 26.05f), vec3(6.0f, 6.0f, 0.2f), C(0.55f, 0.80f, 0.95f));
+  b.Box(vec3(100.0f, 9.0f, 22.0f), vec3(16.0f, 0.8f, 24.0f), look.roof);
+  for (float px : {93.5f, 106.5f}) {
+    for (float pz : {11.5f, 32.5f}) b.Box(vec3(px, 4.5f, pz), vec3(0.8f, 9.0f, 0.8f), C(0.92f, 0.92f, 0.94f));
+  }
+  b.Box(vec3(100.0f, 9.9f, 10.3f), vec3(14.0f, 1.0f, 0.4f), look.kerbA);
+  // The booth under the floating earnings, at the road's reward point.
+  b.Box(vec3(86.5f, 2.5f, -4.5f), vec3(4.0f, 5.0f, 3.0f), look.building);
+  b.Box(vec3(86.5f, 5.3f, -4.5f), vec3(5.0f, 0.6f, 4.0f), look.roof);
+
+  // Props on a jittered grid, clear of everything the game needs to show or cross.
+  constexpr float kCell = 13.0f;
+  for (int gx = 0; gx < 26; ++gx) {
+    for (int gz = 0; gz < 22; ++gz) {
+      const float r0 = Hash01(gx, gz, world * 3 + 1);
+      if (r0 < 0.35f) continue;  // open land between the props
+      const float x = -120.0f + kCell * (static_cast<float>(gx) + Hash01(gx, gz, world * 3 + 2));
+      const float z = -170.0f + kCell * (static_cast<float>(gz) + Hash01(gx, gz, world * 3 + 3));
+      const vec3 p(x, 0.0f, z);
+      if (kLotBox.Contains(x, z, 8.0f) || kStationBox.Contains(x, z, 8.0f) || kCustomerCorner.Contains(x, z, 4.0f)) continue;
+      bool clear = true;
+      for (const auto& lap : laps) {
+        if (GroundDistance(p, lap) < 11.0f) {
+          clear = false;
+          break;
+        }
+      }
+      if (!clear) continue;
+      b.Prop(p, Hash01(gx, gz, world * 7 + 5), Hash01(gx, gz, world * 7 + 6));
+      ++out.propCount;
+    }
+  }
+  out.lit.Commit();
+  out.glow.Commit();
+  return out;
+}
+
+}  // namespace lapyard

@@ -1,0 +1,32 @@
+#pragma once
+// The procedural scenery of a world: its ground with the lot and the station, and the
+// props around the circuit that give the world its character, each as one merged mesh so
+// a world draws in a handful of calls. Props keep clear of every lap of the world, the
+// lot, the station and the customers' corner. Placement is a fixed function of the world,
+// so the picture is the same on every run and the game's random numbers are left alone.
+
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace lapyard {
+
+struct SceneryMeshes {
+  engine::Mesh lit;    // ground, lot, station, props
+  engine::Mesh glow;   // unlit bright parts: neon, lava, lamps
+  int propCount = 0;
+};
+
+// laps: the world's laps as ground polylines (all road levels).
+SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps);
+
+// A marker of one parking space: white lines on the ground around a car's place.
+engine::Mesh BuildParkMarker();
+
+// A cone, axis Y, base at y = 0.
+engine::Mesh Cone(float radius, float height, int segments, const glm::vec4& colour);
+
+}  // namespace lapyard
