@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +11,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/ScriptConsole.h"
 #include "app/Summary.h"
 #include "core/save/LocalSave.h"
+#include "core/startup/BattleMgr.h"
 #include "core/startup/Launch.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Haptics.h"
@@ -22,6 +25,7 @@
 #include "engine/backend/sdl/SdlRumble.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/SystemLanguage.h"
 #include "engine/prefs/ProfileDir.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -42,12 +46,36 @@ void OpenLog(const std::filesystem::path& dir) {
   engine::Log::OpenFile(path);
 }
 
+// The frame times' median and 90th and 99th percentile, in milliseconds.
+void PrintFrameTimes(std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
+  std::printf("frames %zu: frame time median %.2f ms, p90 %.2f ms, p99 %.2f ms\n", ms.size(), at(0.5), at(0.9), at(0.99));
+  std::fflush(stdout);
+}
+
 int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   const bool timed = options.seconds.has_value();
   const double end = timed ? *options.seconds : 0;
   int framesInMain = 0;
+  std::vector<double> frameMs;
+  frameMs.reserve(static_cast<size_t>(options.benchFrames));
+  auto last = std::chrono::steady_clock::now();
   while (game.Frame()) {
-    if (!options.screenshot.empty() && game.launch().started() && ++framesInMain == 3) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool playing = game.launch().started();
+    // The first frame in play still carries the start-up; it is no steady frame.
+    if (options.benchFrames > 0 && playing && framesInMain > 0) {
+      frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    }
+    last = now;
+    if (playing) ++framesInMain;
+    if (options.benchFrames > 0 && static_cast<int>(frameMs.size()) >= options.benchFrames) {
+      PrintFrameTimes(frameMs);
+      game.Quit();
+    }
+    if (!options.screenshot.empty() && playing && framesInMain == options.frames) {
       const bool ok = backend.SaveScreenshot(options.screenshot);
       if (!ok) return 1;
       engine::Log::Info("screenshot saved to " + options.screenshot);
@@ -95,7 +123,11 @@ int RunApp(int argc, char** argv) {
 
   const GameConfig gameConfig{profile, options.tuningFile};
   int code = 0;
-  if (options.headless) {
+  if (options.seed || options.headless) engine::Random::Global().Seed(options.seed.value_or(kHeadlessSeed));
+  if (options.headless && !options.script.empty()) {
+    engine::Audio::SetCurrent(&engine::Audio::DefaultRecorder());
+    code = RunScriptFile(options.script, gameConfig);
+  } else if (options.headless) {
     // Silent: what would be played is only recorded.
     engine::Audio::SetCurrent(&engine::Audio::DefaultRecorder());
     engine::HeadlessBackend backend;
@@ -121,6 +153,7 @@ int RunApp(int argc, char** argv) {
       rumble.Open();
       engine::Haptics::SetCurrent(&rumble);
       {
+        if (options.device) BattleMgr::Instance().deviceOverride = *options.device;
         Game game(backend, gameConfig);
         code = RunWindow(options, game, backend);
       }

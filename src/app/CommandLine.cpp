@@ -16,15 +16,28 @@ std::optional<double> ParsePositive(const std::string& text) {
   return v;
 }
 
+std::optional<int> ParseCount(const std::string& text) {
+  int v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || ptr != end || v <= 0) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 std::string Usage() {
   return "usage: lapyard [options]\n"
          "  (no options)            play in a window\n"
          "  --headless --seconds N  run N game seconds without a window, print a summary\n"
+         "  --headless --script F   run the command script F (- for standard input), print a summary\n"
+         "  --seed N                seed the random numbers (headless runs default to 1)\n"
          "  --seconds N             quit after N game seconds (also in a window)\n"
          "  --profile DIR           keep the save and the log in DIR\n"
          "  --screenshot FILE.png   open the window, save a picture of the game, quit\n"
+         "  --frames N              with --screenshot: draw N frames of play first (default 120)\n"
+         "  --bench-frames N        open the window, draw N frames of play, print their times, quit\n"
+         "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet)\n"
          "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
          "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
          "  --help                  show this help\n";
@@ -53,6 +66,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto s = ParsePositive(*v);
       if (!s) return fail("--seconds needs a positive number of seconds, not '" + *v + "'");
       o.seconds = *s;
+    } else if (a == "--script") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--script needs a file, or - for standard input");
+      o.script = *v;
+    } else if (a == "--seed") {
+      auto v = value();
+      if (!v) return fail("--seed needs a whole number");
+      uint64_t seed = 0;
+      const char* end = v->data() + v->size();
+      auto [ptr, ec] = std::from_chars(v->data(), end, seed);
+      if (v->empty() || ec != std::errc() || ptr != end) {
+        return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
+      }
+      o.seed = seed;
     } else if (a == "--profile") {
       auto v = value();
       if (!v || v->empty()) return fail("--profile needs a folder");
@@ -61,6 +88,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--screenshot needs a file name");
       o.screenshot = *v;
+    } else if (a == "--frames" || a == "--bench-frames") {
+      auto v = value();
+      auto n = v ? ParseCount(*v) : std::nullopt;
+      if (!n) return fail(a + " needs a whole number of frames above 0" + (v ? ", not '" + *v + "'" : std::string()));
+      (a == "--frames" ? o.frames : o.benchFrames) = *n;
+    } else if (a == "--device") {
+      auto v = value();
+      if (v && *v == "phone") o.device = DeviceType::Phone;
+      else if (v && *v == "phonex") o.device = DeviceType::PhoneX;
+      else if (v && *v == "ipad") o.device = DeviceType::Ipad;
+      else return fail("--device needs phone, phonex or ipad" + (v ? ", not '" + *v + "'" : std::string()));
     } else if (a == "--tuning") {
       auto v = value();
       if (!v || v->empty()) return fail("--tuning needs a file");
@@ -74,8 +112,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
-  if (o.headless && !o.seconds) return fail("--headless needs --seconds N");
+  if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+  if (!o.script.empty() && o.seconds) return fail("--script and --seconds do not go together: the script says how long");
+  if (o.headless && !o.seconds && o.script.empty()) return fail("--headless needs --seconds N or --script FILE");
   if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
+  if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
   return r;
 }
 

@@ -2,21 +2,32 @@
 // The program's options. Parsing never exits: it returns what is wrong, and the caller
 // prints it with the usage and exits with code 2.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/startup/GameEnums.h"
 
 namespace lapyard {
 
 struct Options {
   bool headless = false;
   std::optional<double> seconds;  // run this many game seconds, then quit
+  std::string script;             // headless: run this command script ("-": standard input)
+  std::optional<uint64_t> seed;   // the random seed; headless runs use kHeadlessSeed without one
   std::string profileDir;         // empty: the default profile folder
   std::string screenshot;         // render, save a PNG picture here, quit
+  int frames = 120;               // frames drawn in play before the screenshot
+  int benchFrames = 0;            // > 0: draw this many frames in play, print their times, quit
+  std::optional<DeviceType> device;  // play as this device class instead of the screen's
   std::string tuningFile;         // a tuning record to play with instead of the defaults
   std::string lang;               // the machine's language for this run ("de", "pt_BR"); empty: the locale's
   bool help = false;
 };
+
+// A headless run draws the same numbers every time unless --seed says otherwise.
+inline constexpr uint64_t kHeadlessSeed = 1;
 
 struct ParseResult {
   Options options;

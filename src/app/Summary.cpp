@@ -19,12 +19,13 @@ std::string Fixed(double v, int decimals) {
 
 }  // namespace
 
-std::string HeadlessSummary(double wallSeconds) {
+std::string HeadlessSummary(std::optional<double> wallSeconds) {
   const engine::FrameTime& t = engine::Time();
   const CurrencyMgr& money = CurrencyMgr::Instance();
   const GradeMgr& grade = GradeMgr::Instance();
-  return "game_seconds=" + Fixed(t.time, 3) + " frames=" + std::to_string(t.frameCount) +
-         " wall_seconds=" + Fixed(wallSeconds, 3) + " gold=" + Util::FormatWhole(money.Gold()) +
+  const std::string wall = wallSeconds ? " wall_seconds=" + Fixed(*wallSeconds, 3) : "";
+  return "game_seconds=" + Fixed(t.time, 3) + " frames=" + std::to_string(t.frameCount) + wall +
+         " gold=" + Util::FormatWhole(money.Gold()) +
          " diamonds=" + Util::FormatWhole(money.Diamond()) + " grade=" + std::to_string(grade.CurGrade()) +
          " exp=" + Util::FormatWhole(grade.CurExp()) + "/" + Util::FormatWhole(grade.MaxExp()) +
          " world=" + std::to_string(WorldMgr::Instance().WorldID()) + "\n";

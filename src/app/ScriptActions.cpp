@@ -1,0 +1,128 @@
+// The developer window's cheats and the player's buttons, as script commands. The buttons
+// go through the same operations a button calls, so the game's own checks decide; when
+// they refuse, the answer says which check did.
+#include "app/ScriptCommands.h"
+#include "app/ScriptValues.h"
+#include "app/ScriptWords.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/GradeMgr.h"
+#include "economy/WorldMgr.h"
+#include "station/BottomDataInfo.h"
+
+namespace lapyard::script {
+namespace {
+
+// Above this the level-up step of the experience maximum (1000 to the power grade / 50) is
+// no longer a finite number, and an infinite maximum would be written to the save.
+constexpr int kMaxScriptGrade = 1000;
+
+std::string Num(double v) { return NumberText(v); }
+std::string Gold() { return Num(CurrencyMgr::Instance().Gold()); }
+
+Outcome SetBalance(const Words& words, bool gold) {
+  const auto v = ParseNumber(words[2]);
+  if (!v || *v < 0) return Bad("set " + words[1] + " needs a number from 0 up, not '" + words[2] + "'");
+  CurrencyMgr& money = CurrencyMgr::Instance();
+  if (gold) {
+    money.SetGold(*v);
+    return Done(Echo(words) + ": gold = " + Num(money.Gold()));
+  }
+  money.SetDiamond(*v);
+  return Done(Echo(words) + ": diamond = " + Num(money.Diamond()));
+}
+
+}  // namespace
+
+Outcome Set(const Words& words) {
+  if (words.size() != 3) return Usage("set gold X | set diamond X | set grade N");
+  if (words[1] == "gold") return SetBalance(words, true);
+  if (words[1] == "diamond") return SetBalance(words, false);
+  if (words[1] == "grade") {
+    const auto n = ParseWhole(words[2]);
+    if (!n || *n < 1 || *n > kMaxScriptGrade) {
+      return Bad("set grade needs a whole number from 1 to " + Num(kMaxScriptGrade) + ", not '" + words[2] + "'");
+    }
+    GradeMgr& grade = GradeMgr::Instance();
+    grade.SetCurGrade(static_cast<int>(*n));
+    return Done(Echo(words) + ": grade = " + Num(grade.CurGrade()) + ", maxexp = " + Num(grade.MaxExp()));
+  }
+  return Bad("set: unknown value '" + words[1] + "'; one of gold, diamond, grade");
+}
+
+Outcome Upgrade(const Words& words) {
+  if (words.size() != 3) return Usage("upgrade W STAT");
+  const auto world = ParseWorld(words[1]);
+  if (!world) return Bad(WorldError("upgrade", words[1]));
+  const auto stat = StatFromName(words[2]);
+  if (!stat) return Bad("upgrade needs a statistic Speed, Price, Car, Customers or Queue, not '" + words[2] + "'");
+  BottomDataInfo* record = StatRecord(*world, *stat);
+  if (!record) return Unavailable("the " + words[2] + " statistic of world " + words[1]);
+
+  const int before = record->DataLevel();
+  record->TryUpgrade(false);
+  if (record->DataLevel() != before) {
+    return Done(Echo(words) + ": level " + Num(record->DataLevel()) + ", gold " + Gold());
+  }
+  std::string why;
+  if (*world != WorldMgr::Instance().WorldID()) {
+    why = "world " + Num(*world) + " is not the current world";
+  } else if (record->IsMax()) {
+    why = "at its maximum level " + Num(record->DataLevel());
+  } else if (CurrencyMgr::Instance().Gold() < record->GetCost()) {
+    why = "not enough gold (" + Gold() + " < " + Num(record->GetCost()) + ")";
+  } else {
+    why = "the statistic did not rise";
+  }
+  return Done(Echo(words) + ": refused, " + why);
+}
+
+Outcome Unlock(const Words& words) {
+  if (words.size() != 2) return Usage("unlock W");
+  const auto world = ParseWorld(words[1]);
+  if (!world) return Bad(WorldError("unlock", words[1]));
+  WorldMgr& worlds = WorldMgr::Instance();
+  WorldInfo* info = worlds.GetWorldInfo(*world);
+  if (!info) return Unavailable("world " + words[1]);
+
+  const bool bought = info->IsUnlcok();
+  info->TryUnlcock();
+  if (!bought && info->IsUnlcok()) {
+    return Done(Echo(words) + ": bought, state " + std::string(StationStateName(info->State())) + ", world " +
+                Num(worlds.WorldID()) + ", gold " + Gold());
+  }
+  std::string why;
+  if (bought) {
+    why = "already bought";
+  } else if (info->State() == StationState::Lock) {
+    why = "needs grade " + Num(info->GetUnlockLevel()) + " (grade " + Num(GradeMgr::Instance().CurGrade()) + ")";
+  } else if (CurrencyMgr::Instance().Gold() < info->GetCost()) {
+    why = "not enough gold (" + Gold() + " < " + Num(info->GetCost()) + ")";
+  } else {
+    why = "state " + std::string(StationStateName(info->State()));
+  }
+  return Done(Echo(words) + ": refused, " + why);
+}
+
+Outcome Choose(const Words& words) {
+  if (words.size() != 2) return Usage("choose W");
+  const auto world = ParseWorld(words[1]);
+  if (!world) return Bad(WorldError("choose", words[1]));
+  WorldMgr& worlds = WorldMgr::Instance();
+  WorldInfo* info = worlds.GetWorldInfo(*world);
+  if (!info) return Unavailable("world " + words[1]);
+
+  const int before = worlds.WorldID();
+  info->TryChoose();
+  if (worlds.WorldID() == *world && before != *world) return Done(Echo(words) + ": world " + Num(*world));
+  std::string why;
+  if (before == *world) {
+    why = "already the current world";
+  } else if (!info->IsUnlcok()) {
+    why = "not bought (state " + std::string(StationStateName(info->State())) + ")";
+  } else {
+    why = "state " + std::string(StationStateName(info->State()));
+  }
+  return Done(Echo(words) + ": refused, " + why);
+}
+
+}  // namespace lapyard::script

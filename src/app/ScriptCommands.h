@@ -1,0 +1,40 @@
+#pragma once
+// What one script command answers, and the commands that act on the game at once through
+// the managers' operations, without running a frame (post, set, upgrade, unlock, choose).
+// The console runs them and prints the answer; the commands that run frames live there.
+
+#include <string>
+#include <vector>
+
+namespace lapyard::script {
+
+// Exit codes of a script run.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitExpectFailed = 1;
+inline constexpr int kExitBadLine = 2;
+
+struct Outcome {
+  int code = kExitOk;
+  std::string text;  // the line to print; for a fault, without its "line N: "
+};
+
+inline Outcome Done(std::string text) { return {kExitOk, std::move(text)}; }
+inline Outcome Bad(std::string text) { return {kExitBadLine, std::move(text)}; }
+inline Outcome Usage(std::string usage) { return {kExitBadLine, "usage: " + std::move(usage)}; }
+inline Outcome Unavailable(std::string what) { return {kExitBadLine, "not available yet: " + std::move(what)}; }
+
+using Words = std::vector<std::string>;
+
+// The command as a script writes it again (words re-joined, quoted where needed).
+std::string Echo(const Words& words);
+
+// post MESSAGE ARG... with arguments i:, l:, f:, d:, b:, s:.
+Outcome Post(const Words& words);
+// set gold X, set diamond X, set grade N.
+Outcome Set(const Words& words);
+// upgrade W STAT, unlock W, choose W: the player's buttons, with the game's own checks.
+Outcome Upgrade(const Words& words);
+Outcome Unlock(const Words& words);
+Outcome Choose(const Words& words);
+
+}  // namespace lapyard::script

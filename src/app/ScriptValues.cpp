@@ -1,0 +1,290 @@
+#include "app/ScriptValues.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "app/ScriptWords.h"
+#include "core/save/LocalSave.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/GradeMgr.h"
+#include "economy/WorldLinks.h"
+#include "economy/WorldMgr.h"
+#include "station/BottomDataMgr.h"
+#include "station/CarMgr.h"
+#include "station/WaitingMgr.h"
+
+namespace lapyard::script {
+namespace {
+
+constexpr std::string_view kAbsent = "<absent>";
+constexpr double kTolerance = 1e-9;
+
+// What each name takes after it.
+enum class Params { None, World, WorldStat, Key };
+
+struct Spec {
+  std::string_view name;
+  Params params;
+};
+
+constexpr Spec kSpecs[] = {
+    {"gold", Params::None},          {"diamond", Params::None},  {"grade", Params::None},
+    {"exp", Params::None},           {"maxexp", Params::None},   {"world", Params::None},
+    {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
+    {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
+    {"pref", Params::Key},
+};
+
+std::string_view ParamsText(Params p) {
+  switch (p) {
+    case Params::None:
+      return "";
+    case Params::World:
+      return " W";
+    case Params::WorldStat:
+      return " W STAT";
+    case Params::Key:
+      return " KEY";
+  }
+  return "";
+}
+
+size_t ParamCount(Params p) {
+  switch (p) {
+    case Params::None:
+      return 0;
+    case Params::World:
+    case Params::Key:
+      return 1;
+    case Params::WorldStat:
+      return 2;
+  }
+  return 0;
+}
+
+std::string NameList() {
+  std::string out;
+  for (const Spec& s : kSpecs) {
+    if (!out.empty()) out += ", ";
+    out += s.name;
+  }
+  return out;
+}
+
+Reading Missing(std::string what) { return {Value{}, std::move(what)}; }
+Reading Number(double v) { return {Value::Of(v), {}}; }
+
+// The kind of a stored preference, found through the store's own rule that a read of
+// another kind yields the default: only a value of the kind asked for ignores the default.
+Reading ReadPref(const std::string& key) {
+  const engine::PrefStore& store = LocalSave::Store();
+  if (!store.HasKey(key)) return {Value{}, {}};
+  const int32_t i = store.GetInt(key, 0);
+  if (i == store.GetInt(key, 1)) return Number(i);
+  const float f = store.GetFloat(key, 0.0f);
+  if (std::bit_cast<uint32_t>(f) == std::bit_cast<uint32_t>(store.GetFloat(key, 1.0f))) {
+    return {Value::OfSingle(f), {}};
+  }
+  return {Value::OfText(store.GetString(key, "")), {}};
+}
+
+Reading ReadStat(const Query& q, bool price) {
+  const BottomDataInfo* record = StatRecord(q.world, q.stat);
+  if (!record) {
+    return Missing("the " + std::string(StatName(q.stat)) + " statistic of world " + NumberText(double(q.world)));
+  }
+  return Number(price ? record->GetCost() : static_cast<double>(record->DataLevel()));
+}
+
+}  // namespace
+
+std::optional<int> ParseWorld(std::string_view word) {
+  const auto world = ParseWhole(word);
+  if (!world || *world < 0 || *world >= kScriptWorldCount) return std::nullopt;
+  return static_cast<int>(*world);
+}
+
+std::string WorldError(std::string_view what, std::string_view word) {
+  return std::string(what) + " needs a world from 0 to 7, not '" + std::string(word) + "'";
+}
+
+std::optional<Stat> StatFromName(std::string_view name) {
+  for (Stat s : {Stat::Speed, Stat::Price, Stat::Car, Stat::Customers, Stat::Queue}) {
+    if (StatName(s) == name) return s;
+  }
+  return std::nullopt;
+}
+
+std::string_view StatName(Stat stat) {
+  switch (stat) {
+    case Stat::Speed:
+      return "Speed";
+    case Stat::Price:
+      return "Price";
+    case Stat::Car:
+      return "Car";
+    case Stat::Customers:
+      return "Customers";
+    case Stat::Queue:
+      return "Queue";
+  }
+  return "?";
+}
+
+BottomDataInfo* StatRecord(int world, Stat stat) {
+  switch (stat) {
+    case Stat::Speed:
+      return BottomDataMgr::Instance().GetDatas(world).speedData;
+    case Stat::Price:
+      return BottomDataMgr::Instance().GetDatas(world).priceData;
+    case Stat::Car:
+      return BottomDataMgr::Instance().GetDatas(world).carData;
+    case Stat::Customers:
+      return WaitingMgr::Instance().GetWaitData(world).customersInfo;
+    case Stat::Queue:
+      return WaitingMgr::Instance().GetWaitData(world).QueueInfo;
+  }
+  return nullptr;
+}
+
+std::string Value::Text() const {
+  switch (kind) {
+    case Kind::Number:
+      return NumberText(number);
+    case Kind::Single:
+      return NumberText(static_cast<float>(number));
+    case Kind::Text:
+      return Quoted(text);
+    case Kind::Absent:
+      return std::string(kAbsent);
+  }
+  return {};
+}
+
+std::string Query::Label() const {
+  const Spec* spec = std::find_if(std::begin(kSpecs), std::end(kSpecs), [&](const Spec& s) { return s.name == name; });
+  std::string out = name;
+  if (spec == std::end(kSpecs)) return out;
+  switch (spec->params) {
+    case Params::None:
+      break;
+    case Params::World:
+      out += " " + NumberText(static_cast<double>(world));
+      break;
+    case Params::WorldStat:
+      out += " " + NumberText(static_cast<double>(world)) + " " + std::string(StatName(stat));
+      break;
+    case Params::Key:
+      out += " " + Quoted(key);
+      break;
+  }
+  return out;
+}
+
+QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::string_view verb,
+                      std::string_view usageTail) {
+  QueryParse r;
+  const std::string v(verb);
+  if (first >= words.size()) {
+    r.error = v + " needs a value to look at: one of " + NameList();
+    return r;
+  }
+  const std::string& name = words[first];
+  const Spec* spec = std::find_if(std::begin(kSpecs), std::end(kSpecs), [&](const Spec& s) { return s.name == name; });
+  if (spec == std::end(kSpecs)) {
+    r.error = v + ": unknown value '" + name + "'; one of " + NameList();
+    return r;
+  }
+  const size_t count = ParamCount(spec->params);
+  r.usage = v + " " + name + std::string(ParamsText(spec->params)) + std::string(usageTail);
+  if (words.size() < first + 1 + count) {
+    r.error = "usage: " + r.usage;
+    return r;
+  }
+  Query q;
+  q.name = name;
+  if (spec->params == Params::World || spec->params == Params::WorldStat) {
+    const std::string& w = words[first + 1];
+    const auto world = ParseWorld(w);
+    if (!world) {
+      r.error = WorldError(v + " " + name, w);
+      return r;
+    }
+    q.world = *world;
+  }
+  if (spec->params == Params::WorldStat) {
+    const std::string& s = words[first + 2];
+    const auto stat = StatFromName(s);
+    if (!stat) {
+      r.error = v + " " + name + " needs a statistic Speed, Price, Car, Customers or Queue, not '" + s + "'";
+      return r;
+    }
+    q.stat = *stat;
+  }
+  if (spec->params == Params::Key) q.key = words[first + 1];
+  r.query = std::move(q);
+  r.next = first + 1 + count;
+  return r;
+}
+
+Reading Read(const Query& q, int64_t lapsHeard) {
+  const std::string& n = q.name;
+  if (n == "gold") return Number(CurrencyMgr::Instance().Gold());
+  if (n == "diamond") return Number(CurrencyMgr::Instance().Diamond());
+  if (n == "grade") return Number(GradeMgr::Instance().CurGrade());
+  if (n == "exp") return Number(GradeMgr::Instance().CurExp());
+  if (n == "maxexp") return Number(GradeMgr::Instance().MaxExp());
+  if (n == "world") return Number(WorldMgr::Instance().WorldID());
+  if (n == "state") {
+    const WorldInfo* w = WorldMgr::Instance().GetWorldInfo(q.world);
+    if (!w) return Missing("world " + NumberText(static_cast<double>(q.world)));
+    return {Value::OfText(std::string(StationStateName(w->State()))), {}};
+  }
+  if (n == "level") return ReadStat(q, false);
+  if (n == "price") return ReadStat(q, true);
+  if (n == "cars") return Number(CarMgr::Instance().GetCarCount(q.world));
+  if (n == "customers") {
+    // The customer manager answers how many wait inside for a car once it is in the game.
+    const WorldLinks& links = WorldLinks::Get();
+    if (!links.waitHumanCount) return Missing("customers (the customer manager)");
+    return Number(links.WaitHumanCount(q.world));
+  }
+  if (n == "laps") {
+    // Laps are heard as they are paid; until the car manager has started nothing drives one.
+    if (!WorldLinks::Get().hasDriveCar) return Missing("laps (the car manager)");
+    return Number(static_cast<double>(lapsHeard));
+  }
+  if (n == "pref") return ReadPref(q.key);
+  return Missing(n);
+}
+
+Match Compare(const Value& actual, std::string_view expected) {
+  Match m;
+  switch (actual.kind) {
+    case Value::Kind::Absent:
+      m.equal = expected == kAbsent;
+      return m;
+    case Value::Kind::Text:
+      m.equal = actual.text == expected;
+      return m;
+    case Value::Kind::Number:
+    case Value::Kind::Single:
+      break;
+  }
+  const auto want = ParseNumber(expected);
+  if (!want) {
+    if (expected == kAbsent) return m;  // a stored value is not absent
+    m.error = "expect needs a number to compare with, not '" + std::string(expected) + "'";
+    return m;
+  }
+  // A float value is compared with the expected number as the same float would hold it.
+  const bool single = actual.kind == Value::Kind::Single && std::fabs(*want) <= std::numeric_limits<float>::max();
+  const double e = single ? static_cast<double>(static_cast<float>(*want)) : *want;
+  const double a = actual.number;
+  m.equal = a == e || std::fabs(a - e) <= kTolerance * std::max(std::fabs(a), std::fabs(e));
+  return m;
+}
+
+}  // namespace lapyard::script
