@@ -4,6 +4,9 @@
 #include "core/startup/Launch.h"
 #include "engine/backend/Device.h"
 #include "engine/base/FrameTime.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/spline/SplinePathComponent.h"
 
 namespace lapyard {
 namespace {
@@ -41,6 +44,9 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   runtime_.onAppEvent = [this](engine::AppEvent e) { launch_.OnAppEvent(e); };
   runtime_.onFrame = [this] { launch_.Tick(); };
   runtime_.onView = FillView;
+  engine::RegisterRenderComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterSplinePathComponent();
 }
 
 bool Game::Frame() { return runtime_.RunFrame(); }

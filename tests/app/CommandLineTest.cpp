@@ -57,6 +57,23 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
   EXPECT_EQ(ParseCommandLine({"--lang", "zh_TW"}).options.lang, "zh_TW");
 }
 
+TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {
+  const ParseResult shot = ParseCommandLine({"--screenshot", "a.png", "--frames", "30", "--device", "phonex"});
+  ASSERT_TRUE(shot.error.empty()) << shot.error;
+  EXPECT_EQ(shot.options.frames, 30);
+  EXPECT_EQ(shot.options.device, DeviceType::PhoneX);
+  EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).options.frames, 120);
+  EXPECT_FALSE(ParseCommandLine({}).options.device.has_value());
+  EXPECT_EQ(ParseCommandLine({"--device", "ipad"}).options.device, DeviceType::Ipad);
+  EXPECT_EQ(ParseCommandLine({"--device", "phone"}).options.device, DeviceType::Phone);
+  EXPECT_EQ(ParseCommandLine({"--bench-frames", "600"}).options.benchFrames, 600);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames", "0"}, {"--frames", "x"}, {"--frames"}, {"--bench-frames", "-5"}, {"--bench-frames", "2.5"},
+      {"--device", "tablet"}, {"--device"}, {"--headless", "--seconds", "1", "--bench-frames", "10"}};
+  for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args.front();
+}
+
 struct ProgramRun {
   int code;
   std::string out;  // standard output and error together
