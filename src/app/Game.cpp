@@ -3,10 +3,14 @@
 #include "core/startup/GameStateMgr.h"
 #include "core/startup/Launch.h"
 #include "engine/backend/Device.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/SplinePathComponent.h"
+#include "engine/ui/UiTemplates.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/WindowCatalog.h"
 
 namespace lapyard {
 namespace {
@@ -35,6 +39,14 @@ engine::Backend& Activate(engine::Backend& backend) {
   return backend;
 }
 
+// The game's area in pixels: a window keeps a portrait area with bars beside it, and its
+// pointer positions are in window pixels; a headless screen is all game.
+engine::PixelArea GameArea(const engine::Backend& backend) {
+  if (const auto* window = dynamic_cast<const engine::SdlBackend*>(&backend)) return window->gameViewport();
+  const engine::DisplayInfo screen = backend.Display();
+  return {0, 0, screen.width, screen.height};
+}
+
 }  // namespace
 
 Game::Game(engine::Backend& backend, const GameConfig& config)
@@ -43,10 +55,43 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   launch_.tuningFile = config.tuningFile;
   runtime_.onAppEvent = [this](engine::AppEvent e) { launch_.OnAppEvent(e); };
   runtime_.onFrame = [this] { launch_.Tick(); };
-  runtime_.onView = FillView;
+  runtime_.onView = [this](engine::FrameView& view) { ViewFrame(view); };
+  // Every window template is built from these; before the first frame opens a window.
+  engine::RegisterUiComponents();
   engine::RegisterRenderComponents();
   engine::RegisterPhysicsComponents();
   engine::RegisterSplinePathComponent();
+  RegisterWindowComponents();
+  FitUi();
+  ui_.AddCanvas(UIRootTwoD::Instance().canvas());
+  // Taps meet the UI first, in the game area's pixels; what it does not take goes on to
+  // the station.
+  runtime_.onPointer = [this](const engine::PointerEvent& e) {
+    engine::PointerEvent inArea = e;
+    inArea.x -= static_cast<float>(areaX_);
+    inArea.y -= static_cast<float>(areaY_);
+    ui_.Route(inArea);
+  };
+  ui_.onUnhandled = [this](const engine::PointerEvent& e) {
+    if (onStationPointer) onStationPointer(e);
+  };
+}
+
+void Game::FitUi() {
+  const engine::PixelArea area = GameArea(backend_);
+  // A minimised window has no area: the UI keeps the last one.
+  if (area.width <= 0 || area.height <= 0) return;
+  areaX_ = area.x;
+  areaY_ = area.y;
+  ui_.SetScreen(area.width, area.height);
+}
+
+void Game::ViewFrame(engine::FrameView& view) {
+  FillView(view);
+  FitUi();
+  ui_.Layout();
+  // Drawn by the renderer from ui().drawList().
+  ui_.BuildDrawList();
 }
 
 bool Game::Frame() { return runtime_.RunFrame(); }

@@ -3,9 +3,11 @@
 // program and the scenario tests run the very same thing.
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Runtime.h"
+#include "engine/ui/UiSystem.h"
 
 namespace lapyard {
 
@@ -31,10 +33,22 @@ class Game {
 
   engine::Runtime& runtime() { return runtime_; }
   Launch& launch() { return launch_; }
+  // The game's UI: its pointer routing, layout and the draw list for the renderer.
+  engine::UiSystem& ui() { return ui_; }
+
+  // The pointer events no UI element took, for the station's own input (its ray casts);
+  // the station's input manager fills this in.
+  std::function<void(const engine::PointerEvent&)> onStationPointer;
 
  private:
+  void FitUi();
+  void ViewFrame(engine::FrameView& view);
+
   engine::Backend& backend_;
   engine::Runtime runtime_;
+  engine::UiSystem ui_;
+  // The top-left corner of the game's area on the backend's screen, in pixels.
+  int areaX_ = 0, areaY_ = 0;
   Launch& launch_;
 };
 

@@ -3,6 +3,9 @@
 #include "core/startup/BattleMgr.h"
 #include "core/startup/LifecycleTrace.h"
 #include "engine/base/Log.h"
+#include "ui/LoadingWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace lapyard {
 
@@ -11,16 +14,27 @@ void GameStateMgr::SwitchState(GameState state) {
   preState = curState;
   curState = state;
   TraceLifecycle("SwitchState " + GameStateName(state));
-  // The window groups 0..4 are closed here and the state's window opened once the window
-  // framework exists (LoadingWindow for Loading, MainWindow for Main).
+  // The window groups are numbered like the states, so every grouped and ungrouped window
+  // closes at a change of state.
+  WindowMgr& windows = WindowMgr::Instance();
+  for (int group = static_cast<int>(GameState::None); group <= static_cast<int>(GameState::GameOver); ++group) {
+    windows.CloseGroupWindow(group);
+  }
   switch (state) {
     case GameState::None:
+      break;
     case GameState::Loading:
-    case GameState::Battle:
-    case GameState::GameOver:
+      windows.OpenWindow<LoadingWindow>();
       break;
     case GameState::Main:
+      windows.OpenWindow<MainWindow>();
       BattleMgr::Instance().StartBattle();
+      break;
+    case GameState::Battle:
+      windows.OpenWindow("BattleWindow");
+      break;
+    case GameState::GameOver:
+      windows.OpenWindow("GameOverWindow");
       break;
     default:
       engine::Log::Error("Undefined:" + GameStateName(state));

@@ -109,6 +109,26 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   RefreshSubtree();
 }
 
+int GameObject::SiblingIndex() const {
+  if (destroyed_) return -1;
+  const auto& list = const_cast<GameObject*>(this)->SiblingList();
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (destroyed_) return;
+  auto& list = SiblingList();
+  auto it = std::find(list.begin(), list.end(), this);
+  if (it == list.end()) return;
+  list.erase(it);
+  const int last = static_cast<int>(list.size());
+  index = index < 0 ? 0 : (index > last ? last : index);
+  list.insert(list.begin() + index, this);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+
 GameObject* GameObject::FindChild(std::string_view name) const {
   for (GameObject* child : children_) {
     if (child->name_ == name) return child;

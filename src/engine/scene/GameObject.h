@@ -43,6 +43,13 @@ class GameObject {
   GameObject* Find(std::string_view path) const;
   GameObject* FindChild(std::string_view name) const;
   bool IsDescendantOf(const GameObject* ancestor) const;
+  // The place among its siblings (the scene roots for a root), 0 first; -1 once destroyed.
+  // In the UI later siblings draw on top of earlier ones.
+  int SiblingIndex() const;
+  // Moves to that place, clamped to the list; the others keep their order.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

@@ -1,0 +1,64 @@
+#include "ui/WindowCatalog.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/AdaptUI.h"
+#include "ui/ClickTeach.h"
+#include "ui/LoadingWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MaskProxy.h"
+#include "ui/WindowInfo.h"
+
+namespace lapyard {
+namespace {
+
+template <class T>
+engine::Component* MakePlain(engine::GameObject& go, const nlohmann::json&) {
+  return go.AddComponent<T>();
+}
+
+template <class T>
+constexpr WindowEntry Entry() {
+  return {T::kName, T::kNeeds, &MakePlain<T>};
+}
+
+const WindowEntry kWindows[] = {
+    Entry<LoadingWindow>(),
+    Entry<MainWindow>(),
+};
+
+bool TakesTaps(const engine::GameObject& o) {
+  const auto* rt = engine::RectTransform::Of(o);
+  const auto* g = o.GetComponent<engine::Graphic>();
+  return rt && g && g->raycastTarget() && !rt->ignoreInput();
+}
+
+constexpr ChildNeed kCloseNeeds[] = {
+    Need<engine::Button>("", "Button"),
+    {"", "Image that takes taps", &TakesTaps},
+};
+constexpr ChildNeed kMaskNeeds[] = {
+    {"", "Image that takes taps", &TakesTaps},
+};
+
+}  // namespace
+
+std::span<const WindowEntry> AllWindows() { return kWindows; }
+std::span<const ChildNeed> WindowCloseNeeds() { return kCloseNeeds; }
+std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
+
+void RegisterWindowComponents() {
+  engine::ComponentRegistry::Register("WindowInfo", MakeWindowInfo);
+  engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
+  engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
+  engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
+  for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
+}
+
+}  // namespace lapyard
