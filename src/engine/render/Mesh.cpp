@@ -77,21 +77,26 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
   // A mirroring transform turns the triangles inside out; swapping two corners keeps
   // them facing outwards.
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
-  vertices.reserve(vertices.size() + other.vertices.size());
   for (Vertex v : other.vertices) {
     v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
     const glm::vec3 n = normalMatrix * v.normal;
     const float len = glm::length(n);
     v.normal = len > 0.0f ? n / len : v.normal;
     vertices.push_back(v);
+    bounds_.Add(v.position);
   }
-  indices.reserve(indices.size() + other.indices.size());
+  // Only the appended part is checked, and the vectors grow geometrically (no exact
+  // reserve): a scene built from hundreds of parts would otherwise copy and re-check the
+  // whole mesh per part.
+  const size_t count = other.vertices.size();
   for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
-    indices.push_back(base + other.indices[t]);
-    indices.push_back(base + other.indices[t + (mirrored ? 2 : 1)]);
-    indices.push_back(base + other.indices[t + (mirrored ? 1 : 2)]);
+    const uint32_t a = other.indices[t], b = other.indices[t + 1], c = other.indices[t + 2];
+    if (a >= count || b >= count || c >= count) continue;
+    indices.push_back(base + a);
+    indices.push_back(base + (mirrored ? c : b));
+    indices.push_back(base + (mirrored ? b : c));
   }
-  Commit();
+  ++revision_;
 }
 
 void Mesh::Append(const Mesh& other) { Append(other, glm::mat4(1.0f)); }
