@@ -122,8 +122,11 @@ TEST(DeviceBeforeOpen, AnUnusableWindowSizeFallsBackToTheDefault) {
   ASSERT_TRUE(backend.Open(config));
   int w = 0, h = 0;
   SDL_GetWindowSize(backend.window(), &w, &h);
-  EXPECT_EQ(w, 720);
-  EXPECT_EQ(h, 1280);
+  // The default 720 × 1280, or that shape fitted to what the virtual display reports as
+  // usable at that moment.
+  EXPECT_LE(w, 720);
+  EXPECT_GT(w, 0);
+  EXPECT_EQ(w * 1280, h * 720);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   backend.Close();
 }
