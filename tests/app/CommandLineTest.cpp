@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/prefs/SqlitePrefStore.h"
+#include "support/RunProgram.h"
 
 namespace lapyard {
 namespace {
@@ -74,22 +75,8 @@ TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {
   for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args.front();
 }
 
-struct ProgramRun {
-  int code;
-  std::string out;  // standard output and error together
-};
-
-ProgramRun RunProgram(const std::string& args) {
-  const std::string cmd = std::string(LAPYARD_BINARY) + " " + args + " 2>&1";
-  ProgramRun run{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  std::array<char, 512> buf;
-  while (fgets(buf.data(), buf.size(), p)) run.out += buf.data();
-  const int status = pclose(p);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testing::ProgramRun;
+using testing::RunProgram;
 
 class ProgramTest : public ::testing::Test {
  protected:

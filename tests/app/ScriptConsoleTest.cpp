@@ -22,6 +22,7 @@
 #include "station/CarMgr.h"
 #include "engine/base/FrameTime.h"
 #include "support/GameHarness.h"
+#include "support/RunProgram.h"
 
 namespace lapyard {
 namespace {
@@ -391,22 +392,10 @@ TEST(ScriptConsole, TheCommandLineTakesAScriptAndASeed) {
   }
 }
 
-struct ProgramRun {
-  int code = -1;
-  std::string out;  // standard output only: the script's answers and the summary
-};
+using testing::ProgramRun;
 
-ProgramRun RunProgram(const std::string& args) {
-  const std::string cmd = std::string(LAPYARD_BINARY) + " " + args + " 2>/dev/null";
-  ProgramRun run;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  std::array<char, 512> buf;
-  while (fgets(buf.data(), buf.size(), p)) run.out += buf.data();
-  const int status = pclose(p);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+// Standard output only: the script's answers and the summary.
+ProgramRun RunProgram(const std::string& args) { return testing::RunProgram(args, testing::Stderr::Dropped); }
 
 class ScriptProgramTest : public ::testing::Test {
  protected:
