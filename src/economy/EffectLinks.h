@@ -1,0 +1,31 @@
+#pragma once
+// What the simulation asks of the station's presentation when something is earned: coin
+// particles and the floating amount. The views set the entries when they exist; until
+// then a request does nothing, as nothing would be on screen to show it.
+
+#include <glm/glm.hpp>
+#include <string_view>
+
+namespace lapyard {
+
+struct EffectLinks {
+  // A particle burst of a kind ("coin", "moreCoin", ...) at a point of the world.
+  void (*createParticle)(std::string_view type, glm::vec3 worldPos) = nullptr;
+  // The floating earned amount ("txtEarn" at its own spawn position).
+  void (*showEarnText)(double amount) = nullptr;
+
+  void CreateParticle(std::string_view type, glm::vec3 worldPos) const {
+    if (createParticle) createParticle(type, worldPos);
+  }
+  void ShowEarnText(double amount) const {
+    if (showEarnText) showEarnText(amount);
+  }
+
+  // The process's links.
+  static EffectLinks& Get() {
+    static EffectLinks links;
+    return links;
+  }
+};
+
+}  // namespace lapyard
