@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "app/ScriptConsole.h"
 #include "app/Summary.h"
+#include "app/TextFonts.h"
 #include "core/save/LocalSave.h"
 #include "core/startup/BattleMgr.h"
 #include "core/startup/Launch.h"
@@ -153,6 +154,9 @@ int RunApp(int argc, char** argv) {
       rumble.Open();
       engine::Haptics::SetCurrent(&rumble);
       {
+        // Before the game, so its first labels are measured with the fonts they are drawn with.
+        TextFonts text;
+        text.Install();
         if (options.device) BattleMgr::Instance().deviceOverride = *options.device;
         Game game(backend, gameConfig);
         code = RunWindow(options, game, backend);
