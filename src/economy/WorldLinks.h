@@ -13,10 +13,17 @@ struct WorldLinks {
   using WorldDouble = double (*)(int world);
   using WorldInt = int (*)(int world);
   using WorldFlag = bool (*)(int world);
+  using Flag = bool (*)();
 
   // Bonuses: the experience bonus and the speed bonus, 1 while none runs.
   Factor expBonus = nullptr;
   Factor speedBonus = nullptr;
+  // The double-gold bonus and the boost's gold factor, 1 while none runs, and whether the
+  // double-gold or the experience bonus runs.
+  Factor doubleGoldBonus = nullptr;
+  Factor boostBonus = nullptr;
+  Flag goldUp = nullptr;
+  Flag expUp = nullptr;
   // The tap boost's speed factor of the customer timer.
   Factor clickSpeed = nullptr;
   // Car manager: cars a world can hold (its Car attribute), laps per minute and per second
@@ -36,6 +43,10 @@ struct WorldLinks {
 
   float ExpBonus() const { return expBonus ? expBonus() : 1.0f; }
   float SpeedBonus() const { return speedBonus ? speedBonus() : 1.0f; }
+  float DoubleGoldBonus() const { return doubleGoldBonus ? doubleGoldBonus() : 1.0f; }
+  float BoostBonus() const { return boostBonus ? boostBonus() : 1.0f; }
+  bool IsGlobalGoldUp() const { return goldUp ? goldUp() : false; }
+  bool IsGlobalExpUp() const { return expUp ? expUp() : false; }
   float ClickSpeed() const { return clickSpeed ? clickSpeed() : 1.0f; }
   float MaxCarCount(int w) const { return maxCarCount ? maxCarCount(w) : 0.0f; }
   float MinuteEarnTimes(int w) const { return minuteEarnTimes ? minuteEarnTimes(w) : 0.0f; }

@@ -75,7 +75,8 @@ TEST(EconomyScenario, AFirstRunFromWorldZeroIntoWorldOne) {
   EXPECT_EQ(worlds.GetWorldInfo(2)->State(), StationState::Lock);
   EXPECT_EQ(h.store.GetInt("Grade", 0), 50);
 
-  money.AddGold(12000 - money.Gold(), GoldType::Gold);
+  // The level-up collects have paid their share of the station's income on the way.
+  money.SetGold(12000);
   EXPECT_TRUE(worlds.IsCanUnlock());
   MsgLog changes{SendType::WorldChange};
   worlds.GetWorldInfo(1)->TryUnlcock();
@@ -88,8 +89,9 @@ TEST(EconomyScenario, AFirstRunFromWorldZeroIntoWorldOne) {
   Stat(DataType::Speed).TryUpgrade(false);
   EXPECT_EQ(Stat(DataType::Speed).DataLevel(), 2);
 
-  // World 0 in the background: two laps a second at 45 gold.
+  // World 0 in the background: two laps a second at 45 gold, without the queue's factor.
   WorldLinks::Get().timesEarn = [](int w) { return w == 0 ? 45.0 : 0.0; };
+  WorldLinks::Get().vipProb = [](int) { return 0.0f; };
   WorldLinks::Get().secondsEarnTimes = [](int w) { return w == 0 ? 2.0f : 0.0f; };
   MsgLog pay{SendType::GoldChange};
   h.game->Frame();  // the first payment comes at once

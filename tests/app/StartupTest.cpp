@@ -40,13 +40,13 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
   EXPECT_NE(ObjectPool::Instance().PoolTrans(), nullptr);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Loading", "Init SettingsMgr", "Init TimeMgr",
                                                  "Init BattleMgr", "Init GradeMgr",
-                                                 "Init ObjectPool", "Init WorldMgr", "Init BottomDataMgr",
+                                                 "Init ObjectPool", "Init WorldMgr", "Init EarnMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
-                                                 "Init RoadMgr", "Init RefitMgr", "Init PathMgr",
+                                                 "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
                                                  "Init CarMgr", "Init ParkMgr", "Init TrafficLightMgr",
                                                  "Init FacilityMgr",
                                                  "SwitchState Main", "StartBattle WorldMgr",
-                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr",
+                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
@@ -70,7 +70,7 @@ TEST(Startup, SwitchingToTheCurrentStateIsLoggedButCarriedOut) {
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr",
-                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr",
+                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));
 
   GameStateMgr::Instance().SwitchState(static_cast<GameState>(9));

@@ -73,7 +73,7 @@ class Recorder {
 };
 
 struct GameHarness {
-  explicit GameHarness(engine::DisplayInfo display = {}) : backend(1.0f / 60.0f, display) {
+  explicit GameHarness(engine::DisplayInfo display = {}, float dt = 1.0f / 60.0f) : backend(dt, display) {
     engine::Clock::SetCurrent(&clock);
     engine::Random::Global().Seed(12345);
     LocalSave::UseStore(&store);

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "scene/MainCamera.h"
+#include "station/HumanMgr.h"
 #include "station/TrafficLightMgr.h"
 
 namespace lapyard {
@@ -33,6 +34,8 @@ void BattleMgr::StartBattle() {
   TrafficLightMgr::Instance().StartBattle();
   TraceLifecycle("StartBattle TimeMgr");
   TimeMgr::Instance().StartBattle();
+  TraceLifecycle("StartBattle HumanMgr");
+  HumanMgr::Instance().StartBattle();
   state = BattleState::Game;
   TraceLifecycle("BattleState Game");
   // Started whatever the sound switch says: switched off, it plays at volume 0 and is heard

@@ -18,6 +18,7 @@
 #include "core/time/TimeMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EarnMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
@@ -31,6 +32,7 @@
 #include "scene/RoadViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
+#include "station/HumanMgr.h"
 #include "station/ParkMgr.h"
 #include "station/PathMgr.h"
 #include "station/TrafficLightMgr.h"
@@ -97,6 +99,8 @@ void Launch::InitLogic() {
   ObjectPool::Instance().Init();
   TraceLifecycle("Init WorldMgr");
   WorldMgr::Instance().Init();
+  TraceLifecycle("Init EarnMgr");
+  EarnMgr::Instance().Init();
   TraceLifecycle("Init BottomDataMgr");
   BottomDataMgr::Instance().Init();
   TraceLifecycle("Init TeachMgr");
@@ -111,6 +115,8 @@ void Launch::InitLogic() {
   RefitMgr::Instance().Init();
   TraceLifecycle("Init PathMgr");
   PathMgr::Instance().Init();
+  TraceLifecycle("Init HumanMgr");
+  HumanMgr::Instance().Init();
   TraceLifecycle("Init CarMgr");
   CarMgr::Instance().Init();
   TraceLifecycle("Init ParkMgr");
@@ -131,6 +137,7 @@ void Launch::Tick() {
   // WaitingMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, SignMgr, SceneViews,
   // SaboteurView, TimeMgr, VexaAdManager. (WaitingMgr has no timed work of its own.)
   WorldMgr::Instance().Update();
+  HumanMgr::Instance().Update();
   CarMgr::Instance().Update();
   TrafficLightMgr::Instance().Update();
   TeachMgr::Instance().Update();
