@@ -36,8 +36,9 @@ class Game {
   // The game's UI: its pointer routing, layout and the draw list for the renderer.
   engine::UiSystem& ui() { return ui_; }
 
-  // The pointer events no UI element took, for the station's own input (its ray casts);
-  // the station's input manager fills this in.
+  // The pointer events no UI element took. The station hears its taps through the main
+  // window's full-screen catcher (CtrlDown, CtrlUp, CtrlDrag), so nothing arrives here
+  // while that window is open; with it closed the station takes no taps.
   std::function<void(const engine::PointerEvent&)> onStationPointer;
 
  private:

@@ -11,8 +11,10 @@
 #include "economy/GradeMgr.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
+#include "scene/SceneViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
+#include "station/PlayerMgr.h"
 #include "station/WaitingMgr.h"
 
 namespace lapyard::script {
@@ -34,7 +36,8 @@ constexpr Spec kSpecs[] = {
     {"exp", Params::None},           {"maxexp", Params::None},   {"world", Params::None},
     {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
-    {"pref", Params::Key},
+    {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
+    {"bag", Params::None},
 };
 
 std::string_view ParamsText(Params p) {
@@ -257,6 +260,13 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(lapsHeard));
   }
   if (n == "pref") return ReadPref(q.key);
+  if (n == "clicktime") return Number(PlayerMgr::Instance().ClickTime());
+  if (n == "clickspeed") return Number(WorldLinks::Get().ClickSpeed());
+  if (n == "bag") {
+    const ClickGold* bag = SceneViews::Instance().clickGold();
+    if (!bag) return Missing("bag (the station's scene view)");
+    return {Value::OfText(std::string(ClickGoldStateName(bag->state()))), {}};
+  }
   return Missing(n);
 }
 

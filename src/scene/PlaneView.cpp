@@ -9,11 +9,13 @@
 #include "core/bus/Send.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "scene/GameLayers.h"
 #include "scene/LapPolyline.h"
 #include "scene/SceneryBuilder.h"
 #include "scene/WorldLook.h"
@@ -39,6 +41,19 @@ engine::Mesh ArrowMesh() {
   }
   mesh.Commit();
   return mesh;
+}
+
+// What a tap on the station hits: the shop with its roof, and the canopy over the queue.
+// Every world stands its station in the same place, whatever its road level.
+void AddStationCollider(engine::GameObject* plane) {
+  engine::GameObject* station = engine::GameObject::Create("Station", plane);
+  const glm::vec3 boxes[][2] = {{{84.0f, 6.0f, 17.0f}, {17.0f, 12.0f, 19.0f}}, {{100.0f, 4.7f, 22.0f}, {16.0f, 9.4f, 24.0f}}};
+  for (const auto& b : boxes) {
+    auto* box = station->AddComponent<engine::BoxCollider>();
+    box->center = b[0];
+    box->size = b[1];
+    box->SetLayer(kStationLayer);
+  }
 }
 
 }  // namespace
@@ -90,6 +105,7 @@ engine::GameObject* PlaneView::BuildPlane(int world) {
   if (!scenery.glow.vertices.empty()) {
     AddRenderer(engine::GameObject::Create("Glow", plane), std::move(scenery.glow), "Unlit");
   }
+  AddStationCollider(plane);
   return plane;
 }
 

@@ -178,10 +178,10 @@ const BadLine kBadLines[] = {
      "line 1: post: a message carries at most 6 arguments, not 7"},
     {"GetNothing", "get\n", 2,
      "line 1: get needs a value to look at: one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag"},
     {"GetUnknown", "get silver\n", 2,
      "line 1: get: unknown value 'silver'; one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag"},
     {"GetTooMuch", "get gold 3\n", 2, "line 1: usage: get gold"},
     {"GetNoWorld", "get level 8 Speed\n", 2, "line 1: get level needs a world from 0 to 7, not '8'"},
     {"GetLowerCaseStat", "get price 0 speed\n", 2,
@@ -451,6 +451,23 @@ TEST_F(ScriptProgramTest, TheSameScriptAndSeedGiveTheSameOutput) {
   EXPECT_EQ(first.code, 0) << first.out;
   EXPECT_EQ(first.out, second.out);
   EXPECT_NE(first.out.find("advance 120: 7200 frames"), std::string::npos) << first.out;
+}
+
+TEST_F(ScriptProgramTest, AScriptTapsTheGroundTheStationAndTheMoneyBag) {
+  // Pixels of the first world on the phone's framing: open ground in the middle, the
+  // station's shop at the right edge and the roof where the bag lands.
+  const std::string tuning = Write("tuning.json", R"({"station_money_enabled": true, "station_money_frequency": 3,
+                                                      "station_money_multiplier": 0.5})");
+  const std::string script = Write("taps.txt",
+                                   "press 354 703\nexpect clicktime 2\nexpect clickspeed 1.5\nrelease 354 703\n"
+                                   "advance 2.5\nexpect clickspeed 1\nexpect bag Hidden\n"
+                                   "advance 2\nexpect bag Landed\n"
+                                   "set gold 0\npress 675 839\ndrag 706 712\nrelease 706 712\nexpect bag Landed\n"
+                                   "press 706 712\nrelease 706 712\nexpect bag Hidden\nexpect gold 250\n");
+  const ProgramRun run = RunProgram("--headless --tuning " + tuning + " --script " + script + Profile("a"));
+  EXPECT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("expect bag Landed: ok\nset gold 0"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("expect gold 250: ok"), std::string::npos) << run.out;
 }
 
 }  // namespace

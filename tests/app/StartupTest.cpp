@@ -43,7 +43,7 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init ObjectPool", "Init WorldMgr", "Init EarnMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
-                                                 "Init CarMgr", "Init ParkMgr", "Init TrafficLightMgr",
+                                                 "Init CarMgr", "Init PlayerMgr", "Init ParkMgr", "Init TrafficLightMgr",
                                                  "Init FacilityMgr",
                                                  "SwitchState Main", "StartBattle WorldMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",

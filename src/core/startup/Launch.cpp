@@ -27,13 +27,16 @@
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "scene/GameLayers.h"
 #include "scene/ParkLotView.h"
 #include "scene/PlaneView.h"
 #include "scene/RoadViews.h"
+#include "scene/SceneViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
 #include "station/ParkMgr.h"
+#include "station/PlayerMgr.h"
 #include "station/PathMgr.h"
 #include "station/TrafficLightMgr.h"
 #include "station/WaitingMgr.h"
@@ -49,6 +52,8 @@ void Launch::Awake() {
   engine::Log::Info(" Launch Awake Begin......");
   gameObject().GetOrAddComponent<CoDelegator>();
   gameObject().GetOrAddComponent<SoundMgr>();
+  // Before any object template names a layer.
+  DefineGameLayers();
 
   // Numbers and dates are written with "." everywhere: the code formats them itself and
   // never through the C locale, so there is no process culture to set.
@@ -119,6 +124,8 @@ void Launch::InitLogic() {
   HumanMgr::Instance().Init();
   TraceLifecycle("Init CarMgr");
   CarMgr::Instance().Init();
+  TraceLifecycle("Init PlayerMgr");
+  PlayerMgr::Instance().Init();
   TraceLifecycle("Init ParkMgr");
   ParkMgr::Instance().Init();
   TraceLifecycle("Init TrafficLightMgr");
@@ -128,6 +135,7 @@ void Launch::InitLogic() {
   ParkLotView::Instance().Init();
   PlaneView::Instance().Init();
   RoadViews::Instance().Init();
+  SceneViews::Instance().Init();
 }
 
 void Launch::Tick() {
@@ -137,10 +145,12 @@ void Launch::Tick() {
   // WaitingMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr, SignMgr, SceneViews,
   // SaboteurView, TimeMgr, VexaAdManager. (WaitingMgr has no timed work of its own.)
   WorldMgr::Instance().Update();
+  PlayerMgr::Instance().Update();
   HumanMgr::Instance().Update();
   CarMgr::Instance().Update();
   TrafficLightMgr::Instance().Update();
   TeachMgr::Instance().Update();
+  SceneViews::Instance().Update();
   TimeMgr::Instance().Update();
 
   // Autosave: without it a crash would lose all gold since the last focus loss while the

@@ -1,0 +1,37 @@
+#pragma once
+// The station's own scene objects that are neither cars, customers, road nor refits:
+// "SceneItemView" with the money bag "ClickGold". Its per-frame step runs the bag's timer,
+// and a tap on the landed bag (ClickStationGold) collects it.
+
+#include <memory>
+
+#include "core/bus/MsgArgs.h"
+#include "core/startup/Singleton.h"
+#include "engine/scene/ObjectRef.h"
+#include "scene/ClickGold.h"
+
+namespace lapyard {
+
+class SceneViews : public Singleton<SceneViews> {
+ public:
+  void Init();
+  void InitMsg();
+  void ClearMsg();
+  void Clear() { ClearMsg(); }
+  void StartBattle() {}
+  void Update();
+
+  engine::GameObject* itemView() const { return itemView_.get(); }
+  // Null before Init.
+  ClickGold* clickGold() const { return clickGold_.get(); }
+
+ private:
+  friend class Singleton<SceneViews>;
+  SceneViews() = default;
+  void OnClickStationGold(const MsgArgs& args);
+
+  engine::ObjectRef itemView_;
+  std::unique_ptr<ClickGold> clickGold_;
+};
+
+}  // namespace lapyard
