@@ -28,6 +28,7 @@
 #include "scene/SceneViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
+#include "station/HumanMgr.h"
 #include "station/PlayerMgr.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -122,10 +123,13 @@ TEST(PlayerTap, ATapAnywhereBoostsTheStationAndShowsTheTapEffect) {
   ASSERT_EQ(PlayerMgr::Instance().RayToStation(s.ScreenOf(kGround)), nullptr);
   EXPECT_FLOAT_EQ(WorldLinks::Get().ClickSpeed(), 1.0f);
   const float carSpeed = CarMgr::Instance().GetGlobalSpeed(0);
+  const float walk = HumanMgr::Instance().HumanSpeed;
+  ASSERT_GT(walk, 0.0f);
   s.Pointer(Kind::Down, px);
   EXPECT_FLOAT_EQ(PlayerMgr::Instance().ClickTime(), 2.0f);
   EXPECT_FLOAT_EQ(WorldLinks::Get().ClickSpeed(), 1.5f);
   EXPECT_FLOAT_EQ(CarMgr::Instance().GetGlobalSpeed(0), carSpeed * 1.5f);
+  EXPECT_FLOAT_EQ(HumanMgr::Instance().HumanSpeed, walk * 1.5f);
   EXPECT_TRUE(PlayerMgr::Instance().IsClickRightSpeedUp());
   ASSERT_EQ(log.clickTimes.size(), 1u);
   EXPECT_FLOAT_EQ(log.clickTimes[0].value, 2.0f);
@@ -140,6 +144,10 @@ TEST(PlayerTap, ATapAnywhereBoostsTheStationAndShowsTheTapEffect) {
   EXPECT_EQ(log.Count("ClickStationGold"), 0);
   EXPECT_EQ(log.Count("OnWaitStationClick"), 0);
   EXPECT_EQ(log.Count("ClickSaboteur"), 0);
+  // Over, every speed is back.
+  s.Seconds(2.1);
+  EXPECT_FLOAT_EQ(CarMgr::Instance().GetGlobalSpeed(0), carSpeed);
+  EXPECT_FLOAT_EQ(HumanMgr::Instance().HumanSpeed, walk);
 }
 
 TEST(PlayerTap, TheBoostEndsOneToTwoSecondsAfterTheLastTap) {
