@@ -4,9 +4,11 @@
 
 #include "core/save/Util.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EarnMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
+#include "station/HumanMgr.h"
 
 namespace lapyard {
 namespace {
@@ -28,7 +30,10 @@ std::string HeadlessSummary(std::optional<double> wallSeconds) {
          " gold=" + Util::FormatWhole(money.Gold()) +
          " diamonds=" + Util::FormatWhole(money.Diamond()) + " grade=" + std::to_string(grade.CurGrade()) +
          " exp=" + Util::FormatWhole(grade.CurExp()) + "/" + Util::FormatWhole(grade.MaxExp()) +
-         " world=" + std::to_string(WorldMgr::Instance().WorldID()) + "\n";
+         " world=" + std::to_string(WorldMgr::Instance().WorldID()) +
+         " laps=" + std::to_string(EarnMgr::Instance().LapCount()) +
+         " customers_served=" + std::to_string(HumanMgr::Instance().ServedCount()) +
+         " gold_per_minute=" + Util::FormatWhole(EarnMgr::Instance().GoldLastMinute()) + "\n";
 }
 
 }  // namespace lapyard

@@ -48,13 +48,13 @@ HumanMgr::HumanMgr() { humanInfoRoot_ = engine::GameObject::Create("HumanInfoRoo
 void HumanMgr::Init() {
   if (!built_) {
     built_ = true;
-    // Room for every customer a full waiting area and queue can hold in every world, so
-    // that play never grows a list.
-    owned_.reserve(static_cast<size_t>(kWorldCount) * 64);
-    WaitHumanInfoList.reserve(static_cast<size_t>(kWorldCount) * 64);
-    UseHumanInfoList.reserve(static_cast<size_t>(kWorldCount) * 64);
-    for (auto& list : humanInfoDic) list.reserve(64);
-    for (auto& list : WaitOuterHumanDic) list.reserve(64);
+    // Room for every customer a world can have at once (a full queue, a full waiting area,
+    // a rider in each of 24 cars and as many walking out), so that play never grows a list.
+    owned_.reserve(static_cast<size_t>(kWorldCount) * kListRoom);
+    WaitHumanInfoList.reserve(static_cast<size_t>(kWorldCount) * kListRoom);
+    UseHumanInfoList.reserve(static_cast<size_t>(kWorldCount) * kListRoom);
+    for (auto& list : humanInfoDic) list.reserve(kListRoom);
+    for (auto& list : WaitOuterHumanDic) list.reserve(kListRoom);
   }
   InitHumanCount = INIT_HUAMN_COUNT;
   WorldLinks& links = WorldLinks::Get();

@@ -26,6 +26,8 @@ class HumanMgr : public Singleton<HumanMgr> {
   static constexpr int INIT_HUAMN_COUNT = 4;
   // The gap between two queuing customers, in progress.
   static constexpr float QUEUE_GAP = 0.5f;
+  // Records a world's lists are made ready for.
+  static constexpr size_t kListRoom = 128;
 
   // Four head starts, the handlers, and the answers the worlds ask for.
   void Init();

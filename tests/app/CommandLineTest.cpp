@@ -77,6 +77,7 @@ TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {
 
 using testing::ProgramRun;
 using testing::RunProgram;
+using testing::Stderr;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -99,9 +100,35 @@ TEST_F(ProgramTest, AHeadlessRunPrintsItsSummaryAndSavesInTheProfile) {
   const ProgramRun r = RunProgram("--headless --seconds 2 --profile " + dir.string());
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("game_seconds=2.000 frames=120 wall_seconds="), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" gold=0 diamonds=0 grade=1 exp=0/130 world=0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" gold=0 diamonds=0 grade=1 exp=0/130 world=0 laps=0 customers_served=0 gold_per_minute=0\n"),
+            std::string::npos)
+      << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
   EXPECT_TRUE(std::filesystem::exists(dir / "lapyard.log"));
+}
+
+// The summary without its wall time, the one field that differs between two runs.
+std::string WithoutWallTime(const std::string& out) {
+  const size_t at = out.rfind("game_seconds=");
+  if (at == std::string::npos) return out;
+  std::string line = out.substr(at);
+  const size_t wall = line.find(" wall_seconds=");
+  if (wall != std::string::npos) line.erase(wall, line.find(' ', wall + 1) - wall);
+  return line;
+}
+
+TEST_F(ProgramTest, TwoRunsWithTheSameSeedEndTheSameAndTheLoopHasRun) {
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  const ProgramRun a = RunProgram("--headless --seconds 900 --seed 7 --profile " + (dir / "a").string(), Stderr::Dropped);
+  const ProgramRun b = RunProgram("--headless --seconds 900 --seed 7 --profile " + (dir / "b").string(), Stderr::Dropped);
+  ASSERT_EQ(a.code, 0) << a.out;
+  ASSERT_EQ(b.code, 0) << b.out;
+  EXPECT_EQ(WithoutWallTime(a.out), WithoutWallTime(b.out));
+  // Fifteen minutes of one car: laps paid, customers out, gold earned in the last minute.
+  EXPECT_EQ(a.out.find(" laps=0 "), std::string::npos) << a.out;
+  EXPECT_EQ(a.out.find(" customers_served=0 "), std::string::npos) << a.out;
+  EXPECT_EQ(a.out.find(" gold_per_minute=0\n"), std::string::npos) << a.out;
 }
 
 TEST_F(ProgramTest, TheLanguageGivenForAFirstRunIsChosenAndKept) {

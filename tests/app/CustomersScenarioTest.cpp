@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptValues.h"
 #include "core/startup/Launch.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/EarnMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/WorldMgr.h"
+#include "station/BottomDataInfo.h"
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
 #include "station/ParkInfo.h"
@@ -140,6 +143,62 @@ TEST(CustomersScenario, TheFirstMinutesOfAFreshProfile) {
   EXPECT_NEAR(gone - parked, 534, 2);
   EXPECT_EQ(first->State(), HumanState::None);
   EXPECT_EQ(humans.ServedCount(), 1);
+}
+
+// A player who collects every level-up and buys the cheapest statistic of the current world
+// whenever the gold is there, and buys and moves into the next world once it can.
+struct EagerPlayer {
+  void Act() {
+    GradeMgr& grade = GradeMgr::Instance();
+    if (grade.CanGradeUp()) Send::SendMsg(SendType::GradeUpClick, 1);
+    WorldMgr& worlds = WorldMgr::Instance();
+    const int next = worlds.WorldID() + 1;
+    if (WorldInfo* w = worlds.GetWorldInfo(next); w && w->CanUnlock()) {
+      w->TryUnlcock();
+      if (worlds.WorldID() != next) w->TryChoose();
+    }
+    for (;;) {
+      BottomDataInfo* cheapest = nullptr;
+      for (script::Stat s : {script::Stat::Speed, script::Stat::Price, script::Stat::Car, script::Stat::Customers,
+                             script::Stat::Queue}) {
+        BottomDataInfo* r = script::StatRecord(worlds.WorldID(), s);
+        if (r && !r->IsMax() && (!cheapest || r->GetCost() < cheapest->GetCost())) cheapest = r;
+      }
+      if (!cheapest || !cheapest->CanUpgrade()) return;
+      cheapest->TryUpgrade(false);
+      ++bought;
+    }
+  }
+  int bought = 0;
+};
+
+TEST(CustomersScenario, ABuyingPlayerReachesGradeFiftyAndMovesIntoWorldOne) {
+  // Coarser frames keep the test short; the laps test the stretch driven between two
+  // checks, so no anchor is skipped at this step.
+  constexpr float dt = 1.0f / 30.0f;
+  GameHarness h({}, dt);
+  ASSERT_TRUE(h.StartUp());
+  EagerPlayer player;
+  WorldMgr& worlds = WorldMgr::Instance();
+  const int limit = static_cast<int>(2 * 3600 / dt);
+  int frames = 0;
+  for (; frames < limit && worlds.WorldID() == 0; ++frames) {
+    h.game->Frame();
+    player.Act();
+  }
+  ASSERT_EQ(worlds.WorldID(), 1) << "grade " << GradeMgr::Instance().CurGrade() << " after " << frames * dt << " s";
+  EXPECT_GE(GradeMgr::Instance().CurGrade(), 50);
+  EXPECT_EQ(worlds.GetWorldInfo(0)->State(), StationState::Unlock);
+  EXPECT_EQ(worlds.GetWorldInfo(1)->State(), StationState::InUse);
+  EXPECT_GT(player.bought, 50);
+  EXPECT_GT(EarnMgr::Instance().LapCount(), 1000);
+  EXPECT_GT(HumanMgr::Instance().ServedCount(), 1000);
+
+  // The loop runs on in world 1: its customers come, and its laps pay a thousand times more.
+  const int64_t laps = EarnMgr::Instance().LapCount();
+  for (int i = 0; i < static_cast<int>(120 / dt); ++i) h.game->Frame();
+  EXPECT_GT(EarnMgr::Instance().LapCount(), laps);
+  EXPECT_FALSE(HumanMgr::Instance().GetHumanInfoList(1)->empty());
 }
 
 }  // namespace

@@ -137,5 +137,28 @@ TEST(Earnings, OnlyTheWorldOnScreenPlaysTheFeedback) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AddEarn without a car of a world"));
 }
 
+TEST(Earnings, TheLastMinuteCountsTheGoldCreditedInItsSixtySeconds) {
+  BootEarnings();
+  EarnMgr& earn = EarnMgr::Instance();
+  CurrencyMgr& money = CurrencyMgr::Instance();
+  auto until = [](double seconds) {
+    while (engine::Time().time < seconds) testing::Frame();
+  };
+  until(0.5);
+  money.AddGold(100, GoldType::Gold);
+  until(30);
+  money.AddGold(50, GoldType::Gold);
+  money.MinusGold(120, GoldType::Gold);  // spending is no income
+  money.AddGold(7, GoldType::Diamond);
+  until(59.9);
+  EXPECT_EQ(earn.GoldLastMinute(), 150);
+  until(60.5);
+  EXPECT_EQ(earn.GoldLastMinute(), 50);
+  until(500);
+  EXPECT_EQ(earn.GoldLastMinute(), 0);
+  money.AddGold(5, GoldType::Gold);
+  EXPECT_EQ(earn.GoldLastMinute(), 5);
+}
+
 }  // namespace
 }  // namespace lapyard
