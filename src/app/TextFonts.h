@@ -25,13 +25,13 @@ class TextFonts {
 
  private:
   void OnLangChange(const MsgArgs& args);
-  void FollowLanguage();
+  void FollowLanguage(bool announce);
 
   engine::FontSystem fonts_;
   engine::TtfMeasurer measurer_{fonts_};
   engine::TtfRaster raster_{fonts_};
   bool installed_ = false;
-  bool following_ = false;
+  bool announced_ = false;
 };
 
 }  // namespace lapyard

@@ -30,8 +30,12 @@ TEST(FontList, BadEntriesAreLoggedAndLeftOut) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 5);
 }
 
-TEST(FontList, TheShippedListNamesAFaceForEveryLanguage) {
+TEST(FontList, TheShippedListOpensWithoutAWordAndNamesAFaceForEveryLanguage) {
+  engine::LogCapture log;
   const engine::FontList list = engine::LoadFontList();
+  engine::FontSystem fonts;
+  ASSERT_TRUE(fonts.Open(list));
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
   EXPECT_FALSE(list.fallback.empty());
   for (const auto& [tag, fonts] : list.languages) {
     ASSERT_FALSE(fonts.faces.empty()) << tag;
@@ -79,13 +83,16 @@ TEST(FontSystem, WithoutAnyFontItStaysClosed) {
   }
 }
 
-TEST(FontSystem, ANameThatPointsNowhereIsReported) {
+TEST(FontSystem, ANameOrScriptThatPointsNowhereIsReported) {
   engine::LogCapture log;
   engine::FontSystem fonts;
   ASSERT_TRUE(fonts.Open(ListOf(R"({
     "faces": {"sans": {"file": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
-    "languages": {"DE": {"faces": ["snas"]}}, "fallback": ["sans"]})")));
+    "languages": {"DE": {"faces": ["snas"], "script": "Latin"}, "TH": {"faces": ["sans"], "script": "Thai"}},
+    "fallback": ["sans"]})")));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "language DE names an unknown face snas"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "language DE names an unknown script Latin"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
   fonts.SetLanguage("DE");
   EXPECT_EQ(fonts.chainFaceName(0), "sans");
 }

@@ -8,6 +8,7 @@
 
 #include "FontFixture.h"
 #include "engine/base/Log.h"
+#include "engine/render/ttf/TtfMeasurer.h"
 #include "engine/render/ttf/TtfRaster.h"
 
 namespace lapyard::testing {
@@ -132,6 +133,58 @@ TEST_F(Raster, AStandInLineKeepsTheLanguageLineBox) {
   auto rowInk = [&](int y) { return std::accumulate(img.alpha + y * img.width, img.alpha + (y + 1) * img.width, 0L); };
   EXPECT_EQ(rowInk(0), 0);
   EXPECT_EQ(rowInk(img.height - 1), 0);
+}
+
+}  // namespace
+}  // namespace lapyard::testing
+
+namespace lapyard::testing {
+namespace {
+
+// The UI pass stretches a picture over the quad the measurer laid out: the two must agree,
+// or text looks squeezed at some sizes.
+TEST_F(Raster, APictureIsAsWideAsItsMeasuredLine) {
+  engine::TtfMeasurer measurer(fonts);
+  const struct {
+    const char *column, *text;
+  } cases[] = {{"Key", "Increased earnings!"}, {"DE", "Beschleunigungszone"}, {"TH", "รายได้เพิ่มขึ้น!"},
+               {"CN", "收益提升！"},           {"KO", "돌아오신 걸 환영해요"},  {"RU", "Доход увеличен!"}};
+  for (const auto& c : cases) {
+    fonts.SetLanguage(c.column);
+    for (const float px : {12.0f, 20.0f, 33.0f, 60.0f}) {
+      ASSERT_TRUE(raster.Render(c.text, 0, px, img));
+      const float measured = measurer.Width(c.text, 0, px);
+      EXPECT_NEAR(static_cast<float>(img.width), measured, 2.0f + 0.03f * measured) << c.column << " at " << px;
+      EXPECT_NEAR(static_cast<float>(img.height), measurer.LineHeight(0, px), 2.0f) << c.column << " at " << px;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lapyard::testing
+
+namespace lapyard::testing {
+namespace {
+
+std::vector<uint8_t> ThaiPicture(const char* script) {
+  engine::FontSystem fonts;
+  const std::string list = std::string(R"({"faces": {"thai": {"file": ")") + kThaiFile + R"("}},
+      "languages": {"TH": {"faces": ["thai"], "script": ")" + script + R"("}}, "fallback": ["thai"]})";
+  EXPECT_TRUE(fonts.Open(ListOf(list.c_str())));
+  fonts.SetLanguage("TH");
+  engine::TtfRaster raster(fonts);
+  engine::TextImage img;
+  EXPECT_TRUE(raster.Render("ที่นั่นปู่ญี่ปุ่น", 0, 40, img));
+  return {img.alpha, img.alpha + img.width * img.height};
+}
+
+// Stacked Thai marks are placed by the Thai shaper, which only the language's script
+// selects: shaped as Latin they land elsewhere.
+TEST(ThaiShaping, TheLanguageScriptReachesTheShaper) {
+  const std::vector<uint8_t> thai = ThaiPicture("Thai");
+  const std::vector<uint8_t> latin = ThaiPicture("Latn");
+  ASSERT_EQ(thai.size(), latin.size());
+  EXPECT_NE(thai, latin);
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ bool FontSystem::Open(const FontList& list) {
   };
   for (const auto& [tag, fonts] : list_.languages) check(fonts.faces, "language " + tag);
   check(list_.fallback, "the fallback");
+  // An unknown script would shape with the defaults: Thai marks and CJK forms go wrong
+  // without a word, so it is said here.
+  auto checkScript = [&](const std::string& script, const std::string& where) {
+    if (!script.empty() && TTF_SetFontScriptName(faces_[0].measure, script.c_str()) != 0) {
+      Log::Warning("fonts: " + where + " names an unknown script " + script);
+    }
+  };
+  for (const auto& [tag, fonts] : list_.languages) checkScript(fonts.script, "language " + tag);
+  for (const FontFaceSpec& spec : list_.faces) checkScript(spec.script, "face " + spec.name);
   SetLanguage("");
   return true;
 }
