@@ -3,6 +3,9 @@
 // (least recently used goes first) under (text, font, pixel size, font setup): a label that
 // does not change is drawn once, and finding its picture again allocates nothing.
 //
+// Every font id draws with the current language's faces; the id is kept in the key so
+// that ids may name fonts of their own later without stale pictures.
+//
 // A line drawn with a stand-in face keeps the box of the language's first face: same
 // height, same baseline, so a mixed list of lines sits on one grid.
 
