@@ -40,11 +40,12 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
   EXPECT_NE(ObjectPool::Instance().PoolTrans(), nullptr);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Loading", "Init SettingsMgr", "Init TimeMgr",
                                                  "Init BattleMgr", "Init GradeMgr",
-                                                 "Init ObjectPool", "Init WorldMgr", "Init EarnMgr", "Init BottomDataMgr",
+                                                 "Init ObjectPool", "Init ParticleMgr", "Init WorldMgr",
+                                                 "Init EarnMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
                                                  "Init CarMgr", "Init PlayerMgr", "Init ParkMgr", "Init TrafficLightMgr",
-                                                 "Init FacilityMgr",
+                                                 "Init FacilityMgr", "Init HumanViews",
                                                  "SwitchState Main", "StartBattle WorldMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));

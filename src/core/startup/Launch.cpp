@@ -29,12 +29,14 @@
 #include "engine/scene/GameObject.h"
 #include "scene/GameLayers.h"
 #include "scene/ParkLotView.h"
+#include "scene/ParticleMgr.h"
 #include "scene/PlaneView.h"
 #include "scene/RoadViews.h"
 #include "scene/SceneViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
+#include "station/HumanViews.h"
 #include "station/ParkMgr.h"
 #include "station/PlayerMgr.h"
 #include "station/PathMgr.h"
@@ -102,6 +104,8 @@ void Launch::InitLogic() {
   GradeMgr::Instance().Init();
   TraceLifecycle("Init ObjectPool");
   ObjectPool::Instance().Init();
+  TraceLifecycle("Init ParticleMgr");
+  ParticleMgr::Instance().Init();
   TraceLifecycle("Init WorldMgr");
   WorldMgr::Instance().Init();
   TraceLifecycle("Init EarnMgr");
@@ -134,6 +138,8 @@ void Launch::InitLogic() {
   FacilityMgr::Instance().Init();
   ParkLotView::Instance().Init();
   PlaneView::Instance().Init();
+  TraceLifecycle("Init HumanViews");
+  HumanViews::Instance().Init();
   RoadViews::Instance().Init();
   SceneViews::Instance().Init();
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The floating earned amount: "+" and the amount in the game's units, shown at a point,
+// rising 6 units over a second while it fades out in the last third, then given back to
+// the pool. Sits on the pooled object "txtEarn" of group "Env" with a 3-D text on the
+// same object. The rise and fade are counted in its own frame step, so a shown amount
+// costs no allocation once the pool holds enough texts.
+//
+//   EarnProxy::Show(45.0);   // a lap paid 45 gold: "+45" rises above the station
+
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class TextMesh;
+}
+
+namespace lapyard {
+
+class EarnProxy : public engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "EarnProxy";
+  static constexpr glm::vec3 SpawnPos{81.5f, 12.3f, -9.7f};
+  static constexpr float MOVE_TIME = 1.0f;
+  static constexpr float END_HEIGH = 6.0f;
+  // When the fade starts, in seconds after the start.
+  static constexpr float FADE_DELAY = 0.65f;
+
+  void SetData(double num) { SetData(num, SpawnPos); }
+  void SetData(double num, const glm::vec3& position);
+
+  // A text from the pool at SpawnPos; null when the template is missing (logged).
+  static EarnProxy* Show(double num);
+  static EarnProxy* Show(double num, const glm::vec3& position);
+  static void Register();
+
+  engine::TextMesh* txtEarn() const { return txtEarn_; }
+  double lastNum() const { return lastNum_; }
+  bool moving() const { return moving_; }
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  engine::TextMesh* txtEarn_ = nullptr;
+  double lastNum_ = -1;
+  glm::vec3 start_{0.0f};
+  float elapsed_ = 0.0f;
+  bool moving_ = false;
+};
+
+}  // namespace lapyard

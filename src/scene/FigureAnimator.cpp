@@ -1,0 +1,121 @@
+#include "scene/FigureAnimator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/FrameTime.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "scene/HumanFigure.h"
+
+namespace lapyard {
+namespace {
+
+constexpr float kTwoPi = glm::two_pi<float>();
+constexpr std::string_view kWalk = "Walk";
+constexpr std::string_view kIdle = "Idle";
+
+void Turn(const engine::ObjectRef& ref, const glm::vec3& degrees) {
+  if (engine::GameObject* o = ref.get()) o->SetLocalEulerAngles(degrees);
+}
+
+// 0 → 1 → 0 over the clip, soft at both ends.
+float Hump(float t) {
+  const float s = std::sin(glm::pi<float>() * std::clamp(t, 0.0f, 1.0f));
+  return s * s;
+}
+
+}  // namespace
+
+void FigureAnimator::Awake() { Collect(); }
+
+void FigureAnimator::Collect() {
+  engine::GameObject& self = gameObject();
+  engine::GameObject* man = self.FindChild("man");
+  man_ = man ? man->Ref() : engine::ObjectRef{};
+  auto child = [man](const char* name) {
+    engine::GameObject* o = man ? man->FindChild(name) : nullptr;
+    return o ? o->Ref() : engine::ObjectRef{};
+  };
+  armL_ = child("ArmL");
+  armR_ = child("ArmR");
+  legL_ = child("LegL");
+  legR_ = child("LegR");
+}
+
+void FigureAnimator::SetBool(std::string_view parameter, bool value) {
+  if (parameter != kWalk) {
+    engine::Log::Warning("FigureAnimator: no bool \"" + std::string(parameter) + "\"");
+    return;
+  }
+  walk_ = value;
+  // A wave is a standing gesture: walking off ends it.
+  if (value) gesture_ = -1.0f;
+}
+
+bool FigureAnimator::GetBool(std::string_view parameter) const { return parameter == kWalk && walk_; }
+
+void FigureAnimator::SetTrigger(std::string_view trigger) {
+  if (trigger != kIdle) {
+    engine::Log::Warning("FigureAnimator: no trigger \"" + std::string(trigger) + "\"");
+    return;
+  }
+  if (!walk_) gesture_ = 0.0f;
+}
+
+void FigureAnimator::Update() { Advance(engine::Time().deltaTime); }
+
+void FigureAnimator::Advance(float seconds) {
+  if (!(seconds > 0.0f)) return;
+  const float scaled = seconds * std::max(speed, 0.0f);
+  const float step = seconds / kBlendTime;
+  blend_ = walk_ ? std::min(1.0f, blend_ + step) : std::max(0.0f, blend_ - step);
+  // The stride runs on while the figure slows down, so the legs come to rest mid-swing
+  // smoothly rather than jumping back to the start.
+  if (blend_ > 0.0f) phase_ = std::fmod(phase_ + scaled * strideRate * kTwoPi * 0.5f, kTwoPi);
+  breath_ = std::fmod(breath_ + scaled * kTwoPi * 0.35f, kTwoPi);
+  if (gesture_ >= 0.0f) {
+    gesture_ += scaled;
+    if (gesture_ >= kIdleTime) gesture_ = -1.0f;
+  }
+  Pose();
+}
+
+void FigureAnimator::Pose() {
+  const float s = std::sin(phase_);
+  const float legs = legSwing * s * blend_;
+  const float arms = armSwing * s * blend_;
+  // The wave: the right arm rises out to the side and waves; the body leans a little away.
+  const float wave = gesture_ >= 0.0f ? Hump(gesture_ / kIdleTime) : 0.0f;
+  const float flutter = gesture_ >= 0.0f ? std::sin(gesture_ * kTwoPi * 3.0f) * 18.0f * wave : 0.0f;
+
+  if (engine::GameObject* man = man_.get()) {
+    const float stand = 1.0f - blend_;
+    const float lift = bob * std::fabs(std::sin(phase_)) * blend_ + 0.025f * std::sin(breath_) * stand;
+    man->SetLocalPosition({0.0f, lift, 0.0f});
+    // Leaning into the walk; a slight sway of the hips with the stride.
+    man->SetLocalEulerAngles({4.0f * blend_, 5.0f * s * blend_, -5.0f * wave});
+  }
+  Turn(legL_, {legs, 0.0f, 0.0f});
+  Turn(legR_, {-legs, 0.0f, 0.0f});
+  Turn(armL_, {-arms, 0.0f, 4.0f});
+  Turn(armR_, {arms, 0.0f, -4.0f - 150.0f * wave + flutter});
+}
+
+void FigureAnimator::Register() {
+  engine::ComponentRegistry::Register(std::string(kTypeName), [](engine::GameObject& go, const nlohmann::json& e) {
+    auto* a = go.AddComponent<FigureAnimator>();
+    a->strideRate = engine::TemplateFloat(e, "strideRate", a->strideRate);
+    a->legSwing = engine::TemplateFloat(e, "legSwing", a->legSwing);
+    a->armSwing = engine::TemplateFloat(e, "armSwing", a->armSwing);
+    a->bob = engine::TemplateFloat(e, "bob", a->bob);
+    return static_cast<engine::Component*>(a);
+  });
+}
+
+}  // namespace lapyard

@@ -1,0 +1,69 @@
+#include "scene/ParticleMgr.h"
+
+#include <array>
+#include <string>
+
+#include "core/startup/ObjectPool.h"
+#include "economy/EffectLinks.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "scene/EarnProxy.h"
+#include "scene/RecycleParticle.h"
+
+namespace lapyard {
+namespace {
+
+constexpr std::array<std::string_view, 12> kNames = {"None", "autoClick", "click", "coin", "moreCoin", "collect",
+                                                     "ribbon", "Smoke", "Exp", "NewSkin", "CollectSuper", "coinMore"};
+
+}  // namespace
+
+std::string_view ParticleTypeName(ParticleType type) {
+  const auto i = static_cast<size_t>(type);
+  return i < kNames.size() ? kNames[i] : std::string_view{};
+}
+
+std::optional<ParticleType> ParticleTypeFromName(std::string_view name) {
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    if (kNames[i] == name) return static_cast<ParticleType>(i);
+  }
+  return std::nullopt;
+}
+
+void ParticleMgr::Init() {
+  EarnProxy::Register();
+  EffectLinks& links = EffectLinks::Get();
+  links.createParticle = [](std::string_view type, glm::vec3 worldPos) {
+    const std::optional<ParticleType> kind = ParticleTypeFromName(type);
+    if (!kind) {
+      engine::Log::Error("no particle effect \"" + std::string(type) + "\"");
+      return;
+    }
+    ParticleMgr::Instance().CreateParticle(*kind, worldPos);
+  };
+  links.showEarnText = [](double amount) { EarnProxy::Show(amount); };
+}
+
+engine::GameObject* ParticleMgr::CreateParticle(ParticleType type, const glm::vec3& spawnPos) {
+  return Make(type, ObjectPool::Instance().PoolTrans(), spawnPos, true);
+}
+
+engine::GameObject* ParticleMgr::CreateParticle(ParticleType type, engine::GameObject* parent, const glm::vec3& spawnPos) {
+  return Make(type, parent, spawnPos, false);
+}
+
+engine::GameObject* ParticleMgr::Make(ParticleType type, engine::GameObject* parent, const glm::vec3& pos, bool world) {
+  const std::string_view name = ParticleTypeName(type);
+  if (type == ParticleType::None || name.empty()) return nullptr;
+  engine::GameObject* effect = ObjectPool::Instance().GetGO("Particles", name, parent, false);
+  if (!effect) return nullptr;  // the pool said why
+  if (world) {
+    effect->SetWorldPosition(pos);
+  } else {
+    effect->SetLocalPosition(pos);
+  }
+  effect->GetOrAddComponent<RecycleParticle>()->Play();
+  return effect;
+}
+
+}  // namespace lapyard

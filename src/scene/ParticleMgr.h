@@ -1,0 +1,64 @@
+#pragma once
+// Pooled particle effects by kind: each kind's name is its template in the pool folder
+// "Particles" ("coin", "moreCoin", "NewSkin", ...). An effect plays once and goes back
+// to the pool by itself (RecycleParticle). ParticleMgr also answers the simulation's
+// effect requests (EffectLinks): coins where a lap paid and the floating earned amount.
+//
+//   ParticleMgr::Instance().CreateParticle(ParticleType::coin, carPos + glm::vec3(0, 8, 0));
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "core/startup/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace lapyard {
+
+enum class ParticleType : int32_t {
+  None = 0,
+  autoClick = 1,
+  click = 2,
+  coin = 3,
+  moreCoin = 4,
+  collect = 5,
+  ribbon = 6,
+  Smoke = 7,
+  Exp = 8,
+  NewSkin = 9,
+  CollectSuper = 10,
+  coinMore = 11,
+};
+
+// The kind's name, which is also its template's; "None" for None, "" for a value that is
+// no kind.
+std::string_view ParticleTypeName(ParticleType type);
+// The kind of a name; none for a name that is no kind.
+std::optional<ParticleType> ParticleTypeFromName(std::string_view name);
+
+class ParticleMgr : public Singleton<ParticleMgr> {
+ public:
+  // Registers the effect components and answers the effect requests.
+  void Init();
+  void InitMsg() {}
+  void ClearMsg() {}
+  void Clear() {}
+  void StartBattle() {}
+
+  // The effect in the pool's root at a world position.
+  engine::GameObject* CreateParticle(ParticleType type, const glm::vec3& spawnPos);
+  // The effect under parent at a local position.
+  engine::GameObject* CreateParticle(ParticleType type, engine::GameObject* parent, const glm::vec3& spawnPos);
+
+ private:
+  friend class Singleton<ParticleMgr>;
+  ParticleMgr() = default;
+  engine::GameObject* Make(ParticleType type, engine::GameObject* parent, const glm::vec3& pos, bool world);
+};
+
+}  // namespace lapyard

@@ -1,0 +1,167 @@
+// The customers' figure as shipped: its meshes stand on the ground and take every colour
+// from the look's palette, and its walk cycle swings the limbs in opposite pairs, bobs,
+// scales with the playback speed, comes to rest when the walk stops, and waves on "Idle"
+// only while standing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "scene/FigureAnimator.h"
+#include "scene/HumanFigure.h"
+
+namespace lapyard {
+namespace {
+
+// The pitch (x) of a limb, in degrees.
+float Pitch(const engine::GameObject* o) { return o->LocalEulerAngles().x; }
+
+class FigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetRoot(LAPYARD_DATA_DIR);
+    engine::RegisterRenderComponents();
+    RegisterFigureMeshes();
+    FigureAnimator::Register();
+    const nlohmann::json* t = engine::Resources::LoadTemplate("Human/Human0");
+    ASSERT_NE(t, nullptr);
+    root = engine::InstantiateTemplate(*t, nullptr);
+    ASSERT_NE(root, nullptr);
+    people = root->Find("people");
+    ASSERT_NE(people, nullptr);
+    anim = people->GetComponent<FigureAnimator>();
+    ASSERT_NE(anim, nullptr);
+    man = root->Find("people/man");
+    for (const char* limb : {"ArmL", "ArmR", "LegL", "LegR"}) ASSERT_NE(man->FindChild(limb), nullptr) << limb;
+  }
+  void TearDown() override { engine::GameObject::Destroy(root); }
+
+  engine::GameObject* Limb(const char* name) const { return man->FindChild(name); }
+  void Run(float seconds, float dt = 1.0f / 60) {
+    for (float t = 0; t < seconds; t += dt) anim->Advance(dt);
+  }
+
+  engine::GameObject* root = nullptr;
+  engine::GameObject* people = nullptr;
+  engine::GameObject* man = nullptr;
+  FigureAnimator* anim = nullptr;
+};
+
+TEST_F(FigureTest, MeshesStandOnTheGroundAndTakeTheirColoursFromThePalette) {
+  struct Case {
+    const char* name;
+    engine::Mesh mesh;
+    glm::vec3 offset;  // where the part hangs on the figure
+  };
+  const Case cases[] = {{"body", BuildFigureBody(), glm::vec3(0)},
+                        {"arm", BuildFigureArm(), kFigureShoulder},
+                        {"leg", BuildFigureLeg(), kFigureHip},
+                        {"cap", BuildFigureCap(), glm::vec3(0)}};
+  float top = 0, bottom = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.mesh.triangleCount(), 0u);
+    for (const engine::Vertex& v : c.mesh.vertices) {
+      // Every texture coordinate is the centre of one of the eight cells: no colour bleeds.
+      const float cu = v.uv.x * 4 - 0.5f, cv = v.uv.y * 2 - 0.5f;
+      ASSERT_NEAR(cu, std::round(cu), 1e-5f);
+      ASSERT_NEAR(cv, std::round(cv), 1e-5f);
+      ASSERT_EQ(v.colour, glm::vec4(1.0f));
+    }
+    top = std::max(top, c.mesh.bounds().max.y + c.offset.y);
+    bottom = std::min(bottom, c.mesh.bounds().min.y + c.offset.y);
+  }
+  EXPECT_NEAR(bottom, 0.0f, 1e-4f) << "the feet stand on the ground";
+  EXPECT_GT(top, 2.5f);
+  EXPECT_LT(top, 3.0f);
+  // The limbs hang down from their pivots, so turning them swings them.
+  EXPECT_LT(BuildFigureArm().bounds().max.y, 0.2f);
+  EXPECT_LT(BuildFigureLeg().bounds().max.y, 0.25f);
+  EXPECT_NE(FigurePartUv(FigurePart::Shirt), FigurePartUv(FigurePart::Trousers));
+}
+
+TEST_F(FigureTest, WalkingSwingsOppositeLimbsAndBobs) {
+  anim->SetBool("Walk", true);
+  EXPECT_TRUE(anim->GetBool("Walk"));
+  float maxLeg = 0, maxBob = 0;
+  for (int i = 0; i < 120; ++i) {
+    anim->Advance(1.0f / 60);
+    const float l = Pitch(Limb("LegL")), r = Pitch(Limb("LegR"));
+    EXPECT_NEAR(l, -r, 1e-3f);
+    // An arm swings against the leg of its side.
+    if (std::fabs(l) > 1) {
+      EXPECT_LT(l * Pitch(Limb("ArmL")), 0.0f);
+    }
+    maxLeg = std::max(maxLeg, std::fabs(l));
+    maxBob = std::max(maxBob, man->LocalPosition().y);
+  }
+  EXPECT_GT(maxLeg, 0.9f * anim->legSwing);
+  EXPECT_LE(maxLeg, anim->legSwing + 1e-3f);
+  EXPECT_GT(maxBob, 0.5f * anim->bob);
+}
+
+TEST_F(FigureTest, PlaybackSpeedScalesTheStride) {
+  anim->SetBool("Walk", true);
+  Run(0.5f);  // fully blended in
+  auto strideAfter = [&](float speed) {
+    anim->speed = speed;
+    const float from = anim->phase();
+    anim->Advance(0.05f);
+    float d = anim->phase() - from;
+    return d < 0 ? d + 2 * glm::pi<float>() : d;
+  };
+  const float slow = strideAfter(0.5f), fast = strideAfter(1.0f);
+  EXPECT_NEAR(fast, 2 * slow, 1e-4f);
+  EXPECT_EQ(strideAfter(0.0f), 0.0f);
+}
+
+TEST_F(FigureTest, StoppingBlendsBackToRest) {
+  anim->SetBool("Walk", true);
+  Run(0.4f);
+  anim->SetBool("Walk", false);
+  Run(FigureAnimator::kBlendTime + 0.05f);
+  EXPECT_EQ(anim->walkBlend(), 0.0f);
+  for (const char* limb : {"LegL", "LegR"}) EXPECT_NEAR(Pitch(Limb(limb)), 0.0f, 1e-3f) << limb;
+  EXPECT_LT(std::fabs(man->LocalPosition().y), 0.03f) << "only breathing is left";
+}
+
+TEST_F(FigureTest, IdleWavesOnlyWhileStandingAndEnds) {
+  engine::LogCapture log;
+  anim->SetBool("Walk", true);
+  anim->SetTrigger("Idle");
+  EXPECT_FALSE(anim->gesturing());
+
+  anim->SetBool("Walk", false);
+  Run(0.3f);
+  anim->speed = 2.0f;
+  anim->SetTrigger("Idle");
+  EXPECT_TRUE(anim->gesturing());
+  Run(FigureAnimator::kIdleTime / 2 / 2);
+  // Half way: the right arm is up, out to its side.
+  EXPECT_LT(Limb("ArmR")->LocalEulerAngles().z, -90.0f);
+  Run(FigureAnimator::kIdleTime / 2 / 2 + 0.05f);
+  EXPECT_FALSE(anim->gesturing());
+  EXPECT_GT(Limb("ArmR")->LocalEulerAngles().z, -10.0f);
+
+  // Walking off cuts a wave short.
+  anim->SetTrigger("Idle");
+  anim->SetBool("Walk", true);
+  EXPECT_FALSE(anim->gesturing());
+
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  anim->SetBool("Run", true);
+  anim->SetTrigger("Jump");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+  EXPECT_TRUE(anim->walking());
+}
+
+}  // namespace
+}  // namespace lapyard
