@@ -13,12 +13,17 @@ struct EffectLinks {
   void (*createParticle)(std::string_view type, glm::vec3 worldPos) = nullptr;
   // The floating earned amount ("txtEarn" at its own spawn position).
   void (*showEarnText)(double amount) = nullptr;
+  // The same at a point of the world of the caller's choosing (a tap reward).
+  void (*showEarnTextAt)(double amount, glm::vec3 worldPos) = nullptr;
 
   void CreateParticle(std::string_view type, glm::vec3 worldPos) const {
     if (createParticle) createParticle(type, worldPos);
   }
   void ShowEarnText(double amount) const {
     if (showEarnText) showEarnText(amount);
+  }
+  void ShowEarnText(double amount, glm::vec3 worldPos) const {
+    if (showEarnTextAt) showEarnTextAt(amount, worldPos);
   }
 
   // The process's links.

@@ -8,6 +8,7 @@
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EffectLinks.h"
 #include "economy/FlyNum.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -169,7 +170,11 @@ void ClickGold::Click() {
   isShow_ = false;
   landed_ = false;
   curTime_ = 0;
-  CurrencyMgr::Instance().AddGold(Amount(), GoldType::Gold);
+  const double amount = Amount();
+  const EffectLinks& effects = EffectLinks::Get();
+  effects.CreateParticle(kCoinParticle, txtSpawnPos + glm::vec3(0.0f, 0.0f, -5.0f));
+  CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
+  effects.ShowEarnText(amount, txtSpawnPos);
 }
 
 }  // namespace lapyard

@@ -32,6 +32,8 @@ class ClickGold {
   static constexpr glm::vec3 rootPos{81.47f, 14.9f, 17.34f};
   static constexpr float kFlightTime = 1.0f;
   static constexpr float kFlightPoints = 10.0f;
+  // The coins that burst from a collected bag.
+  static constexpr std::string_view kCoinParticle = "coinMore";
   // Where the bag sets off while no balloon source is given: above the station's back,
   // where the balloon floats.
   static constexpr glm::vec3 kStandInBalloon{96.0f, 34.0f, 30.0f};

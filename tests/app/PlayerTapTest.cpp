@@ -11,6 +11,7 @@
 #include "core/startup/Launch.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EffectLinks.h"
 #include "economy/FlyNum.h"
 #include "economy/GradeMgr.h"
 #include "economy/RoadInfo.h"
@@ -234,6 +235,14 @@ TEST(PlayerTap, TheMoneyBagStaysAwayWhileTheTuningKeepsItOff) {
   EXPECT_EQ(bag->curTime(), 0.0f);
 }
 
+// What the bag's reward asked the presentation to show.
+struct RewardShown {
+  std::string particle;
+  glm::vec3 particleAt{0.0f}, textAt{0.0f};
+  double text = 0;
+};
+RewardShown g_shown;
+
 TEST(PlayerTap, TheMoneyBagFliesInLandsAndPaysForATapOnIt) {
   Station s;
   UseTuning(R"({"station_money_enabled": true, "station_money_frequency": 5, "station_money_multiplier": 0.5})");
@@ -272,7 +281,21 @@ TEST(PlayerTap, TheMoneyBagFliesInLandsAndPaysForATapOnIt) {
 
   const double amount = GetFlyNum() * static_cast<double>(0.5f);
   EXPECT_GE(amount, 250.0);
+  EffectLinks& effects = EffectLinks::Get();
+  effects.createParticle = [](std::string_view type, glm::vec3 at) {
+    g_shown.particle = type;
+    g_shown.particleAt = at;
+  };
+  effects.showEarnTextAt = [](double amount, glm::vec3 at) {
+    g_shown.text = amount;
+    g_shown.textAt = at;
+  };
   s.Tap(px);
+  // Coins just in front of the reward's spot, and the amount over it.
+  EXPECT_EQ(g_shown.particle, "coinMore");
+  EXPECT_EQ(g_shown.particleAt, ClickGold::txtSpawnPos + glm::vec3(0, 0, -5));
+  EXPECT_DOUBLE_EQ(g_shown.text, amount);
+  EXPECT_EQ(g_shown.textAt, ClickGold::txtSpawnPos);
   EXPECT_EQ(log.Count("ClickStationGold"), 1);
   EXPECT_EQ(bag->state(), ClickGold::State::Hidden);
   EXPECT_FALSE(root->activeInHierarchy());
