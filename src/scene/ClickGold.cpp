@@ -1,7 +1,6 @@
 #include "scene/ClickGold.h"
 
 #include <memory>
-#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -148,9 +147,9 @@ void ClickGold::SetActiveShow() {
   root->SetActive(true);
   glm::vec3 top = (start + rootPos) * 0.5f;
   top.y += heighOffset;
-  const std::vector<glm::vec3> points = ToolMgr::Bezier(start, top, rootPos, kFlightPoints);
+  ToolMgr::Bezier(start, top, rootPos, kFlightPoints, points_);
   moveTW_ = engine::Tweens::Main()
-                .MovePath(root, points, kFlightTime)
+                .MovePath(root, points_, kFlightTime)
                 .SetEase(engine::Ease::Linear)
                 .OnComplete([this] { Landed(); });
 }

@@ -10,6 +10,7 @@
 // hit, on the "StationMoney" layer).
 
 #include <string_view>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -73,6 +74,7 @@ class ClickGold {
 
   engine::ObjectRef itemGO_, rootGO_, effectGO_, colliderGO_;
   engine::Tween moveTW_;
+  std::vector<glm::vec3> points_;  // the flight's curve, kept for its capacity
   BalloonSource ballon_ = nullptr;
   bool isShow_ = false;
   bool landed_ = false;

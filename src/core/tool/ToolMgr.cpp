@@ -151,18 +151,24 @@ std::string ToolMgr::Format3LengthTime(float time) {
 std::vector<glm::vec3> ToolMgr::Bezier(const glm::vec3& startPoint, const glm::vec3& midPoint,
                                        const glm::vec3& endPoint, float vertexCount) {
   std::vector<glm::vec3> points;
+  Bezier(startPoint, midPoint, endPoint, vertexCount, points);
+  return points;
+}
+
+void ToolMgr::Bezier(const glm::vec3& startPoint, const glm::vec3& midPoint, const glm::vec3& endPoint,
+                     float vertexCount, std::vector<glm::vec3>& points) {
+  points.clear();
   // A count that is not a number, or one no curve needs, would loop or exhaust memory.
   constexpr float kMaxVertices = 1 << 20;
   if (!(vertexCount <= kMaxVertices)) {
     engine::Log::Error("Bezier: vertexCount out of range");
-    return points;
+    return;
   }
   if (vertexCount > 0) points.reserve(static_cast<size_t>(std::ceil(vertexCount)));
   for (int i = 0; static_cast<float>(i) < vertexCount; ++i) {
     points.push_back(GetPoint(startPoint, midPoint, endPoint, static_cast<float>(i) / vertexCount));
   }
   if (!points.empty()) points.back() = endPoint;
-  return points;
 }
 
 glm::vec3 ToolMgr::GetPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, float t) {

@@ -60,6 +60,9 @@ class ToolMgr : public Singleton<ToolMgr> {
   // vertexCount points along the quadratic curve, the last one exactly `endPoint`.
   static std::vector<glm::vec3> Bezier(const glm::vec3& startPoint, const glm::vec3& midPoint,
                                        const glm::vec3& endPoint, float vertexCount);
+  // The same into `points` (cleared first), whose capacity is kept for the next curve.
+  static void Bezier(const glm::vec3& startPoint, const glm::vec3& midPoint, const glm::vec3& endPoint,
+                     float vertexCount, std::vector<glm::vec3>& points);
   static glm::vec3 GetPoint(const glm::vec3& startPoint, const glm::vec3& midPoint, const glm::vec3& endPoint,
                             float t);
 

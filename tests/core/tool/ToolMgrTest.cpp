@@ -209,6 +209,12 @@ TEST(ToolMgrBezier, PointsAlongTheCurve) {
   EXPECT_EQ(ToolMgr::Bezier(a, b, c, 2.5f).size(), 3u);
   EXPECT_EQ(ToolMgr::Bezier(a, b, c, 1).size(), 1u);
   EXPECT_EQ(ToolMgr::Bezier(a, b, c, 1).back(), c);
+  // Into a kept list: the earlier curve is replaced, not added to.
+  std::vector<glm::vec3> kept = pts;
+  ToolMgr::Bezier(c, b, a, 3, kept);
+  EXPECT_EQ(kept, ToolMgr::Bezier(c, b, a, 3));
+  ToolMgr::Bezier(a, b, c, -1, kept);
+  EXPECT_TRUE(kept.empty());
 }
 
 TEST(ToolMgrBezier, BadCountsGiveAnEmptyList) {
