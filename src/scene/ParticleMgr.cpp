@@ -42,6 +42,7 @@ void ParticleMgr::Init() {
     ParticleMgr::Instance().CreateParticle(*kind, worldPos);
   };
   links.showEarnText = [](double amount) { EarnProxy::Show(amount); };
+  links.showEarnTextAt = [](double amount, glm::vec3 worldPos) { EarnProxy::Show(amount, worldPos); };
 }
 
 engine::GameObject* ParticleMgr::CreateParticle(ParticleType type, const glm::vec3& spawnPos) {

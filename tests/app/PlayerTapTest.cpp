@@ -23,7 +23,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "core/startup/ObjectPool.h"
 #include "scene/ClickGold.h"
+#include "scene/EarnProxy.h"
 #include "scene/GameLayers.h"
 #include "scene/PlaneView.h"
 #include "scene/SceneViews.h"
@@ -282,6 +284,7 @@ TEST(PlayerTap, TheMoneyBagFliesInLandsAndPaysForATapOnIt) {
   const double amount = GetFlyNum() * static_cast<double>(0.5f);
   EXPECT_GE(amount, 250.0);
   EffectLinks& effects = EffectLinks::Get();
+  const EffectLinks shown = effects;
   effects.createParticle = [](std::string_view type, glm::vec3 at) {
     g_shown.particle = type;
     g_shown.particleAt = at;
@@ -307,6 +310,22 @@ TEST(PlayerTap, TheMoneyBagFliesInLandsAndPaysForATapOnIt) {
   // And the timer starts again.
   s.Seconds(5.1);
   EXPECT_EQ(bag->state(), ClickGold::State::Flying);
+
+  // The next bag's amount rises from its spot on the station, as the views show it.
+  effects = shown;
+  s.Seconds(1.1);
+  s.Tap(px);
+  EXPECT_EQ(bag->state(), ClickGold::State::Hidden);
+  int texts = 0;
+  for (const engine::GameObject* o : ObjectPool::Instance().PoolTrans()->children()) {
+    const auto* text = o->activeSelf() ? o->GetComponent<EarnProxy>() : nullptr;
+    if (!text || text->lastNum() != amount) continue;
+    ++texts;
+    EXPECT_NEAR(o->WorldPosition().x, ClickGold::txtSpawnPos.x, 1e-3f);
+    EXPECT_NEAR(o->WorldPosition().z, ClickGold::txtSpawnPos.z, 1e-3f);
+    EXPECT_GE(o->WorldPosition().y, ClickGold::txtSpawnPos.y);
+  }
+  EXPECT_EQ(texts, 1);
 }
 
 engine::GameObject* g_balloon = nullptr;
