@@ -117,7 +117,8 @@ void HumanMgr::CreateEnterHuman(int worldID, float initIndex) {
   h->SetData(worldID, path, HumanState::Enter, false, initIndex);
   if (!h->CurPath()) {
     // A customer who can never walk would fill a queue slot for ever; the path manager has
-    // logged the missing path.
+    // logged the missing path. The record goes back as a pooled one, of no world.
+    h->SetData(-1, nullptr, HumanState::None, false, -1);
     DropHumanInfo(h);
     return;
   }

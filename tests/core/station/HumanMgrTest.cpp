@@ -221,6 +221,7 @@ TEST(Customers, AWorldWithoutAPathHasNoGhostCustomers) {
   EXPECT_TRUE(List().empty());
   EXPECT_EQ(Humans().UseCount(), 0u);
   EXPECT_EQ(Humans().FreeCount(), 1u);
+  EXPECT_EQ(Humans().EnterHumanCount(0), 0);
   EXPECT_TRUE(shown.lines.empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 
