@@ -1,7 +1,8 @@
 // The station's cars on the headless game: the current world's car step with all 24 cars of
 // a full lot on their laps, a whole frame of play while waves of 24 go round, and an hour of
 // such play. Heap allocations of the timed parts are counted: the steady figures must be 0.
-// Customers do not walk in yet, so the world is told that 24 wait whenever it asks.
+// The waiting area and the queue are at their top levels, so the customers who walk in fill
+// the waves.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +16,9 @@
 #include "engine/base/FrameTime.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
+#include "station/HumanMgr.h"
 #include "station/TrafficLightMgr.h"
+#include "station/WaitingMgr.h"
 
 namespace {
 
@@ -43,7 +46,9 @@ Station& Boot() {
     st->game = std::make_unique<Game>(st->backend);
     while (!st->game->launch().started()) st->game->Frame();
     for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
-    WorldLinks::Get().waitHumanCount = [](int) { return 24; };
+    const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
+    wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
+    wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
     WorldLinks::Get().speedBonus = [] { return g_speed; };
     return st;
   }();
@@ -77,6 +82,7 @@ void BM_CarStepFullLot(benchmark::State& state) {
   state.counters["allocs_per_frame"] = benchmark::Counter(
       static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
   state.counters["cars_on_lap"] = OnLap();
+  state.counters["customers"] = static_cast<double>(HumanMgr::Instance().UseCount());
   g_speed = 1;
 }
 BENCHMARK(BM_CarStepFullLot)->Unit(benchmark::kMicrosecond);
@@ -90,6 +96,7 @@ void BM_FrameWithWaves(benchmark::State& state) {
   for (auto _ : state) s.game->Frame();
   state.counters["allocs_per_frame"] = benchmark::Counter(
       static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["customers"] = static_cast<double>(HumanMgr::Instance().UseCount());
 }
 BENCHMARK(BM_FrameWithWaves)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,8 @@ double LocalSave::GetDouble(std::string_view key, double defaultValue) {
 }
 
 void LocalSave::SetDouble(std::string_view key, double value) {
-  if (CheckFinite(key, value)) Store().SetString(key, Util::FormatDouble(value));
+  char buf[64];
+  if (CheckFinite(key, value)) Store().SetString(key, Util::FormatDouble(value, buf));
 }
 
 void LocalSave::SetGold(std::string_view key, double value) {

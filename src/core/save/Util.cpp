@@ -180,12 +180,16 @@ bool Util::TryLongParse(std::string_view str, int64_t& value) {
   return true;
 }
 
-std::string Util::FormatDouble(double value) {
+std::string_view Util::FormatDouble(double value, char (&buf)[64]) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, res.ptr);
+  return std::string_view(buf, static_cast<size_t>(res.ptr - buf));
+}
+
+std::string Util::FormatDouble(double value) {
+  char buf[64];
+  return std::string(FormatDouble(value, buf));
 }
 
 std::string Util::FormatWhole(double value) {

@@ -31,6 +31,9 @@ class Util {
   // The default text of a double: the shortest digits that read back to the same value
   // ("0.1", "130", "1e+22"). Non-finite values give "NaN", "Infinity", "-Infinity".
   static std::string FormatDouble(double value);
+  // The same text written into buf, for writes that must not allocate (the experience is
+  // stored on every lap, and its digits outgrow a short string).
+  static std::string_view FormatDouble(double value, char (&buf)[64]);
   // The custom format "0" of gold and diamonds: rounded half away from zero to a whole
   // number, written with no exponent and no group separators (1500 -> "1500",
   // 1e22 -> "10000000000000000000000"): the shortest digits that read back to the rounded
