@@ -16,6 +16,7 @@
 #include "app/TextFonts.h"
 #include "core/save/LocalSave.h"
 #include "core/startup/BattleMgr.h"
+#include "core/startup/GameStateMgr.h"
 #include "core/startup/Launch.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Haptics.h"
@@ -60,6 +61,8 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   const bool timed = options.seconds.has_value();
   const double end = timed ? *options.seconds : 0;
   int framesInMain = 0;
+  int framesLoading = 0;
+  bool shotTaken = false;
   std::vector<double> frameMs;
   frameMs.reserve(static_cast<size_t>(options.benchFrames));
   auto last = std::chrono::steady_clock::now();
@@ -76,7 +79,19 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
       PrintFrameTimes(frameMs);
       game.Quit();
     }
-    if (!options.screenshot.empty() && playing && framesInMain == options.frames) {
+    // The loading screen's picture: at its Nth frame, or, when play begins first, the
+    // first frame of play, where it is fading out over the station.
+    const bool loading = GameStateMgr::Instance().curState == GameState::Loading;
+    if (loading) ++framesLoading;
+    if (options.loadingShot && (framesLoading == options.frames || (!loading && framesLoading > 0 && !shotTaken))) {
+      if (!loading) engine::Log::Info("the loading ended after " + std::to_string(framesLoading) + " frames");
+      const bool ok = backend.SaveScreenshot(options.screenshot);
+      if (!ok) return 1;
+      engine::Log::Info("screenshot saved to " + options.screenshot);
+      shotTaken = true;
+      game.Quit();
+    }
+    if (!options.screenshot.empty() && !options.loadingShot && playing && framesInMain == options.frames) {
       const bool ok = backend.SaveScreenshot(options.screenshot);
       if (!ok) return 1;
       engine::Log::Info("screenshot saved to " + options.screenshot);

@@ -36,6 +36,8 @@ std::string Usage() {
          "  --profile DIR           keep the save and the log in DIR\n"
          "  --screenshot FILE.png   open the window, save a picture of the game, quit\n"
          "  --frames N              with --screenshot: draw N frames of play first (default 120)\n"
+         "  --loading               with --screenshot: the picture is of the loading screen, at its\n"
+         "                          Nth frame (--frames), or its last when the load is shorter\n"
          "  --bench-frames N        open the window, draw N frames of play, print their times, quit\n"
          "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet)\n"
          "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
@@ -88,6 +90,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--screenshot needs a file name");
       o.screenshot = *v;
+    } else if (a == "--loading") {
+      o.loadingShot = true;
     } else if (a == "--frames" || a == "--bench-frames") {
       auto v = value();
       auto n = v ? ParseCount(*v) : std::nullopt;
@@ -116,6 +120,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.script.empty() && o.seconds) return fail("--script and --seconds do not go together: the script says how long");
   if (o.headless && !o.seconds && o.script.empty()) return fail("--headless needs --seconds N or --script FILE");
   if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
+  if (o.loadingShot && o.screenshot.empty()) return fail("--loading needs --screenshot FILE.png");
   if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
   return r;
 }

@@ -19,6 +19,7 @@ struct Options {
   std::string profileDir;         // empty: the default profile folder
   std::string screenshot;         // render, save a PNG picture here, quit
   int frames = 120;               // frames drawn in play before the screenshot
+  bool loadingShot = false;       // the screenshot shows the loading screen, at its frame `frames`
   int benchFrames = 0;            // > 0: draw this many frames in play, print their times, quit
   std::optional<DeviceType> device;  // play as this device class instead of the screen's
   std::string tuningFile;         // a tuning record to play with instead of the defaults

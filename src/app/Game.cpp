@@ -15,13 +15,13 @@
 namespace lapyard {
 namespace {
 
-// Until the renderer draws the station, the window shows which state the game is in.
+// The window's title names the state; the colour shows behind the UI until a camera draws.
 void FillView(engine::FrameView& view) {
   const GameState state = GameStateMgr::Instance().curState;
   switch (state) {
     case GameState::Loading:
       view.stateName = "LOADING";
-      view.clearColour[0] = 0.95f, view.clearColour[1] = 0.62f, view.clearColour[2] = 0.18f;
+      view.clearColour[0] = 0.18f, view.clearColour[1] = 0.42f, view.clearColour[2] = 0.29f;
       break;
     case GameState::Main:
       view.stateName = "MAIN";
@@ -62,6 +62,10 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   engine::RegisterPhysicsComponents();
   engine::RegisterSplinePathComponent();
   RegisterWindowComponents();
+  // Headless too: the layout is cheap and gives images their native sizes and borders as
+  // in a window; only the window's UI pass ever has the pictures drawn.
+  sprites_.LoadFolder("Atlas");
+  sprites_.Install();
   FitUi();
   ui_.AddCanvas(UIRootTwoD::Instance().canvas());
   // Taps meet the UI first, in the game area's pixels; what it does not take goes on to
@@ -90,8 +94,7 @@ void Game::ViewFrame(engine::FrameView& view) {
   FillView(view);
   FitUi();
   ui_.Layout();
-  // Drawn by the renderer from ui().drawList().
-  ui_.BuildDrawList();
+  view.ui = &ui_.BuildDrawList();
 }
 
 bool Game::Frame() { return runtime_.RunFrame(); }

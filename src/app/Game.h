@@ -7,6 +7,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Runtime.h"
+#include "engine/render/atlas/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace lapyard {
@@ -47,6 +48,8 @@ class Game {
 
   engine::Backend& backend_;
   engine::Runtime runtime_;
+  // Before the UI: the windows' images resolve their sprites as they are built.
+  engine::SpriteAtlases sprites_;
   engine::UiSystem ui_;
   // The top-left corner of the game's area on the backend's screen, in pixels.
   int areaX_ = 0, areaY_ = 0;

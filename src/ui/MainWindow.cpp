@@ -14,6 +14,8 @@ void MainWindow::InitCtrl() {
   ctrl_ = Child<engine::PointerArea>("imgCtrl");
   mask_ = Child<MaskProxy>("Root/Mask");
   clickTeach_ = Child<ClickTeach>("Root/ClickTeach");
+  fxRing_ = Child<engine::UiParticles>("ClickRoot/fxRing");
+  fxSparks_ = Child<engine::UiParticles>("ClickRoot/fxSparks");
   clickRoot_ = RefOf(root.Find("ClickRoot"));
   psGold_ = RefOf(root.Find("PS_Gold"));
   psSpeed_ = RefOf(root.Find("PS_Speed"));
@@ -42,8 +44,8 @@ void MainWindow::InitMsg() {
     ctrl_->onUp.Add<&MainWindow::OnCtrlUp>(this);
     ctrl_->onDrag.Add<&MainWindow::OnCtrlDrag>(this);
   }
-  // The tap effects (CreateClickEffect, CreateAutoClickEffect) are handled here once the
-  // particle manager exists.
+  Send::RegisterMsg<&MainWindow::OnCreateClickEffect>(SendType::CreateClickEffect, this);
+  Send::RegisterMsg<&MainWindow::OnCreateAutoClickEffect>(SendType::CreateAutoClickEffect, this);
 }
 
 void MainWindow::ClearMsg() {
@@ -52,6 +54,30 @@ void MainWindow::ClearMsg() {
     ctrl_->onUp.Remove<&MainWindow::OnCtrlUp>(this);
     ctrl_->onDrag.Remove<&MainWindow::OnCtrlDrag>(this);
   }
+  Send::UnregisterMsg<&MainWindow::OnCreateClickEffect>(SendType::CreateClickEffect, this);
+  Send::UnregisterMsg<&MainWindow::OnCreateAutoClickEffect>(SendType::CreateAutoClickEffect, this);
+}
+
+void MainWindow::ShowClickEffect(glm::vec2 canvasPoint) {
+  for (engine::UiParticles* fx : {fxRing_, fxSparks_}) {
+    // Explicitly from canvas units into the effect's own space, whatever its anchors.
+    glm::vec2 local;
+    if (fx && fx->rect().CanvasToLocal(canvasPoint, local)) fx->Burst(local);
+  }
+}
+
+void MainWindow::OnCreateClickEffect(const MsgArgs& args) {
+  if (args.KindAt(0) == MsgArg::Kind::Pointer) {
+    if (const glm::vec2* p = args.Ptr<const glm::vec2>(0)) ShowClickEffect(*p);
+    return;
+  }
+  ShowClickEffect({args.Float(0), args.Float(1)});
+}
+
+void MainWindow::OnCreateAutoClickEffect(const MsgArgs& args) {
+  const engine::RectTransform* button = args.Ptr<const engine::RectTransform>(0);
+  if (!button) return;
+  ShowClickEffect(button->canvasTransform().Apply(button->rect().center()));
 }
 
 void MainWindow::OnCtrlDown(const engine::PointerData& d) { Send::SendMsg(SendType::CtrlDown, &d); }

@@ -28,10 +28,15 @@ struct BackendConfig {
   std::string title = "Lapyard";
 };
 
-// What the game wants shown this frame while there is no real renderer content.
+struct DrawList;
+
+// What the game wants shown this frame besides the scene: its UI, drawn over the game's
+// area; the state's name (the window's title) and the colour behind the UI while no
+// camera draws. Without a UI list the window shows the state's name in blocky letters.
 struct FrameView {
   const char* stateName = "";
   float clearColour[3] = {0.1f, 0.1f, 0.12f};
+  const DrawList* ui = nullptr;  // must live until the next frame (a screenshot draws it again)
 };
 
 class Backend {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Template.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/UiParticles.h"
 
 namespace engine {
 namespace {
@@ -63,6 +65,17 @@ Padding TemplatePadding(const json& entry, Padding fallback) {
   return fallback;
 }
 
+struct SpriteRef {
+  std::string_view atlas, name;
+};
+
+// "atlas/name", or a bare name in the atlas "UI".
+SpriteRef SplitSprite(std::string_view sprite) {
+  const size_t slash = sprite.find('/');
+  if (slash == std::string_view::npos) return {"UI", sprite};
+  return {sprite.substr(0, slash), sprite.substr(slash + 1)};
+}
+
 Component* MakeRect(GameObject& go, const json& e) {
   RectTransform& rt = RectTransform::Ensure(go);
   rt.SetSizeDelta(TemplateVec2(e, "size", rt.sizeDelta()));
@@ -83,12 +96,8 @@ Component* MakeImage(GameObject& go, const json& e) {
   auto* img = go.AddComponent<UiImage>();
   const std::string sprite = TemplateString(e, "sprite", "");
   if (!sprite.empty()) {
-    const size_t slash = sprite.find('/');
-    if (slash == std::string::npos) {
-      img->SetSprite("UI", sprite);
-    } else {
-      img->SetSprite(std::string_view(sprite).substr(0, slash), std::string_view(sprite).substr(slash + 1));
-    }
+    const SpriteRef ref = SplitSprite(sprite);
+    img->SetSprite(ref.atlas, ref.name);
   }
   img->SetColour(TemplateColour(e, "color", img->colour()));
   static const char* const kTypes[] = {"simple", "sliced", "filled"};
@@ -184,6 +193,32 @@ Component* MakeGrid(GameObject& go, const json& e) {
   return g;
 }
 
+Component* MakeParticles(GameObject& go, const json& e) {
+  auto* ps = go.AddComponent<UiParticles>();
+  UiParticleLook& k = ps->look;
+  const std::string sprite = TemplateString(e, "sprite", "UI/dot");
+  const SpriteRef ref = SplitSprite(sprite);
+  ps->SetSprite(ref.atlas, ref.name);
+  ps->SetColour(TemplateColour(e, "color", ps->colour()));
+  k.colourEnd = TemplateColour(e, "colorEnd", k.colourEnd);
+  k.lifetime = TemplateFloat(e, "lifetime", k.lifetime);
+  k.speed = TemplateVec2(e, "speed", k.speed);
+  k.direction = TemplateFloat(e, "direction", k.direction);
+  k.spread = TemplateFloat(e, "spread", k.spread);
+  k.size = TemplateVec2(e, "size", k.size);
+  k.gravity = TemplateFloat(e, "gravity", k.gravity);
+  k.spin = TemplateFloat(e, "spin", k.spin);
+  k.radius = TemplateFloat(e, "radius", k.radius);
+  k.rate = TemplateFloat(e, "rate", k.rate);
+  k.burst = TemplateInt(e, "burst", k.burst);
+  k.unscaled = TemplateBool(e, "unscaled", k.unscaled);
+  if (k.burst < 0 || k.burst > UiParticles::kCapacity) {
+    TemplateFieldError("burst", "must be from 0 to " + std::to_string(UiParticles::kCapacity));
+    k.burst = std::clamp(k.burst, 0, UiParticles::kCapacity);
+  }
+  return ps;
+}
+
 }  // namespace
 
 Component* MakeAnimator(GameObject& go, const json& e);
@@ -206,6 +241,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register("HorizontalLayout", MakeLinear<HorizontalLayout>);
   ComponentRegistry::Register("GridLayout", MakeGrid);
   ComponentRegistry::Register("Animator", MakeAnimator);
+  ComponentRegistry::Register("UiParticles", MakeParticles);
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@
 //                        "rotation": [[t, deg], ...], "position": [[t, x, y], ...],
 //                        "color": [[t, "FFFFFFFF"], ...], "alpha": [[t, a], ...], "fill": [[t, f], ...]}},
 //    "bools": {"HasAD": {"true": "pulse", "false": null}}, "triggers": {"Show": "show"}}
+//   {"type": "UiParticles", "sprite": "UI/dot", "color": "FFFFFFFF" (at birth), "colorEnd": "FFFFFF00",
+//    "lifetime": 0.6, "speed": [min, max], "direction": 90, "spread": 360, "size": [birth, death],
+//    "gravity": 0, "spin": 0, "radius": 0, "rate": 0 (per second; 0: bursts only), "burst": 8,
+//    "unscaled": true}
 // Colours are "RRGGBB" or "RRGGBBAA" in hexadecimal, or [r, g, b, a] from 0 to 1.
 
 #include <glm/glm.hpp>

@@ -75,6 +75,7 @@ bool SdlBackend::Open(const BackendConfig& config) {
   }
   // Without the 3D renderer the window still shows the start-up; the line says why.
   if (!renderer_.Init()) Log::Error("the 3D renderer is off; only the state name is shown");
+  if (!uiPass_.Init()) Log::Error("the UI pass is off; only the state name is shown");
 
   ApplySwapInterval();
   ApplyKeepAwake();
@@ -141,6 +142,7 @@ void SdlBackend::Close() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
     renderer_.Destroy();
+    uiPass_.Destroy();
     quads_.Destroy();
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
@@ -157,6 +159,7 @@ void SdlBackend::Close() {
     videoInit_ = false;
   }
   vsync_ = false;
+  ui_ = nullptr;
   stateName_.clear();
   textDirty_ = true;
   laidOutWidth_ = laidOutHeight_ = -1;
@@ -234,6 +237,7 @@ void SdlBackend::Render(const FrameView& view) {
     SDL_SetWindowTitle(window_, title_.c_str());
   }
   for (int i = 0; i < 3; ++i) clearColour_[i] = Unit(view.clearColour[i]);
+  ui_ = view.ui;
 
   if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
     // Trails and particles move on once per shown frame, after the frame's updates and
@@ -248,7 +252,14 @@ void SdlBackend::Render(const FrameView& view) {
 void SdlBackend::DrawFrame() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
-  if (DrawScene(w, h)) return;
+  const bool scene = DrawScene(w, h);
+  if (ui_ && uiPass_.ready() && w > 0 && h > 0) {
+    const PixelArea game = FitGameViewport(w, h);
+    if (!scene) ClearArea(game, w, h);
+    uiPass_.Draw(*ui_, game, w, h);
+    return;
+  }
+  if (scene) return;
   if (textDirty_ || w != laidOutWidth_ || h != laidOutHeight_) {
     const BlockTextLayout layout = LayoutBlockText(stateName_, w, h, rects_);
     quads_.Upload(std::span<const PixelRect>(rects_.data(), layout.rectCount));
@@ -269,6 +280,20 @@ void SdlBackend::DrawFrame() {
   const float ink = luminance < 0.5f ? 0.95f : 0.08f;
   const float textColour[3] = {ink, ink, ink};
   quads_.Draw(w, h, textColour);
+}
+
+void SdlBackend::ClearArea(const PixelArea& game, int w, int h) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Black bars beside the game's area, as when the scene draws.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(game.x, h - game.y - game.height, game.width, game.height);
+  glClearColor(clearColour_[0], clearColour_[1], clearColour_[2], 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 bool SdlBackend::DrawScene(int w, int h) {

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop window: SDL2 for the window, input and timing, OpenGL 3.3 core (through
 // libepoxy) for drawing. While the scene has a live camera it draws the scene through the
-// renderer, in the game's portrait area of the window with bars beside it; before that
-// (the start-up) it clears to the frame's colour and shows the game state's name in a
-// blocky built-in font.
+// renderer, in the game's portrait area of the window with bars beside it, before that
+// (the start-up) the frame's colour; the UI goes over it. A frame without UI shows the
+// game state's name in a blocky built-in font instead.
 
 #include <SDL.h>
 
@@ -19,6 +19,7 @@
 #include "engine/backend/sdl/SolidQuads.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/GlUiPass.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ class SdlBackend final : public Backend {
   // The game's area of the window in drawable pixels, origin top-left.
   PixelArea gameViewport() const;
   const GlRenderer& renderer() const { return renderer_; }
+  const GlUiPass& uiPass() const { return uiPass_; }
   int renderWidth() const { return renderWidth_; }
   int renderHeight() const { return renderHeight_; }
   int targetFrameRate() const { return targetFps_; }
@@ -73,6 +75,8 @@ class SdlBackend final : public Backend {
   void DrawFrame();
   // The scene through every live camera; false when the renderer cannot draw.
   bool DrawScene(int drawableWidth, int drawableHeight);
+  // The game's area in the frame's colour, black beside it.
+  void ClearArea(const PixelArea& game, int drawableWidth, int drawableHeight);
   void Pace();
 
   BackendConfig config_;
@@ -85,6 +89,7 @@ class SdlBackend final : public Backend {
   SolidQuads quads_;
   std::array<PixelRect, kBlockTextMaxRects> rects_{};
   GlRenderer renderer_;
+  GlUiPass uiPass_;
   RenderFrame frame_;
   std::vector<Camera*> cameraOrder_;
   int laidOutWidth_ = -1, laidOutHeight_ = -1;
@@ -92,6 +97,7 @@ class SdlBackend final : public Backend {
   // The last view Render was given: the screenshot draws it again.
   std::string stateName_;
   float clearColour_[3] = {0, 0, 0};
+  const DrawList* ui_ = nullptr;
   std::string title_;
   bool textDirty_ = true;
 

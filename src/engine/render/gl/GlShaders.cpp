@@ -105,4 +105,31 @@ void main() {
 }
 )";
 
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uArea;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  gl_Position = vec4(aPosition / uArea * 2.0 - 1.0, 0.0, 1.0);
+  vUv = aUv;
+  vColour = aColour;
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 fragColour;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  vec4 texel = uMode == 0 ? t : vec4(uMode == 1 ? t.r : t.a);
+  fragColour = texel * vec4(vColour.rgb * vColour.a, vColour.a);
+}
+)";
+
 }  // namespace engine::glsl

@@ -17,4 +17,9 @@ extern const char* const kBrightFragment;
 // A nine-tap Gaussian blur along one direction.
 extern const char* const kBlurFragment;
 
+// The UI pass: quads in the game area's pixels, a texture read as premultiplied colour or
+// as coverage, tinted by the straight vertex colour; blended as premultiplied.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
 }  // namespace engine::glsl

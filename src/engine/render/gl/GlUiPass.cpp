@@ -1,0 +1,226 @@
+#include "engine/render/gl/GlUiPass.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/UiPictures.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/text/TextRaster.h"
+
+namespace engine {
+namespace {
+
+// Sprites sit four texels apart in their atlas: two mip levels below the full one still
+// keep neighbours apart.
+constexpr int kAtlasMipLevels = 2;
+
+unsigned UploadPicture(const Image& image) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipLevels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return id;
+}
+
+// FNV-1a over the line, its font and its pixel size: the same line at the same size is
+// the same picture.
+uint64_t TextKey(std::string_view text, FontId font, float pixelSize) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  mix(text.data(), text.size());
+  mix(&font, sizeof font);
+  mix(&pixelSize, sizeof pixelSize);
+  return h;
+}
+
+}  // namespace
+
+bool GlUiPass::Init() {
+  Destroy();
+  if (!program_.Build("ui", glsl::kUiVertex, glsl::kUiFragment)) return false;
+  uArea_ = program_.Uniform("uArea");
+  uTexture_ = program_.Uniform("uTexture");
+  uMode_ = program_.Uniform("uMode");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  constexpr GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, colour)));
+  glBindVertexArray(0);
+  white_ = GlTextureCache::Upload(*BuiltinImage("White"), false);
+  glyphs_ = GlTextureCache::Upload(*BuiltinImage("Glyphs"), false);
+  pictures_.reserve(8);
+  texts_.reserve(kTextCacheSize);
+  batcher_.Reserve(2048);
+  ready_ = true;
+  return true;
+}
+
+void GlUiPass::Destroy() {
+  for (const Picture& p : pictures_) glDeleteTextures(1, &p.texture);
+  pictures_.clear();
+  for (const TextEntry& t : texts_) glDeleteTextures(1, &t.texture);
+  texts_.clear();
+  if (white_) glDeleteTextures(1, &white_);
+  if (glyphs_) glDeleteTextures(1, &glyphs_);
+  white_ = glyphs_ = 0;
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  vbo_ = vao_ = 0;
+  capacity_ = 0;
+  program_.Destroy();
+  ready_ = false;
+}
+
+unsigned GlUiPass::SpriteTexture(uint32_t id) {
+  if (id == 0) return white_;
+  for (const Picture& p : pictures_) {
+    if (p.id == id) return p.texture;
+  }
+  UiPictureSource* source = GetUiPictureSource();
+  const Image* image = source ? source->Picture(id) : nullptr;
+  unsigned texture = white_;
+  if (image && image->width > 0 && image->height > 0) {
+    texture = UploadPicture(*image);
+  } else {
+    Log::Error("ui: no picture for sprite texture " + std::to_string(id) + "; it shows plain colour");
+  }
+  // Remembered either way, so a missing picture is reported once.
+  pictures_.push_back({id, texture});
+  return texture;
+}
+
+const GlUiPass::TextEntry* GlUiPass::TextTexture(const DrawCmd& cmd, float pixelsPerUnit) {
+  TextRaster* raster = GetTextRaster();
+  if (!raster) return nullptr;
+  const float pixelSize = cmd.fontSize * pixelsPerUnit;
+  const uint64_t key = TextKey(cmd.text, cmd.font, pixelSize);
+  TextEntry* slot = nullptr;
+  for (TextEntry& t : texts_) {
+    if (t.key == key && t.texture) {
+      t.lastFrame = frame_;
+      return &t;
+    }
+    if (t.lastFrame != frame_ && (!slot || t.lastFrame < slot->lastFrame)) slot = &t;
+  }
+  if (texts_.size() < kTextCacheSize) {
+    slot = &texts_.emplace_back();
+    glGenTextures(1, &slot->texture);
+    glBindTexture(GL_TEXTURE_2D, slot->texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  // Every line of this frame is still needed: this one falls back to the glyphs.
+  if (!slot) return nullptr;
+  slot->key = key;
+  slot->lastFrame = frame_;
+  TextImage img;
+  slot->drawn = raster->Render(cmd.text, cmd.font, pixelSize, img) && img.alpha && img.width > 0 && img.height > 0;
+  if (slot->drawn) {
+    glBindTexture(GL_TEXTURE_2D, slot->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.width, img.height, 0, GL_RED, GL_UNSIGNED_BYTE, img.alpha);
+  }
+  return slot;
+}
+
+void GlUiPass::Draw(const DrawList& list, const PixelArea& area, int windowWidth, int windowHeight) {
+  (void)windowWidth;
+  drawCalls_ = 0;
+  if (!ready_ || list.cmds.empty() || area.width <= 0 || area.height <= 0) return;
+  ++frame_;
+  const float ppu = static_cast<float>(area.width) / (list.canvasSize.x > 0.0f ? list.canvasSize.x : 750.0f);
+  batcher_.Begin(ppu);
+  for (const DrawCmd& cmd : list.cmds) {
+    if (cmd.kind == DrawKind::Sprite) {
+      batcher_.Quad(cmd.pos, cmd.uv, cmd.colour, SpriteTexture(cmd.texture), UiTexMode::Rgba, cmd.clip);
+      continue;
+    }
+    const TextEntry* line = TextTexture(cmd, ppu);
+    if (!line) {
+      AddGlyphText(batcher_, cmd, glyphs_);
+    } else if (line->drawn) {
+      // The line's picture has its first row at the top; the quad's v runs upwards.
+      const glm::vec2 uv[4] = {{cmd.uv[0].x, 1.0f - cmd.uv[0].y}, {cmd.uv[1].x, 1.0f - cmd.uv[1].y},
+                               {cmd.uv[2].x, 1.0f - cmd.uv[2].y}, {cmd.uv[3].x, 1.0f - cmd.uv[3].y}};
+      batcher_.Quad(cmd.pos, uv, cmd.colour, line->texture, UiTexMode::Coverage, cmd.clip);
+    }
+  }
+  const std::vector<UiVertex>& vertices = batcher_.vertices();
+  if (vertices.empty()) return;
+
+  const size_t bytes = vertices.size() * sizeof(UiVertex);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // A fresh store each frame (orphaning), so the upload never waits on last frame's draws.
+  if (bytes > capacity_) capacity_ = bytes + bytes / 2;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+
+  // The window counts rows from the top, OpenGL from the bottom.
+  const int areaY = windowHeight - area.y - area.height;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(area.x, areaY, area.width, area.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  glUniform2f(uArea_, static_cast<float>(area.width), static_cast<float>(area.height));
+  glUniform1i(uTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  unsigned boundTexture = 0;
+  int mode = -1;
+  bool scissor = false;
+  for (const UiBatch& b : batcher_.batches()) {
+    if (b.texture != boundTexture) {
+      glBindTexture(GL_TEXTURE_2D, b.texture);
+      boundTexture = b.texture;
+    }
+    if (static_cast<int>(b.mode) != mode) {
+      mode = static_cast<int>(b.mode);
+      glUniform1i(uMode_, mode);
+    }
+    if (b.clipped != scissor) {
+      if (b.clipped) {
+        glEnable(GL_SCISSOR_TEST);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      scissor = b.clipped;
+    }
+    if (b.clipped) glScissor(area.x + b.clip[0], areaY + b.clip[1], b.clip[2], b.clip[3]);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,447 @@
+#!/usr/bin/env python3
+"""Writes data/Atlas/UI.json: the UI's sprites as shapes (see src/engine/render/atlas/AtlasDesc.h).
+
+The game draws them into its atlas at load. Run from the repository root:
+    python3 tools/spritegen/spritegen.py
+"""
+import json
+import math
+import os
+
+OUT = os.path.join("data", "Atlas", "UI.json")
+
+
+def rect(x, y, w, h, color, radius=0, color2=None, soft=0):
+    s = {"rect": [x, y, w, h], "color": color}
+    if radius:
+        s["radius"] = radius
+    if color2:
+        s["color2"] = color2
+    if soft:
+        s["soft"] = soft
+    return s
+
+
+def circle(x, y, r, color, color2=None, soft=0):
+    s = {"circle": [x, y, r], "color": color}
+    if color2:
+        s["color2"] = color2
+    if soft:
+        s["soft"] = soft
+    return s
+
+
+def ring(x, y, r, width, color, soft=0):
+    s = {"ring": [x, y, r, width], "color": color}
+    if soft:
+        s["soft"] = soft
+    return s
+
+
+def line(a, b, width, color):
+    return {"line": [list(a), list(b)], "width": width, "color": color}
+
+
+def poly(points, color, color2=None, soft=0):
+    s = {"poly": [[round(x, 2), round(y, 2)] for x, y in points], "color": color}
+    if color2:
+        s["color2"] = color2
+    if soft:
+        s["soft"] = soft
+    return s
+
+
+def star_points(cx, cy, outer, inner, n=5, turn=90.0):
+    pts = []
+    for i in range(n * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180.0 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+STYLES = {
+    # A pill button: a soft shadow, a darker lip below and a glossy face.
+    "button": {
+        "size": [200, 84], "border": [40, 40, 40, 40],
+        "shapes": [
+            rect(4, 0, 192, 78, "00000040", radius=32, soft=4),
+            rect(4, 4, 192, 76, "$edge", radius=32),
+            rect(4, 11, 192, 69, "$top", radius=32, color2="$face"),
+            rect(24, 58, 152, 14, "FFFFFF40", radius=7),
+        ],
+    },
+    "round": {
+        "size": [96, 96],
+        "shapes": [
+            circle(48, 44, 44, "00000040", soft=4),
+            circle(48, 47, 43, "$edge"),
+            circle(48, 51, 40, "$top", color2="$face"),
+            rect(28, 70, 40, 12, "FFFFFF40", radius=6),
+        ],
+    },
+    "badge": {
+        "size": [72, 72],
+        "shapes": [
+            circle(36, 34, 33, "00000040", soft=3),
+            circle(36, 36, 32, "FFFFFF"),
+            circle(36, 36, 28, "$top", color2="$face"),
+        ],
+    },
+    "flag": {
+        "size": [96, 64], "shapes": [rect(0, 0, 96, 64, "00000030", radius=6)],
+    },
+}
+
+BUTTON_COLOURS = {
+    "green": {"top": "7EE07A", "face": "3FB24A", "edge": "23803A"},
+    "orange": {"top": "FFC35A", "face": "F5901E", "edge": "C2620E"},
+    "blue": {"top": "6FC8FF", "face": "2A8CE8", "edge": "1A5FB0"},
+    "purple": {"top": "C79BFF", "face": "8A4FE0", "edge": "5E2FA8"},
+    "red": {"top": "FF8A7A", "face": "E8473A", "edge": "A82A22"},
+    "grey": {"top": "D5D9DE", "face": "A3AAB3", "edge": "717982"},
+    "yellow": {"top": "FFE57A", "face": "F5C232", "edge": "C08E12"},
+}
+
+BUTTONS = {
+    "btnSure": "green", "btnCollect": "green", "btnUpgrade": "green", "btnUpgradeMini": "green",
+    "btnBuy": "green", "btnBuySuccess": "grey", "btnUnlock": "orange", "btnNewCar": "orange",
+    "btnBoost": "orange", "btnSpin": "purple", "btnAD": "purple", "btnAd": "purple",
+    "btnDiamond": "blue", "btnPurch": "blue", "btnOrder": "blue", "btnWait": "blue",
+    "btnWorld": "blue", "btnRepair": "orange", "btnFlyBonus": "yellow", "btnBottomClose": "red",
+    "btnCollectLock": "grey", "btnLock": "grey", "bottomUnlock": "blue", "bottomLock": "grey",
+    "btnYellow": "yellow", "btnRed": "red",
+}
+
+ROUND_BUTTONS = {"btnSet": "blue", "btnSign": "orange", "btnRound": "green"}
+
+
+def icon_coin(size=64, plus=False):
+    c = size / 2
+    shapes = [
+        circle(c, c - 1, c - 2, "00000030", soft=2),
+        circle(c, c, c - 3, "FFE37A", color2="E39A1C"),
+        circle(c, c, c - 9, "F6B82C", color2="FFD24E"),
+        ring(c, c, c - 9, 2.5, "FFF3B8C0"),
+        rect(c - 4, c - 11, 8, 22, "FFF3B8", radius=3),
+        rect(c - 10, c + 4, 20, 6, "FFF3B8", radius=3),
+        rect(c - 10, c - 10, 20, 6, "FFF3B8", radius=3),
+    ]
+    if plus:
+        shapes += [circle(size - 14, 14, 12, "3FB24A"), rect(size - 22, 12, 16, 4, "FFFFFF", radius=2),
+                   rect(size - 16, 6, 4, 16, "FFFFFF", radius=2)]
+    return {"size": [size, size], "shapes": shapes}
+
+
+def icon_diamond():
+    top = [(10, 42), (20, 54), (44, 54), (54, 42), (32, 10)]
+    return {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in top], "00000030", soft=2),
+        poly(top, "7FDBFF", color2="1E7FE0"),
+        poly([(10, 42), (54, 42), (32, 10)], "4FB8F5", color2="1A6FD0"),
+        poly([(20, 54), (26, 42), (32, 54)], "C8F0FF"),
+        poly([(32, 54), (38, 42), (44, 54)], "A6E4FF"),
+        poly([(18, 42), (32, 14), (26, 42)], "9EDCFFA0"),
+    ]}
+
+
+def icon_lock(body="F5B82E", body2="D98E1A"):
+    return {"size": [64, 64], "shapes": [
+        ring(32, 38, 13, 7, "8E98A3"),
+        rect(12, 6, 40, 32, "00000030", radius=8, soft=2),
+        rect(12, 8, 40, 32, body, radius=8, color2=body2),
+        circle(32, 27, 5, "7A4A10"),
+        rect(30, 14, 4, 12, "7A4A10", radius=2),
+    ]}
+
+
+def icon_star(fill="FFD84A", fill2="F29A12"):
+    pts = star_points(32, 33, 30, 13)
+    return {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in pts], "00000030", soft=2),
+        poly(pts, fill, color2=fill2),
+        poly(star_points(32, 35, 16, 7), "FFF2A8A0"),
+    ]}
+
+
+def icon_arrow(colour="5FD35A", colour2="2F9E3C"):
+    pts = [(32, 60), (58, 32), (42, 32), (42, 4), (22, 4), (22, 32), (6, 32)]
+    return {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in pts], "00000040", soft=2),
+        poly(pts, colour, color2=colour2),
+    ]}
+
+
+def icon_close():
+    return {"size": [64, 64], "shapes": [
+        line((16, 16), (48, 48), 10, "FFFFFF"), line((16, 48), (48, 16), 10, "FFFFFF")]}
+
+
+def icon_speed():
+    bolt = [(38, 62), (12, 28), (30, 28), (22, 2), (52, 38), (34, 38)]
+    return {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in bolt], "00000040", soft=2),
+        poly(bolt, "FFE45A", color2="F59A12")]}
+
+
+def icon_car(w=96, h=64, body="E8473A", body2="B8281E"):
+    k = w / 96
+    return {"size": [w, h], "shapes": [
+        rect(6 * k, 6, w - 12 * k, 10, "00000030", radius=5, soft=3),
+        rect(22 * k, 30, 50 * k, 26, body, radius=12),
+        rect(28 * k, 36, 17 * k, 15, "BFE8FF", radius=4),
+        rect(49 * k, 36, 17 * k, 15, "BFE8FF", radius=4),
+        rect(6 * k, 14, w - 12 * k, 24, body, radius=10, color2=body2),
+        rect(w - 14 * k, 24, 8 * k, 6, "FFE9A0", radius=3),
+        circle(26 * k, 15, 10, "2E3338"), circle(26 * k, 15, 4.5, "C9CED4"),
+        circle(w - 26 * k, 15, 10, "2E3338"), circle(w - 26 * k, 15, 4.5, "C9CED4"),
+    ]}
+
+
+def icon_hand():
+    # A pointing hand: the index finger up at the palm's left, the other fingers curled
+    # just above the palm's top, the thumb out to the left.
+    skin, skin2, edge = "FFE2C4", "F5C69E", "B9835A"
+    shapes = []
+    for g, colour, colour2 in ((3, edge, None), (0, skin, skin2)):
+        shapes += [
+            rect(28 - g, 48 - g, 20 + 2 * g, 66 + 2 * g, colour, radius=10 + g, color2=colour2),
+            rect(46 - g, 42 - g, 17 + 2 * g, 24 + 2 * g, colour, radius=8 + g, color2=colour2),
+            rect(61 - g, 40 - g, 17 + 2 * g, 24 + 2 * g, colour, radius=8 + g, color2=colour2),
+            rect(76 - g, 38 - g, 15 + 2 * g, 22 + 2 * g, colour, radius=7 + g, color2=colour2),
+            rect(26 - g, 6 - g, 66 + 2 * g, 52 + 2 * g, colour, radius=18 + g, color2=colour2),
+            rect(8 - g, 30 - g, 30 + 2 * g, 18 + 2 * g, colour, radius=9 + g, color2=colour2),
+        ]
+    shapes.append(rect(32, 100, 12, 8, "FFFFFF80", radius=4))
+    return {"size": [100, 120], "shapes": shapes}
+
+
+def icon_human():
+    return {"size": [64, 64], "shapes": [
+        circle(32, 44, 13, "FFD2A8", color2="F0B585"),
+        rect(12, 4, 40, 28, "3F8FE0", radius=14, color2="2A6BC0"),
+    ]}
+
+
+def icon_road():
+    return {"size": [64, 64], "shapes": [
+        poly([(20, 62), (44, 62), (60, 2), (4, 2)], "5E6670", color2="474E57"),
+        rect(29, 46, 6, 12, "FFFFFF", radius=2), rect(29, 26, 6, 14, "FFFFFF", radius=2),
+        rect(28, 4, 8, 16, "FFFFFF", radius=2),
+    ]}
+
+
+def icon_price():
+    tag = [(6, 36), (30, 60), (58, 60), (58, 32), (34, 8)]
+    return {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in tag], "00000030", soft=2),
+        poly(tag, "FF9A5A", color2="E8602A"),
+        circle(48, 50, 5, "FFFFFF"),
+    ]}
+
+
+def moved(shapes, dx, dy):
+    out = []
+    for shape in json.loads(json.dumps(shapes)):
+        for key in ("rect", "circle", "ring"):
+            if key in shape:
+                shape[key][0] += dx
+                shape[key][1] += dy
+        for key in ("poly", "line"):
+            if key in shape:
+                shape[key] = [[x + dx, y + dy] for x, y in shape[key]]
+        out.append(shape)
+    return out
+
+
+def icon_earnings():
+    shapes = []
+    for y in (10, 20, 30):
+        shapes += [rect(8, y - 2, 40, 12, "C2780E", radius=6), rect(8, y, 40, 12, "FFD24E", radius=6, color2="F0A020")]
+    return {"size": [64, 64], "shapes": shapes + moved(icon_coin(40)["shapes"], 24, 22)}
+
+
+def icon_skin():
+    return {"size": [64, 64], "shapes": [
+        circle(32, 32, 28, "F2E3C6", color2="D9C29A"),
+        circle(20, 40, 6, "E8473A"), circle(34, 46, 6, "3FB24A"), circle(46, 36, 6, "2A8CE8"),
+        circle(40, 20, 7, "FFFFFF"),
+    ]}
+
+
+def gift(colour, colour2, ribbon):
+    return {"size": [80, 80], "shapes": [
+        rect(10, 4, 60, 44, "00000030", radius=6, soft=3),
+        rect(10, 6, 60, 44, colour, radius=6, color2=colour2),
+        rect(6, 42, 68, 16, colour, radius=5),
+        rect(34, 6, 12, 52, ribbon), rect(6, 46, 68, 8, ribbon),
+        ring(30, 64, 8, 5, ribbon), ring(50, 64, 8, 5, ribbon),
+    ]}
+
+
+def chest(colour, colour2):
+    return {"size": [88, 72], "shapes": [
+        rect(6, 2, 76, 46, "00000030", radius=6, soft=3),
+        rect(6, 4, 76, 40, colour, radius=6, color2=colour2),
+        rect(6, 38, 76, 28, colour, radius=14),
+        rect(6, 36, 76, 6, "5A3410"),
+        rect(36, 26, 16, 18, "FFD24E", radius=3), circle(44, 33, 3, "5A3410"),
+    ]}
+
+
+def bonus_badge(top, face, icon):
+    s = {"style": "badge", "colors": {"top": top, "face": face}, "shapes": []}
+    for shape in icon["shapes"]:
+        shape = json.loads(json.dumps(shape))
+        # icons are drawn on 64 units; put them in the 72 badge, a little smaller
+        k, o = 0.7, 36 - 32 * 0.7
+        for key in ("rect",):
+            if key in shape:
+                r = shape[key]
+                shape[key] = [round(r[0] * k + o, 2), round(r[1] * k + o, 2), round(r[2] * k, 2), round(r[3] * k, 2)]
+                if "radius" in shape:
+                    shape["radius"] = round(shape["radius"] * k, 2)
+        for key in ("circle", "ring"):
+            if key in shape:
+                c = shape[key]
+                shape[key] = [round(c[0] * k + o, 2), round(c[1] * k + o, 2), round(c[2] * k, 2)] + [round(v * k, 2) for v in c[3:]]
+        for key in ("poly", "line"):
+            if key in shape:
+                shape[key] = [[round(x * k + o, 2), round(y * k + o, 2)] for x, y in shape[key]]
+                if "width" in shape:
+                    shape["width"] = round(shape["width"] * k, 2)
+        s["shapes"].append(shape)
+    return s
+
+
+def flags():
+    W, H = 96, 64
+
+    def stripes_h(colours):
+        h = H / len(colours)
+        return [rect(0, H - (i + 1) * h, W, h + 0.01, c) for i, c in enumerate(colours)]
+
+    def stripes_v(colours, widths=None):
+        widths = widths or [1] * len(colours)
+        total, x, out = sum(widths), 0.0, []
+        for c, w in zip(colours, widths):
+            ww = W * w / total
+            out.append(rect(x, 0, ww + 0.01, H, c))
+            x += ww
+        return out
+
+    def union(x0, y0, w, h):
+        cx, cy = x0 + w / 2, y0 + h / 2
+        return [rect(x0, y0, w, h, "1F3A8A"),
+                line((x0, y0), (x0 + w, y0 + h), h * 0.2, "FFFFFF"), line((x0, y0 + h), (x0 + w, y0), h * 0.2, "FFFFFF"),
+                line((x0, y0), (x0 + w, y0 + h), h * 0.08, "D72631"), line((x0, y0 + h), (x0 + w, y0), h * 0.08, "D72631"),
+                rect(cx - h * 0.16, y0, h * 0.32, h, "FFFFFF"), rect(x0, cy - h * 0.16, w, h * 0.32, "FFFFFF"),
+                rect(cx - h * 0.09, y0, h * 0.18, h, "D72631"), rect(x0, cy - h * 0.09, w, h * 0.18, "D72631")]
+
+    usa = stripes_h(["C8102E", "FFFFFF"] * 3 + ["C8102E"]) + [rect(0, H - 35, 42, 35, "1F3A8A")]
+    for r in range(3):
+        for c in range(4):
+            usa.append(circle(6 + c * 10 + (r % 2) * 2, H - 7 - r * 10, 2.2, "FFFFFF"))
+    maple = [(48, 50), (43, 40), (36, 43), (39, 30), (33, 33), (34, 26), (45, 22), (46, 14), (50, 14), (51, 22),
+             (62, 26), (63, 33), (57, 30), (60, 43), (53, 40)]
+    out = {
+        "flag_USA": usa,
+        "flag_France": stripes_v(["1F3A8A", "FFFFFF", "D72631"]),
+        "flag_UK": union(0, 0, W, H),
+        "flag_Canada": stripes_v(["D72631", "FFFFFF", "D72631"], [1, 2, 1]) + [poly(maple, "D72631")],
+        "flag_Australia": [rect(0, 0, W, H, "1F3A8A")] + union(0, H / 2, W / 2, H / 2) +
+                          [poly(star_points(24, 16, 9, 4, 7), "FFFFFF")] +
+                          [poly(star_points(x, y, 4.5, 2, 7), "FFFFFF") for x, y in ((72, 50), (60, 34), (84, 36), (72, 12))],
+        "flag_Germany": stripes_h(["1A1A1A", "DD1C1A", "FFCE00"]),
+        "flag_China": [rect(0, 0, W, H, "DE2910"), poly(star_points(18, 46, 11, 4.4), "FFDE00")] +
+                      [poly(star_points(x, y, 3.6, 1.5), "FFDE00") for x, y in ((34, 58), (40, 50), (40, 40), (34, 32))],
+        "flag_Barbados": stripes_v(["00267F", "FFC726", "00267F"]) +
+                         [rect(46, 14, 4, 34, "1A1A1A"), poly([(36, 46), (40, 30), (56, 30), (60, 46), (56, 46), (53, 34), (43, 34), (40, 46)], "1A1A1A"),
+                          poly([(44, 50), (48, 56), (52, 50)], "1A1A1A")],
+        "flag_Lock": [rect(0, 0, W, H, "8E98A3", color2="6E7781")] + [
+            ring(48, 38, 9, 5, "D5D9DE"), rect(35, 14, 26, 22, "D5D9DE", radius=5), circle(48, 26, 3.5, "6E7781")],
+    }
+    return {name: {"style": "flag", "shapes": shapes} for name, shapes in out.items()}
+
+
+def main():
+    sprites = {}
+    for name, colour in BUTTONS.items():
+        sprites[name] = {"style": "button", "colors": BUTTON_COLOURS[colour]}
+    for name, colour in ROUND_BUTTONS.items():
+        sprites[name] = {"style": "round", "colors": BUTTON_COLOURS[colour]}
+    sprites["btnClose"] = {"size": [72, 72], "shapes": [
+        circle(36, 33, 33, "00000040", soft=3), circle(36, 35, 32, "FFFFFF"),
+        circle(36, 36, 28, "FF8A7A", color2="E8473A"),
+        line((25, 25), (47, 47), 8, "FFFFFF"), line((25, 47), (47, 25), 8, "FFFFFF")]}
+    sprites["bg_panel"] = {"size": [120, 120], "border": [44, 44, 44, 44], "shapes": [
+        rect(6, 0, 108, 112, "00000050", radius=30, soft=8),
+        rect(6, 6, 108, 108, "3B5D8F", radius=30),
+        rect(11, 11, 98, 98, "FFFFFF", radius=26, color2="E8F0FB")]}
+    sprites["bg_title"] = {"size": [120, 72], "border": [36, 30, 36, 30], "shapes": [
+        rect(4, 2, 112, 66, "00000040", radius=22, soft=4),
+        rect(4, 6, 112, 64, "C2620E", radius=22),
+        rect(4, 12, 112, 58, "FFC35A", radius=22, color2="F5901E")]}
+    sprites["bar_bg"] = {"size": [64, 40], "border": [20, 20, 20, 20], "shapes": [
+        rect(0, 0, 64, 40, "00000060", radius=20),
+        rect(3, 3, 58, 34, "0F2A1C", radius=17)]}
+    for name, top, face in (("bar_fill", "FFE27A", "F5A623"), ("bar_fill_green", "8CEB7A", "3FB24A"),
+                            ("bar_fill_blue", "7FD0FF", "2A8CE8")):
+        sprites[name] = {"size": [512, 28], "border": [14, 14, 14, 14], "shapes": [
+            rect(0, 0, 512, 28, top, radius=14, color2=face),
+            rect(10, 17, 492, 7, "FFFFFF50", radius=3.5)]}
+    sprites["bg_loading"] = {"size": [16, 128], "shapes": [rect(0, 0, 16, 128, "4FB6E8", color2="2E6B4A")]}
+    sprites["bg_ground"] = {"size": [16, 128], "shapes": [rect(0, 0, 16, 128, "6CCB5F", color2="3E9E4A")]}
+    sprites["circle"] = {"size": [64, 64], "shapes": [circle(32, 32, 31, "FFFFFF")]}
+    sprites["ring"] = {"size": [64, 64], "shapes": [ring(32, 32, 27, 6, "FFFFFF")]}
+    sprites["dot"] = {"size": [32, 32], "shapes": [circle(16, 16, 8, "FFFFFF", soft=7)]}
+    sprites["spark"] = {"size": [32, 32], "shapes": [poly(star_points(16, 16, 15, 3.5, 4), "FFFFFF"),
+                                                   circle(16, 16, 5, "FFFFFF", soft=3)]}
+    sprites["coin"] = icon_coin()
+    sprites["gold"] = icon_coin()
+    sprites["icon_moregold"] = icon_coin(plus=True)
+    sprites["diamond"] = icon_diamond()
+    sprites["imgDiamond"] = icon_diamond()
+    sprites["lock"] = icon_lock()
+    sprites["star"] = icon_star()
+    sprites["arrow"] = icon_arrow()
+    sprites["imgArrow"] = icon_arrow()
+    sprites["close"] = icon_close()
+    sprites["speed"] = icon_speed()
+    sprites["icon_Speed"] = icon_speed()
+    sprites["car"] = icon_car()
+    sprites["icon_car"] = icon_car()
+    sprites["logo_car"] = icon_car(240, 150)
+    sprites["logo_car"]["shapes"] = [
+        rect(12, 8, 216, 18, "00000030", radius=9, soft=6),
+        rect(58, 70, 118, 60, "E8473A", radius=28),
+        rect(72, 82, 42, 36, "BFE8FF", radius=8), rect(122, 82, 42, 36, "BFE8FF", radius=8),
+        rect(14, 30, 212, 58, "FF6B5A", radius=24, color2="C8281E"),
+        rect(30, 70, 180, 8, "FFFFFF40", radius=4),
+        rect(204, 54, 18, 12, "FFE9A0", radius=5), rect(16, 54, 12, 10, "FFB3A8", radius=4),
+        circle(62, 32, 24, "2E3338"), circle(62, 32, 11, "C9CED4"),
+        circle(178, 32, 24, "2E3338"), circle(178, 32, 11, "C9CED4")]
+    sprites["hand"] = icon_hand()
+    sprites["icon_human"] = icon_human()
+    sprites["icon_Road"] = icon_road()
+    sprites["icon_Price"] = icon_price()
+    sprites["icon_Earnings"] = icon_earnings()
+    sprites["icon_skin"] = icon_skin()
+    sprites["BonusSpeed"] = bonus_badge("6FC8FF", "2A8CE8", icon_speed())
+    sprites["BonusGold"] = bonus_badge("FFE57A", "F5A623", icon_coin())
+    sprites["BonusEXP"] = bonus_badge("C79BFF", "8A4FE0", icon_star())
+    for i, (c, c2, r) in enumerate((("E8473A", "B8281E", "FFD24E"), ("2A8CE8", "1A5FB0", "FFFFFF"),
+                                    ("3FB24A", "23803A", "FFD24E"), ("8A4FE0", "5E2FA8", "FFFFFF"))):
+        sprites["flyBonus_0%d" % i] = gift(c, c2, r)
+    for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
+        sprites["chest_%d" % i] = chest(c, c2)
+    sprites.update(flags())
+    doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
+    with open(OUT, "w") as f:
+        json.dump(doc, f, indent=1, separators=(",", ": "))
+        f.write("\n")
+    print("%s: %d sprites" % (OUT, len(sprites)))
+
+
+if __name__ == "__main__":
+    main()
