@@ -10,6 +10,7 @@
 
 #include "support/TempDir.h"
 #include "window/PngImage.h"
+#include "window/TaughtProfile.h"
 
 namespace engine::test {
 namespace {
@@ -24,6 +25,7 @@ int BagPixels(const std::string& tuning) {
   const auto shot = profile / "bag.png";
   const auto tuningFile = profile / "tuning.json";
   lapyard::test::WriteFile(tuningFile, tuning);
+  EXPECT_TRUE(MarkFirstTutorialStepTaught(profile.Path()));
   const std::string cmd = std::string(LAPYARD_BINARY) + " --profile " + profile.Path().string() + " --tuning " +
                           tuningFile.string() + " --screenshot " + shot.string() + " --frames 200 >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());

@@ -11,6 +11,7 @@
 
 #include "support/TempDir.h"
 #include "window/PngImage.h"
+#include "window/TaughtProfile.h"
 
 namespace engine::test {
 namespace {
@@ -33,6 +34,7 @@ double Share(const PngImage& image, int y0, int y1, bool (*test)(const Rgb&)) {
 TEST(StationSceneShot, FreshGameShowsGroundAndCircuit) {
   lapyard::test::TempDir profile;
   const auto shot = profile / "station.png";
+  EXPECT_TRUE(MarkFirstTutorialStepTaught(profile.Path()));
   const std::string cmd = std::string(LAPYARD_BINARY) + " --profile " + profile.Path().string() + " --screenshot " +
                           shot.string() + " --frames 120 >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());

@@ -35,20 +35,6 @@ unsigned UploadPicture(const Image& image) {
   return id;
 }
 
-// FNV-1a over the line, its font and its pixel size: the same line at the same size is
-// the same picture.
-uint64_t TextKey(std::string_view text, FontId font, float pixelSize) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  };
-  mix(text.data(), text.size());
-  mix(&font, sizeof font);
-  mix(&pixelSize, sizeof pixelSize);
-  return h;
-}
-
 }  // namespace
 
 bool GlUiPass::Init() {
@@ -115,11 +101,16 @@ unsigned GlUiPass::SpriteTexture(uint32_t id) {
 const GlUiPass::TextEntry* GlUiPass::TextTexture(const DrawCmd& cmd, float pixelsPerUnit) {
   TextRaster* raster = GetTextRaster();
   if (!raster) return nullptr;
-  const float pixelSize = cmd.fontSize * pixelsPerUnit;
-  const uint64_t key = TextKey(cmd.text, cmd.font, pixelSize);
+  // Asked every frame: the raster finds a line it has drawn before without drawing it
+  // again, and its key also changes when the font behind a line does (a new language).
+  TextImage img;
+  if (!raster->Render(cmd.text, cmd.font, cmd.fontSize * pixelsPerUnit, img) || !img.alpha || img.width <= 0 ||
+      img.height <= 0) {
+    return &nothing_;
+  }
   TextEntry* slot = nullptr;
   for (TextEntry& t : texts_) {
-    if (t.key == key && t.texture) {
+    if (t.key == img.key) {
       t.lastFrame = frame_;
       return &t;
     }
@@ -136,15 +127,12 @@ const GlUiPass::TextEntry* GlUiPass::TextTexture(const DrawCmd& cmd, float pixel
   }
   // Every line of this frame is still needed: this one falls back to the glyphs.
   if (!slot) return nullptr;
-  slot->key = key;
+  slot->key = img.key;
   slot->lastFrame = frame_;
-  TextImage img;
-  slot->drawn = raster->Render(cmd.text, cmd.font, pixelSize, img) && img.alpha && img.width > 0 && img.height > 0;
-  if (slot->drawn) {
-    glBindTexture(GL_TEXTURE_2D, slot->texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.width, img.height, 0, GL_RED, GL_UNSIGNED_BYTE, img.alpha);
-  }
+  slot->drawn = true;
+  glBindTexture(GL_TEXTURE_2D, slot->texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.width, img.height, 0, GL_RED, GL_UNSIGNED_BYTE, img.alpha);
   return slot;
 }
 

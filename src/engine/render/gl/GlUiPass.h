@@ -3,8 +3,8 @@
 // in place: an orthographic pass at the window's own pixels, one dynamic vertex buffer a
 // frame, one draw call per batch (UiBatch.h). Sprites come from the installed picture
 // source (uploaded once per texture id); text lines from the installed text raster,
-// uploaded once per distinct line into a bounded cache, or drawn with the built-in glyphs
-// when there is no raster. Needs a current context for every call.
+// uploaded once per picture key into a bounded cache of textures, or drawn with the
+// built-in glyphs when there is no raster. Needs a current context for every call.
 
 #include <cstdint>
 #include <vector>
@@ -48,6 +48,8 @@ class GlUiPass {
     uint64_t lastFrame = 0;
     bool drawn = false;  // false: nothing to show (the raster had nothing)
   };
+  // Handed out for a line the raster has nothing to draw for.
+  TextEntry nothing_;
 
   unsigned SpriteTexture(uint32_t id);
   // The cached line for this command; null when the cache is full of lines of this frame.
