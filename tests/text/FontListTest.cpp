@@ -28,6 +28,7 @@ TEST(FontList, BadEntriesAreLoggedAndLeftOut) {
   EXPECT_EQ(list.languages.count("XX"), 0u);
   EXPECT_TRUE(list.fallback.empty());
   EXPECT_EQ(log.Count(LogLevel::Warning), 5);
+  EXPECT_FALSE(log.Contains("no usable font"));
 }
 
 TEST(FontList, TheShippedListOpensWithoutAWordAndNamesAFaceForEveryLanguage) {
@@ -66,10 +67,12 @@ TEST(FontSystem, WithoutAnyFontItStaysClosed) {
     const char* name;
     const char* json;
     const char* line;
+    int lines = 2;  // what is wrong, and that the built-in glyphs stay
   } cases[] = {
       {"missing files", R"({"faces": {"a": {"file": "/nowhere/A.ttf"}}, "fallback": ["a"]})", "font file missing"},
       {"not a font", R"({"faces": {"a": {"file": "/etc/hostname"}}, "fallback": ["a"]})", "cannot be opened"},
-      {"no faces", R"({"fallback": ["a"]})", "no font file could be opened"},
+      {"no faces", R"({"fallback": ["a"]})", "the list names no usable font", 1},
+      {"not an object", R"([1, 2])", "the list is not an object", 1},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;
@@ -78,6 +81,7 @@ TEST(FontSystem, WithoutAnyFontItStaysClosed) {
     EXPECT_FALSE(fonts.open()) << c.name;
     EXPECT_TRUE(log.Contains(c.line)) << c.name;
     EXPECT_TRUE(log.Contains("text uses the built-in glyphs")) << c.name;
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), c.lines) << c.name;
     EXPECT_EQ(fonts.chainSize(), 0u);
     EXPECT_FALSE(fonts.Covers(0, "a"));
   }

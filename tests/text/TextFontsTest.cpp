@@ -4,7 +4,10 @@
 #include "app/TextFonts.h"
 #include "core/save/LocalSave.h"
 #include "core/settings/SettingsMgr.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/res/Resources.h"
+#include "support/TempDir.h"
 #include "engine/render/text/TextRaster.h"
 #include "engine/ui/TextMeasure.h"
 
@@ -31,6 +34,25 @@ TEST_F(TextFontsTest, InstallsMeasurerAndRasterAndRemovesThemAfter) {
   }
   EXPECT_EQ(engine::GetTextRaster(), nullptr);
   EXPECT_EQ(engine::GetTextMeasurer().Width("iiii", 0, 20), fixed);
+}
+
+// No font list (or no font file): the built-in glyphs and the fixed advance stay.
+TEST_F(TextFontsTest, WithoutFontsNothingIsInstalled) {
+  lapyard::test::TempDir empty;
+  engine::Resources::SetRoot(empty.Path());
+  engine::LogCapture log;
+  const uint32_t generation = engine::TextMeasurerGeneration();
+  {
+    TextFonts text;
+    EXPECT_FALSE(text.Install());
+    EXPECT_EQ(engine::GetTextRaster(), nullptr);
+    EXPECT_EQ(engine::TextMeasurerGeneration(), generation);
+    SettingsMgr::Instance().SetCurLang(Language::Thai);
+    EXPECT_EQ(engine::TextMeasurerGeneration(), generation);
+  }
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no font list found; text uses the built-in glyphs"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  engine::Resources::SetRoot({});
 }
 
 TEST_F(TextFontsTest, TheFontFollowsTheLanguageAndLabelsLayOutAgain) {

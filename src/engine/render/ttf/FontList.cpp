@@ -37,7 +37,7 @@ const FontFaceSpec* FontList::Face(std::string_view name) const {
 FontList ParseFontList(const nlohmann::json& doc) {
   FontList list;
   if (!doc.is_object()) {
-    Log::Warning("fonts: the list is not an object");
+    Log::Warning("fonts: the list is not an object; text uses the built-in glyphs");
     return list;
   }
   if (const auto faces = doc.find("faces"); faces != doc.end() && faces->is_object()) {
@@ -71,6 +71,7 @@ FontList ParseFontList(const nlohmann::json& doc) {
     }
   }
   if (const auto fallback = doc.find("fallback"); fallback != doc.end()) list.fallback = Names(*fallback, "fallback");
+  if (list.faces.empty()) Log::Warning("fonts: the list names no usable font; text uses the built-in glyphs");
   return list;
 }
 

@@ -34,6 +34,7 @@ struct FontList {
 };
 
 // A bad entry is logged, one line each, and left out; the rest of the list still counts.
+// A list without a usable face says so once.
 FontList ParseFontList(const nlohmann::json& doc);
 // The shipped list; empty (with one log line) when the file is missing or malformed.
 FontList LoadFontList();

@@ -34,6 +34,7 @@ FontSystem::~FontSystem() { Close(); }
 
 bool FontSystem::Open(const FontList& list) {
   Close();
+  if (list.faces.empty()) return false;
   if (TTF_Init() != 0) {
     Log::Error(std::string("fonts: the font library cannot start: ") + TTF_GetError() +
                "; text uses the built-in glyphs");

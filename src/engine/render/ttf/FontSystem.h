@@ -31,8 +31,9 @@ class FontSystem {
   FontSystem(const FontSystem&) = delete;
   FontSystem& operator=(const FontSystem&) = delete;
 
-  // Opens every face of the list whose file is there; false when none opens. The language
-  // starts as the list's fallback alone until SetLanguage.
+  // Opens every face of the list whose file is there; false when none opens (an empty list
+  // has said so already). The language starts as the list's fallback alone until
+  // SetLanguage.
   bool Open(const FontList& list);
   void Close();
   bool open() const { return !faces_.empty(); }

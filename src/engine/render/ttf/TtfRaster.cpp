@@ -63,10 +63,6 @@ uint32_t TtfRaster::TakeSlot() {
   return slot;
 }
 
-void TtfRaster::Clear() {
-  while (head_ != kNone) Drop(head_);
-}
-
 bool TtfRaster::Render(std::string_view utf8, FontId font, float pixelSize, TextImage& out) {
   out = TextImage{};
   if (utf8.empty() || !fonts_.open() || !(pixelSize >= 0.5f)) return false;

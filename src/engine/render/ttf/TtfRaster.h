@@ -32,8 +32,6 @@ class TtfRaster final : public TextRaster {
   TtfRaster(FontSystem& fonts, Limits limits);
 
   bool Render(std::string_view utf8, FontId font, float pixelSize, TextImage& out) override;
-  // Forget every picture (after the fonts were opened again).
-  void Clear();
 
   size_t renders() const { return renders_; }
   size_t entries() const { return index_.size(); }
