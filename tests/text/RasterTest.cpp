@@ -154,7 +154,7 @@ TEST_F(Raster, APictureIsAsWideAsItsMeasuredLine) {
     for (const float px : {12.0f, 20.0f, 33.0f, 60.0f}) {
       ASSERT_TRUE(raster.Render(c.text, 0, px, img));
       const float measured = measurer.Width(c.text, 0, px);
-      EXPECT_NEAR(static_cast<float>(img.width), measured, 2.0f + 0.03f * measured) << c.column << " at " << px;
+      EXPECT_NEAR(static_cast<float>(img.width), measured, 2.0f + 0.01f * measured) << c.column << " at " << px;
       EXPECT_NEAR(static_cast<float>(img.height), measurer.LineHeight(0, px), 2.0f) << c.column << " at " << px;
     }
   }
