@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 
@@ -19,6 +21,8 @@ void TrafficLightItemView::Collect() {
     for (engine::GameObject* c : park->children()) parkViewList.push_back(c->Ref());
   }
   if (engine::GameObject* light = self.FindChild("readLight")) redLightMR = light->Ref();
+  redLight = engine::Materials::Load(RED_LIGHT);
+  greenLight = engine::Materials::Load(GREEN_LIGHT);
 }
 
 void TrafficLightItemView::SetParkViews(int index) {
@@ -32,6 +36,7 @@ void TrafficLightItemView::SetLight(bool isGreen) {
   Collect();
   if (!redLightMR) return;
   material_ = isGreen ? GREEN_LIGHT : RED_LIGHT;
+  if (auto* r = redLightMR.get()->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(isGreen ? greenLight : redLight);
 }
 
 void TrafficLightItemView::Register() {

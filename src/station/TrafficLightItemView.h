@@ -2,11 +2,16 @@
 // The traffic light at the lot's exit: its light (red or green) and the small picture of the
 // lot that matches the number of usable spaces, one child of "parkView" per count.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+
+namespace engine {
+struct Material;
+}
 
 namespace lapyard {
 
@@ -25,7 +30,7 @@ class TrafficLightItemView : public engine::Component {
   // The pictures and the light were found.
   bool HasParkViews() const { return hasParkView_; }
   bool HasLight() const { return static_cast<bool>(redLightMR); }
-  // The material the light shows; empty until the first switch.
+  // The name of the material the light shows; empty until the first switch.
   std::string_view LightMaterial() const { return material_; }
   const std::vector<engine::ObjectRef>& ParkViewList() const { return parkViewList; }
 
@@ -41,6 +46,7 @@ class TrafficLightItemView : public engine::Component {
  private:
   std::vector<engine::ObjectRef> parkViewList;
   engine::ObjectRef redLightMR;  // the child "readLight", whose renderer shows the material
+  std::shared_ptr<engine::Material> redLight, greenLight;
   std::string_view material_;
   bool hasParkView_ = false;
   bool collected_ = false;

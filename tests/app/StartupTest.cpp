@@ -44,8 +44,8 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init EarnMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
-                                                 "Init CarMgr", "Init PlayerMgr", "Init ParkMgr", "Init TrafficLightMgr",
-                                                 "Init FacilityMgr", "Init HumanViews",
+                                                 "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init ParkMgr",
+                                                 "Init TrafficLightMgr", "Init FacilityMgr", "Init ParkViews", "Init HumanViews",
                                                  "SwitchState Main", "StartBattle WorldMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));

@@ -10,7 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scene/LapPolyline.h"
-#include "scene/ParkLotView.h"
+#include "station/ParkMgr.h"
+#include "station/ParkViews.h"
 #include "scene/PlaneView.h"
 #include "scene/RoadViews.h"
 #include "scene/StationLayout.h"
@@ -100,7 +101,7 @@ TEST(StationScene, RoadStripFollowsTheLapOfTheRoadLevel) {
 TEST(StationScene, LotHasAMarkerOnEverySpace) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
-  engine::GameObject* lot = ParkLotView::Instance().parkViewTR();
+  engine::GameObject* lot = ParkViews::Instance().parkViewTR();
   ASSERT_NE(lot, nullptr);
   EXPECT_EQ(lot->name(), "ParkViews");
   ASSERT_EQ(lot->children().size(), static_cast<size_t>(kParkSpaceCount));
@@ -108,12 +109,16 @@ TEST(StationScene, LotHasAMarkerOnEverySpace) {
     const engine::GameObject* marker = lot->children()[static_cast<size_t>(i)];
     EXPECT_EQ(marker->name(), "Park");
     const glm::vec3 p = marker->WorldPosition();
+    // Where the parking manager keeps the space, which the layout puts where the lot is.
+    const glm::vec3 space = (*ParkMgr::Instance().GetParkList(0))[static_cast<size_t>(i)]->ParkPos();
+    EXPECT_FLOAT_EQ(p.x, space.x);
+    EXPECT_FLOAT_EQ(p.z, space.z);
     EXPECT_FLOAT_EQ(p.x, DefaultParkPosition(i).x);
     EXPECT_FLOAT_EQ(p.z, DefaultParkPosition(i).z);
     EXPECT_TRUE(kLotBox.Contains(p.x, p.z));
     // No space lies on the circuit.
     EXPECT_GT(GroundDistance(p, SampleLap(*PlainLap(0, 3), 1.0f)), RoadViews::kRoadWidth);
-    EXPECT_NE(marker->GetComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_NE(marker->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
   }
 }
 

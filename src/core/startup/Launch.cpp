@@ -28,16 +28,17 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "scene/GameLayers.h"
-#include "scene/ParkLotView.h"
 #include "scene/ParticleMgr.h"
 #include "scene/PlaneView.h"
 #include "scene/RoadViews.h"
 #include "scene/SceneViews.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarMgr.h"
+#include "station/CarViews.h"
 #include "station/HumanMgr.h"
 #include "station/HumanViews.h"
 #include "station/ParkMgr.h"
+#include "station/ParkViews.h"
 #include "station/PlayerMgr.h"
 #include "station/PathMgr.h"
 #include "station/TrafficLightMgr.h"
@@ -128,6 +129,8 @@ void Launch::InitLogic() {
   HumanMgr::Instance().Init();
   TraceLifecycle("Init CarMgr");
   CarMgr::Instance().Init();
+  TraceLifecycle("Init CarViews");
+  CarViews::Instance().Init();
   TraceLifecycle("Init PlayerMgr");
   PlayerMgr::Instance().Init();
   TraceLifecycle("Init ParkMgr");
@@ -136,7 +139,8 @@ void Launch::InitLogic() {
   TrafficLightMgr::Instance().Init();
   TraceLifecycle("Init FacilityMgr");
   FacilityMgr::Instance().Init();
-  ParkLotView::Instance().Init();
+  TraceLifecycle("Init ParkViews");
+  ParkViews::Instance().Init();
   PlaneView::Instance().Init();
   TraceLifecycle("Init HumanViews");
   HumanViews::Instance().Init();

@@ -14,6 +14,7 @@
 #include "core/economy/ProgressFixture.h"
 #include "core/startup/ObjectPool.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,8 @@ inline constexpr float kFrame = 1.0f / 64.0f;  // exact in binary: sums of frame
 // The managers up to the traffic light; `beforeParks` runs once the cars can be made and
 // before the spaces ask for them (set Car levels, buy worlds, lay laps there).
 inline void BootStation(const std::function<void()>& beforeParks = {}) {
+  // The shipped scene content draws itself.
+  engine::RegisterRenderComponents();
   LoadShippedTables();
   BootProgress();
   ObjectPool::Instance().Init();
