@@ -6,6 +6,7 @@
 
 #include "core/startup/ObjectPool.h"
 #include "core/tool/NumberText.h"
+#include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,6 +34,11 @@ CarTrail* TrailOf(const engine::ObjectRef& ref) {
   GameObject* o = ref.get();
   return o ? o->GetComponent<CarTrail>() : nullptr;
 }
+
+// What the bonuses and the tap boost show on the cars: each runs while its factor is up.
+bool SpeedBonusRunning() { return WorldLinks::Get().SpeedBonus() > 1.0f; }
+bool DoubleGoldRunning() { return WorldLinks::Get().IsGlobalGoldUp(); }
+bool ClickSpeedUp() { return WorldLinks::Get().ClickSpeed() > 1.0f; }
 
 // The pop of a newly bought car: it grows from small past its size and settles.
 float PopScale(float t) {
@@ -213,13 +219,13 @@ void CarItemView::SyncPos() {
   const float speed = car->GetCarSpeed();
   if (CarTrail* t = DriftTrail()) t->SetTrailTime(speed);
   if (CarTrail* t = ClickTrail()) t->SetTrailTime(speed);
-  SetGoldCar(CarLinks::Get().DoubleGoldRunning() || car->CurCarType() == CarType::Special);
+  SetGoldCar(DoubleGoldRunning() || car->CurCarType() == CarType::Special);
 }
 
 void CarItemView::SetNitro() {
   const CarInfo* car = CurCarInfo;
   bool show = car->SpeedUpTime > 0;
-  if (CarLinks::Get().SpeedBonusRunning() && car->GetMoveProgress() >= SHOW_PROGRESS) show = true;
+  if (SpeedBonusRunning() && car->GetMoveProgress() >= SHOW_PROGRESS) show = true;
   if (show == nitroShown_) return;
   nitroShown_ = show;
   GameObject* nitro = nitroTR.get();
@@ -263,7 +269,7 @@ void CarItemView::SetDrift() {
 }
 
 void CarItemView::CheckClickTrail() {
-  if (CarLinks::Get().ClickSpeedUp()) {
+  if (ClickSpeedUp()) {
     if (!clickTrail) AttachTrail("ClickTrail", clickTrailTR.get(), clickTrail);
   } else if (clickTrail) {
     DetachTrail(clickTrail, false);

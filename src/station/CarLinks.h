@@ -1,6 +1,6 @@
 #pragma once
-// What the cars and their views ask of the managers built on top of them: the car skins,
-// the saboteur, the new-car window, the bonuses and the tap boost. Each of those sets its answers here in its Init; until one does, the
+// What the cars ask of the managers built on top of them: the car skins, the saboteur and
+// the new-car window. Each of those sets its answers here in its Init; until one does, the
 // answer is neutral: no unlocked new skin, a factor of 1, a window that is closed.
 
 #include <vector>
@@ -20,11 +20,6 @@ struct CarLinks {
   float (*destorySpeed)() = nullptr;
   // The new-car window is open (it hands out skins itself when it closes).
   bool (*newCarWindowOpen)() = nullptr;
-  // The bonuses the car views show: the speed bonus (nitro) and double gold (the gold look).
-  bool (*speedBonusRunning)() = nullptr;
-  bool (*doubleGoldRunning)() = nullptr;
-  // The tap boost's speed-up of the cars (the click trail).
-  bool (*clickSpeedUp)() = nullptr;
 
   std::vector<const SkinInfo*> UnlockNewSkins() const {
     return unlockNewSkins ? unlockNewSkins() : std::vector<const SkinInfo*>{};
@@ -33,9 +28,6 @@ struct CarLinks {
   float SkinFactor(const SkinInfo* s) const { return skinFactor && s ? skinFactor(s) : 0.0f; }
   float DestorySpeed() const { return destorySpeed ? destorySpeed() : 1.0f; }
   bool NewCarWindowOpen() const { return newCarWindowOpen ? newCarWindowOpen() : false; }
-  bool SpeedBonusRunning() const { return speedBonusRunning ? speedBonusRunning() : false; }
-  bool DoubleGoldRunning() const { return doubleGoldRunning ? doubleGoldRunning() : false; }
-  bool ClickSpeedUp() const { return clickSpeedUp ? clickSpeedUp() : false; }
 
   // The process's links.
   static CarLinks& Get() {

@@ -170,7 +170,7 @@ TEST_P(CarLook, TheViewShowsTheModelAndLookTheCarAsksFor) {
   ASSERT_TRUE(h.StartUp());
   UseFakeSkins();
   g_doubleGold = c.doubleGold;
-  CarLinks::Get().doubleGoldRunning = [] { return g_doubleGold; };
+  WorldLinks::Get().goldUp = [] { return g_doubleGold; };
   CarInfo* car = Cars(0).front();
   car->SkinIndex = c.skinIndex;
   if (c.newSkin >= 0) car->SetNewSkinData(Skin(c.newSkin));
@@ -358,7 +358,7 @@ TEST(CarTrails, DriftAndClickTrailsComeAndGoWithTheCarEvenWhenTheWorldStandsStil
 
   // The tap boost's streaks while it runs.
   g_click = true;
-  CarLinks::Get().clickSpeedUp = [] { return g_click; };
+  WorldLinks::Get().clickSpeed = [] { return g_click ? 1.5f : 1.0f; };
   Frames(h, 1);
   CarTrail* click = v.ClickTrail();
   ASSERT_NE(click, nullptr);
@@ -383,7 +383,7 @@ TEST(CarViews, NitroShowsWithACubesBoostOrTheSpeedBonusOnTheLap) {
   Frames(h, 1);
   EXPECT_FALSE(v.Part("Nitro")->activeSelf());
   // The speed bonus lights it only once the car is on its lap.
-  CarLinks::Get().speedBonusRunning = [] { return true; };
+  WorldLinks::Get().speedBonus = [] { return 2.0f; };
   Frames(h, 1);
   EXPECT_FALSE(v.Part("Nitro")->activeSelf());
   car->DriveCar();
