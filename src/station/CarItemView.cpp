@@ -18,6 +18,7 @@
 #include "station/CarModelParts.h"
 #include "station/CarTrail.h"
 #include "station/CarViews.h"
+#include "station/PlayerMgr.h"
 
 namespace lapyard {
 namespace {
@@ -35,10 +36,10 @@ CarTrail* TrailOf(const engine::ObjectRef& ref) {
   return o ? o->GetComponent<CarTrail>() : nullptr;
 }
 
-// What the bonuses and the tap boost show on the cars: each runs while its factor is up.
+// What the bonuses show on the cars: the speed bonus runs while its factor is up.
 bool SpeedBonusRunning() { return WorldLinks::Get().SpeedBonus() > 1.0f; }
 bool DoubleGoldRunning() { return WorldLinks::Get().IsGlobalGoldUp(); }
-bool ClickSpeedUp() { return WorldLinks::Get().ClickSpeed() > 1.0f; }
+bool ClickSpeedUp() { return PlayerMgr::Instance().IsClickRightSpeedUp(); }
 
 // The pop of a newly bought car: it grows from small past its size and settles.
 float PopScale(float t) {

@@ -26,6 +26,7 @@
 #include "station/CarTrail.h"
 #include "station/CarViews.h"
 #include "station/ParkMgr.h"
+#include "station/PlayerMgr.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {
@@ -318,7 +319,6 @@ TEST(CarTrails, ADetachedTrailFadesThenGoesBackToThePoolAndAnInactiveOneAtOnce) 
 }
 
 float g_bonus = 1.0f;
-bool g_click = false;
 
 TEST(CarTrails, DriftAndClickTrailsComeAndGoWithTheCarEvenWhenTheWorldStandsStill) {
   GameHarness h;
@@ -357,13 +357,12 @@ TEST(CarTrails, DriftAndClickTrailsComeAndGoWithTheCarEvenWhenTheWorldStandsStil
   EXPECT_TRUE(drift->IsFading());
 
   // The tap boost's streaks while it runs.
-  g_click = true;
-  WorldLinks::Get().clickSpeed = [] { return g_click ? 1.5f : 1.0f; };
+  PlayerMgr::Instance().SetClickTime(2.0f);
   Frames(h, 1);
   CarTrail* click = v.ClickTrail();
   ASSERT_NE(click, nullptr);
   EXPECT_EQ(click->gameObject().parent(), v.Part("ClickEffect"));
-  g_click = false;
+  PlayerMgr::Instance().SetClickTime(0.0f);
   Frames(h, 1);
   EXPECT_EQ(v.ClickTrail(), nullptr);
   EXPECT_TRUE(click->IsFading());
