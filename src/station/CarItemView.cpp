@@ -8,11 +8,10 @@
 #include "core/tool/NumberText.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
-#include "engine/base/FrameTime.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "scene/ParticleMgr.h"
 #include "station/CarLinks.h"
 #include "station/CarMgr.h"
 #include "station/CarModelParts.h"
@@ -116,8 +115,6 @@ void CarItemView::ClearData(bool isStationChange) {
   SetGoldCar(false);
   DetachTrail(carTrail, isStationChange);
   DetachTrail(clickTrail, isStationChange);
-  if (GameObject* e = newSkinEffect.get()) ObjectPool::Instance().Recycle(e);
-  newSkinEffect = {};
   SetActive(spawnAnimGO, false);
   if (GameObject* body = carRootTR.get()) body->SetLocalScale(glm::vec3(1.0f));
   GameObject& self = gameObject();
@@ -188,13 +185,6 @@ void CarItemView::Update() {
   if (!CurCarInfo) return;
   SyncPos();
   UpdateSpawnAnim();
-  if (GameObject* e = newSkinEffect.get()) {
-    newSkinLeft_ -= engine::Time().deltaTime;
-    if (newSkinLeft_ <= 0.0f) {
-      ObjectPool::Instance().Recycle(e);
-      newSkinEffect = {};
-    }
-  }
 }
 
 void CarItemView::SyncPos() {
@@ -301,17 +291,7 @@ void CarItemView::UpdateSpawnAnim() {
 }
 
 void CarItemView::PlayNewSkinEffect() {
-  if (GameObject* old = newSkinEffect.get()) ObjectPool::Instance().Recycle(old);
-  newSkinEffect = {};
-  GameObject* e = ObjectPool::Instance().Get("Particles", "NewSkin", false);
-  if (!e) return;
-  e->SetWorldPosition(gameObject().WorldPosition());
-  float longest = 0.0f;
-  for (GameObject* child : e->children()) {
-    if (auto* p = child->GetComponent<engine::ParticleSystem>()) longest = std::max(longest, p->TotalDuration());
-  }
-  newSkinEffect = e->Ref();
-  newSkinLeft_ = longest;
+  ParticleMgr::Instance().CreateParticle(ParticleType::NewSkin, gameObject().WorldPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 }  // namespace lapyard

@@ -66,10 +66,9 @@ class CarItemView : public engine::Component {
   void PlayNewSkinEffect();
 
   engine::ObjectRef carRootTR, trailTR, clickTrailTR, nitroTR, normalTR, skinTR, skinGO, vipGO, shinyTrail, spawnAnimGO;
-  engine::ObjectRef carTrail, clickTrail, newSkinEffect;
+  engine::ObjectRef carTrail, clickTrail;
   engine::MeshRenderer* spawnFilter = nullptr;
   SpawnAnim* spawnAnim = nullptr;
-  float newSkinLeft_ = 0;  // seconds until the new-skin effect goes back to the pool
   bool nitroShown_ = false;
 };
 
