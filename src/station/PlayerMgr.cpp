@@ -1,6 +1,7 @@
 #include "station/PlayerMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "boosters/TeachMgr.h"
 #include "core/bus/Send.h"
@@ -10,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerTarget.h"
-#include "scene/GameLayers.h"
+#include "scene/GameLayers.h"  // the layers' numbers; Launch names them
 
 namespace lapyard {
 namespace {
@@ -23,7 +24,6 @@ constexpr float kMinDrag = 0.1f;
 }  // namespace
 
 void PlayerMgr::Init() {
-  DefineGameLayers();
   m_operationState = OperationState::MainScene;
   teachFabric = &TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FABRIC);
   WorldLinks::Get().clickSpeed = [] { return PlayerMgr::Instance().GetClickSpeed(false); };
@@ -118,6 +118,9 @@ void PlayerMgr::OnCtrlDown(const MsgArgs& args) {
   downPoint = ScreenPosition(*d);
   CreateClickEffect(downPoint);
   if (m_operationState == OperationState::SkinScene) {
+    // A press in the showroom hit nothing of the station: a release after the showroom
+    // closed must not find an older press's hits.
+    stationGO = clickGoldGO = engine::ObjectRef();
     Send::SendMsg(SendType::SkinCtrlDown);
     return;
   }
@@ -138,11 +141,12 @@ void PlayerMgr::OnCtrlUp(const MsgArgs& args) {
     return;
   }
   const glm::vec2 p = ScreenPosition(*d);
-  if (SameHit(clickGoldGO, RayToClickGold(p))) Send::SendMsg(SendType::ClickStationGold);
+  // Each press is answered by one release.
+  const engine::ObjectRef gold = std::exchange(clickGoldGO, engine::ObjectRef());
+  const engine::ObjectRef station = std::exchange(stationGO, engine::ObjectRef());
+  if (SameHit(gold, RayToClickGold(p))) Send::SendMsg(SendType::ClickStationGold);
   if (teachFabric && !teachFabric->IsEnoguhLevel()) return;
-  if (SameHit(stationGO, RayToStation(p))) {
-    Send::SendMsg(SendType::OnWaitStationClick);
-  }
+  if (SameHit(station, RayToStation(p))) Send::SendMsg(SendType::OnWaitStationClick);
 }
 
 void PlayerMgr::OnCtrlDrag(const MsgArgs& args) {

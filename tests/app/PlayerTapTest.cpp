@@ -392,6 +392,20 @@ TEST(PlayerTap, InTheShowroomThePointerTurnsTheCameraInsteadOfBoosting) {
   s.Tap(px);
   EXPECT_EQ(log.Count("SkinCtrlDown"), 0);
   EXPECT_EQ(log.clickTimes.size(), 1u);
+
+  // A press in the showroom and a release on the station after it closed: no station tap,
+  // even with an earlier press's hit on record.
+  ReachFabricStep();
+  s.Pointer(Kind::Down, px);
+  Send::SendMsg(SendType::OpenNewSkin);
+  s.Pointer(Kind::Up, px);
+  s.Pointer(Kind::Down, px);
+  Send::SendMsg(SendType::CloseNewSkin);
+  log.names.clear();
+  s.Pointer(Kind::Up, px);
+  EXPECT_EQ(log.Count("OnWaitStationClick"), 0);
+  s.Tap(px);
+  EXPECT_EQ(log.Count("OnWaitStationClick"), 1) << "a whole tap in the station still counts";
 }
 
 TEST(PlayerTap, TheSuperManagersBoostEveryFrameTellsOnlyItsStartAndEnd) {
