@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 #include "window/PngImage.h"
 #include "window/TaughtProfile.h"
+#include "window/TaughtProfile.h"
 
 namespace engine::test {
 namespace {
@@ -25,6 +26,7 @@ int BagPixels(const std::string& tuning) {
   const auto shot = profile / "bag.png";
   const auto tuningFile = profile / "tuning.json";
   lapyard::test::WriteFile(tuningFile, tuning);
+  EXPECT_TRUE(MarkFirstTutorialStepTaught(profile.Path()));
   EXPECT_TRUE(MarkFirstTutorialStepTaught(profile.Path()));
   const std::string cmd = std::string(LAPYARD_BINARY) + " --profile " + profile.Path().string() + " --tuning " +
                           tuningFile.string() + " --screenshot " + shot.string() + " --frames 200 >/dev/null 2>&1";
