@@ -49,8 +49,6 @@ engine::Mesh BuildFigureBody() {
   Add(body, m::Sphere(0.42f, 14, 8), FigurePart::Hair, At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}));
   for (float side : {-1.0f, 1.0f}) {
     Add(body, m::Sphere(0.065f, 6, 4), FigurePart::Eyes, At({0.14f * side, 2.28f, 0.36f}, {1.0f, 1.3f, 0.6f}));
-    // Cheeks in the skin's colour round the face off below the eyes.
-    Add(body, m::Sphere(0.1f, 6, 4), FigurePart::Skin, At({0.2f * side, 2.14f, 0.28f}));
   }
   return Done(std::move(body));
 }

@@ -35,6 +35,7 @@ void HumanViews::Init() {
     UseViewList_.reserve(kReserve);
     scratch_.reserve(kReserve);
     HumanUseViewDic_.reserve(kReserve);
+    spareNodes_.reserve(kReserve);
   }
   InitHuman();
   InitMsg();
@@ -80,14 +81,22 @@ HumanItemView* HumanViews::CreateHumanView(HumanInfo* record) {
   }
   view->SetData(record);
   UseViewList_.push_back(view);
-  HumanUseViewDic_[record] = view;
+  if (spareNodes_.empty()) {
+    HumanUseViewDic_.emplace(record, view);
+  } else {
+    ViewMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = record;
+    node.mapped() = view;
+    HumanUseViewDic_.insert(std::move(node));
+  }
   return view;
 }
 
 void HumanViews::Release(HumanItemView* view) {
   if (!view) return;
   if (auto it = HumanUseViewDic_.find(view->humanInfo()); it != HumanUseViewDic_.end() && it->second == view) {
-    HumanUseViewDic_.erase(it);
+    spareNodes_.push_back(HumanUseViewDic_.extract(it));
   }
   std::erase(UseViewList_, view);
   if (std::find(WaitViewList_.begin(), WaitViewList_.end(), view) == WaitViewList_.end()) WaitViewList_.push_back(view);

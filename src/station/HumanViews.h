@@ -67,7 +67,11 @@ class HumanViews : public Singleton<HumanViews> {
   engine::ObjectRef humanViewRoot_;
   std::vector<HumanItemView*> WaitViewList_;
   std::vector<HumanItemView*> UseViewList_;
-  std::unordered_map<const HumanInfo*, HumanItemView*> HumanUseViewDic_;
+  using ViewMap = std::unordered_map<const HumanInfo*, HumanItemView*>;
+  ViewMap HumanUseViewDic_;
+  // Nodes taken out of the map on release and put back in on the next bind, so that
+  // customers coming and going allocate nothing.
+  std::vector<ViewMap::node_type> spareNodes_;
   std::array<std::shared_ptr<engine::Material>, HUMAN_KINDS> MatList_;
   std::vector<HumanItemView*> scratch_;  // the copy a world change walks, kept for its capacity
   engine::Random random_{0x4875u};

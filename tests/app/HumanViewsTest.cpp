@@ -10,6 +10,7 @@
 
 #include "core/startup/Launch.h"
 #include "core/startup/ObjectPool.h"
+#include "economy/EarnMgr.h"
 #include "economy/EffectLinks.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
@@ -330,6 +331,25 @@ TEST(EarnEffects, CoinsBurstWhereTheLapPaidAndGoBackToThePool) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EffectLinks::Get().CreateParticle("sparkles", at);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST(EarnEffects, ALapOnScreenShowsItsAmountAboveTheStationAndCoinsAtTheCar) {
+  Booted b;
+  engine::GameObject* pool = ObjectPool::Instance().PoolTrans();
+  int frames = 0;
+  while (EarnMgr::Instance().LapCount() == 0 && frames < 60 * 120) {
+    b.Seconds(1.0 / 60);
+    ++frames;
+  }
+  ASSERT_EQ(EarnMgr::Instance().LapCount(), 1);
+  engine::GameObject* text = pool->FindChild("txtEarn(Clone)");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->activeSelf());
+  EXPECT_EQ(text->GetComponent<EarnProxy>()->txtEarn()->text(), "+45");
+  engine::GameObject* coins = pool->FindChild("coin(Clone)");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_TRUE(coins->activeSelf());
+  EXPECT_GT(coins->WorldPosition().y, 7.0f) << "above the car that paid";
 }
 
 }  // namespace
