@@ -1,14 +1,18 @@
 // The windows in the booted game (headless, a 1080 × 2400 screen): the UI's cost per frame
 // with the main window open (layout, the hit tests of a few taps, the draw list), a tap on
 // the station through the main window's catcher, and the time to load a window's template
-// from disk, build it and open it, as the first open of a window does. Heap allocations
-// are counted; the per-frame figures must be zero.
+// from disk, build it and open it, as the first open of a window does; the UI pass's
+// geometry for that frame (with tap effects bursting) and the one-time drawing of the
+// sprite atlas. Heap allocations are counted; the per-frame figures must be zero.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "AllocCounter.h"
 #include "app/Game.h"
+#include "core/bus/Send.h"
+#include "engine/render/UiBatch.h"
+#include "engine/render/atlas/SpriteAtlas.h"
 #include "core/save/LocalSave.h"
 #include "core/startup/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -16,6 +20,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -60,6 +65,80 @@ void BM_UiFrameWithTheMainWindow(benchmark::State& state) {
   state.counters["draw_cmds"] = static_cast<double>(ui.drawList().cmds.size());
 }
 BENCHMARK(BM_UiFrameWithTheMainWindow);
+
+// The CPU half of the UI pass: the frame's draw list turned into batched pixel triangles
+// (text with the built-in glyphs, as a window without fonts draws it), while a tap effect
+// bursts every tenth frame and its particles move on.
+void BM_UiPassGeometry(benchmark::State& state) {
+  lapyard::Game& game = *Game().game;
+  engine::UiSystem& ui = game.ui();
+  engine::UiBatcher batcher;
+  batcher.Reserve(2048);
+  const glm::vec2 at{375, 700};
+  int frame = 0;
+  lapyard::MainWindow* main = lapyard::MainWindow::Instance();
+  if (!main) {
+    state.SkipWithError("no main window");
+    return;
+  }
+  engine::UiParticles* effects[] = {
+      main->gameObject().Find("ClickRoot/fxRing")->GetComponent<engine::UiParticles>(),
+      main->gameObject().Find("ClickRoot/fxSparks")->GetComponent<engine::UiParticles>()};
+  // A burst, the particles' step and the draw list, then the geometry.
+  auto step = [&] {
+    if (++frame % 10 == 0) lapyard::Send::SendMsg(lapyard::SendType::CreateClickEffect, &at);
+    for (engine::UiParticles* fx : effects) fx->Step(1.0f / 60.0f);
+    ui.Layout();
+    const engine::DrawList& list = ui.BuildDrawList();
+    batcher.Begin(ui.pixelsPerUnit());
+    for (const engine::DrawCmd& cmd : list.cmds) {
+      if (cmd.kind == engine::DrawKind::Sprite) {
+        batcher.Quad(cmd.pos, cmd.uv, cmd.colour, cmd.texture, engine::UiTexMode::Rgba, cmd.clip);
+      } else {
+        engine::AddGlyphText(batcher, cmd, 1);
+      }
+    }
+    benchmark::DoNotOptimize(batcher.vertices().data());
+  };
+  for (int i = 0; i < 256; ++i) {
+    game.Frame();
+    step();
+  }
+  // Only the pass's own work is counted: the game's frame around it has its own benchmarks.
+  long allocs = 0;
+  size_t vertices = 0, batches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Frame();
+    state.ResumeTiming();
+    const long before = bench::Allocations();
+    step();
+    allocs += bench::Allocations() - before;
+    vertices = batcher.vertices().size();
+    batches = batcher.batches().size();
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+  state.counters["vertices"] = static_cast<double>(vertices);
+  state.counters["batches"] = static_cast<double>(batches);
+}
+BENCHMARK(BM_UiPassGeometry)->Unit(benchmark::kMicrosecond);
+
+// Reading, packing and drawing the shipped atlas, as the first frame of a window does once.
+void BM_AtlasFirstDraw(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    engine::SpriteAtlases atlases;
+    atlases.LoadFolder("Atlas");
+    engine::SpriteInfo info;
+    atlases.Find("UI", "btnSure", info);
+    const engine::Image* picture = atlases.Picture(info.texture);
+    bytes = picture ? picture->rgba.size() : 0;
+    benchmark::DoNotOptimize(picture);
+  }
+  state.counters["picture_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_AtlasFirstDraw)->Unit(benchmark::kMillisecond);
 
 // Down and up on the station: routed through the UI to the catcher, which posts CtrlDown
 // and CtrlUp to their handlers.

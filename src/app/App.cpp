@@ -79,24 +79,24 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
       PrintFrameTimes(frameMs);
       game.Quit();
     }
+    const auto shoot = [&] {
+      shotTaken = true;
+      game.Quit();
+      if (!backend.SaveScreenshot(options.screenshot)) return false;
+      engine::Log::Info("screenshot saved to " + options.screenshot);
+      return true;
+    };
     // The loading screen's picture: at its Nth frame, or, when play begins first, the
     // first frame of play, where it is fading out over the station.
     const bool loading = GameStateMgr::Instance().curState == GameState::Loading;
     if (loading) ++framesLoading;
-    if (options.loadingShot && (framesLoading == options.frames || (!loading && framesLoading > 0 && !shotTaken))) {
+    if (options.loadingShot && !shotTaken && (framesLoading == options.frames || (!loading && framesLoading > 0))) {
       if (!loading) engine::Log::Info("the loading ended after " + std::to_string(framesLoading) + " frames");
-      const bool ok = backend.SaveScreenshot(options.screenshot);
-      if (!ok) return 1;
-      engine::Log::Info("screenshot saved to " + options.screenshot);
-      shotTaken = true;
-      game.Quit();
+      if (!shoot()) return 1;
     }
-    if (!options.screenshot.empty() && !options.loadingShot && playing && framesInMain == options.frames) {
-      const bool ok = backend.SaveScreenshot(options.screenshot);
-      if (!ok) return 1;
-      engine::Log::Info("screenshot saved to " + options.screenshot);
-      game.Quit();
-    }
+    // With --seconds the picture is of that moment of play, else of frame N of play.
+    const bool due = timed ? engine::Time().time >= end : framesInMain == options.frames;
+    if (!options.screenshot.empty() && !options.loadingShot && !shotTaken && playing && due && !shoot()) return 1;
     if (timed && engine::Time().time >= end) game.Quit();
   }
   return 0;

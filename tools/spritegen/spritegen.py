@@ -62,13 +62,15 @@ def star_points(cx, cy, outer, inner, n=5, turn=90.0):
 
 STYLES = {
     # A pill button: a soft shadow, a darker lip below and a glossy face.
+    # Sliced: the middle stretches, so the sprite itself is only a little wider than its
+    # two rounded ends.
     "button": {
-        "size": [200, 84], "border": [40, 40, 40, 40],
+        "size": [120, 84], "border": [40, 40, 40, 40],
         "shapes": [
-            rect(4, 0, 192, 78, "00000040", radius=32, soft=4),
-            rect(4, 4, 192, 76, "$edge", radius=32),
-            rect(4, 11, 192, 69, "$top", radius=32, color2="$face"),
-            rect(24, 58, 152, 14, "FFFFFF40", radius=7),
+            rect(4, 0, 112, 78, "00000040", radius=32, soft=4),
+            rect(4, 4, 112, 76, "$edge", radius=32),
+            rect(4, 11, 112, 69, "$top", radius=32, color2="$face"),
+            rect(24, 58, 72, 14, "FFFFFF40", radius=7),
         ],
     },
     "round": {

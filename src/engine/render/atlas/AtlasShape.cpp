@@ -28,7 +28,7 @@ bool InsidePolygon(glm::vec2 p, const std::vector<glm::vec2>& pts) {
   return winding != 0;
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -121,6 +121,14 @@ void PaintShape(Image& picture, const SpriteRegion& region, const AtlasShape& sh
       const float a = c.a * cover;
       if (a <= 0.0f) continue;
       uint8_t* t = picture.rgba.data() + (static_cast<size_t>(py) * static_cast<size_t>(picture.width) + static_cast<size_t>(px)) * 4;
+      if (a >= 1.0f) {
+        // Most texels of a solid shape: nothing shows through.
+        t[0] = Byte(c.r);
+        t[1] = Byte(c.g);
+        t[2] = Byte(c.b);
+        t[3] = 255;
+        continue;
+      }
       const float keep = 1.0f - a;
       t[0] = Byte(c.r * a + t[0] / 255.0f * keep);
       t[1] = Byte(c.g * a + t[1] / 255.0f * keep);
