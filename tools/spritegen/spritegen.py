@@ -125,9 +125,7 @@ def icon_coin(size=64, plus=False):
         circle(c, c, c - 3, "FFE37A", color2="E39A1C"),
         circle(c, c, c - 9, "F6B82C", color2="FFD24E"),
         ring(c, c, c - 9, 2.5, "FFF3B8C0"),
-        rect(c - 4, c - 11, 8, 22, "FFF3B8", radius=3),
-        rect(c - 10, c + 4, 20, 6, "FFF3B8", radius=3),
-        rect(c - 10, c - 10, 20, 6, "FFF3B8", radius=3),
+        poly(star_points(c, c - 1, size * 0.24, size * 0.1), "FFF3B8", color2="FFE07A"),
     ]
     if plus:
         shapes += [circle(size - 14, 14, 12, "3FB24A"), rect(size - 22, 12, 16, 4, "FFFFFF", radius=2),
