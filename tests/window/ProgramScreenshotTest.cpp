@@ -29,7 +29,7 @@ TEST(ProgramScreenshot, TheGameReachesMainAndSavesAPicture) {
   const Rgb corner = image.At(0, 0);
   int marked = 0;
   for (int x = 0; x < image.width; ++x) marked += !Near(image.At(x, image.height / 2), corner, 2);
-  EXPECT_GT(marked, 0) << "no state name across the middle";
+  EXPECT_GT(marked, 0) << "a flat picture: nothing drawn across the middle";
 }
 
 }  // namespace
