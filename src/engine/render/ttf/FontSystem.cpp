@@ -49,15 +49,13 @@ bool FontSystem::Open(const FontList& list) {
                    "); the next font of its languages is used");
       continue;
     }
-    Face face{spec.name, spec.script, OpenFace(spec, kMeasureSize), OpenFace(spec, kMeasureSize), kMeasureSize};
-    if (!face.measure || !face.draw) {
+    Face face{&spec, OpenFace(spec, kMeasureSize)};
+    if (!face.measure) {
       Log::Warning("fonts: font file " + spec.file.string() + " (face " + spec.name + ") cannot be opened: " +
                    TTF_GetError());
-      if (face.measure) TTF_CloseFont(face.measure);
-      if (face.draw) TTF_CloseFont(face.draw);
       continue;
     }
-    faces_.push_back(std::move(face));
+    faces_.push_back(face);
   }
   if (faces_.empty()) {
     Log::Warning("fonts: no font file could be opened; text uses the built-in glyphs");
@@ -88,7 +86,7 @@ bool FontSystem::Open(const FontList& list) {
 void FontSystem::Close() {
   for (Face& f : faces_) {
     TTF_CloseFont(f.measure);
-    TTF_CloseFont(f.draw);
+    if (f.draw) TTF_CloseFont(f.draw);
   }
   faces_.clear();
   chain_.clear();
@@ -100,7 +98,7 @@ void FontSystem::Close() {
 
 int FontSystem::FaceIndex(std::string_view name) const {
   for (size_t i = 0; i < faces_.size(); ++i) {
-    if (faces_[i].name == name) return static_cast<int>(i);
+    if (faces_[i].spec->name == name) return static_cast<int>(i);
   }
   return -1;
 }
@@ -110,7 +108,7 @@ void FontSystem::AddToChain(std::string_view name, const std::string& script) {
   if (face < 0) return;
   const auto same = [&](const Entry& e) { return e.face == static_cast<size_t>(face); };
   if (std::any_of(chain_.begin(), chain_.end(), same)) return;
-  chain_.push_back({static_cast<size_t>(face), script.empty() ? faces_[static_cast<size_t>(face)].script : script});
+  chain_.push_back({static_cast<size_t>(face), script.empty() ? faces_[static_cast<size_t>(face)].spec->script : script});
 }
 
 void FontSystem::SetLanguage(std::string_view tag) {
@@ -121,14 +119,14 @@ void FontSystem::SetLanguage(std::string_view tag) {
   }
   for (const std::string& name : list_.fallback) AddToChain(name, "");
   // A list whose chains all point at missing faces still draws with what did open.
-  if (chain_.empty() && !faces_.empty()) chain_.push_back({0, faces_[0].script});
+  if (chain_.empty() && !faces_.empty()) chain_.push_back({0, faces_[0].spec->script});
   uint64_t key = 0x6c61707961726431ull;
-  for (const Entry& e : chain_) key = HashMix(HashBytes(e.script, HashBytes(faces_[e.face].name)), key);
+  for (const Entry& e : chain_) key = HashMix(HashBytes(e.script, HashBytes(faces_[e.face].spec->name)), key);
   setupKey_ = key;
 }
 
 std::string_view FontSystem::chainFaceName(size_t entry) const {
-  return entry < chain_.size() ? std::string_view(faces_[chain_[entry].face].name) : std::string_view();
+  return entry < chain_.size() ? std::string_view(faces_[chain_[entry].face].spec->name) : std::string_view();
 }
 
 bool FontSystem::Covers(size_t entry, std::string_view utf8, char32_t* missing) const {
@@ -161,6 +159,17 @@ bool FontSystem::Measure(size_t entry, const char* text, int& width, int& height
 TTF_Font* FontSystem::DrawFont(size_t entry, int pixels) {
   if (entry >= chain_.size()) return nullptr;
   Face& face = faces_[chain_[entry].face];
+  if (face.drawFailed) return nullptr;
+  if (!face.draw) {
+    face.draw = OpenFace(*face.spec, pixels);
+    if (!face.draw) {
+      face.drawFailed = true;
+      Log::Warning("fonts: font file " + face.spec->file.string() + " (face " + face.spec->name +
+                   ") cannot be opened again to draw: " + TTF_GetError());
+      return nullptr;
+    }
+    face.drawSize = pixels;
+  }
   if (face.drawSize != pixels) {
     if (TTF_SetFontSize(face.draw, pixels) != 0) return nullptr;
     face.drawSize = pixels;

@@ -73,11 +73,12 @@ class FontSystem {
 
  private:
   struct Face {
-    std::string name;
-    std::string script;
+    const FontFaceSpec* spec;
     _TTF_Font* measure = nullptr;
+    // Opened at the first line drawn with it: most faces of a run only stand by.
     _TTF_Font* draw = nullptr;
     int drawSize = 0;
+    bool drawFailed = false;
   };
   struct Entry {
     size_t face;
