@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -57,7 +59,32 @@ void PrintFrameTimes(std::vector<double>& ms) {
   std::fflush(stdout);
 }
 
+// When the program started, for the start-up time.
+std::chrono::steady_clock::time_point g_programStart;
+
+double MsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
+}
+
+// The process's peak resident memory in kilobytes (VmHWM), 0 where the system does not say.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) != 0) continue;
+    long kb = 0;
+    const char* p = line.c_str() + 6;
+    while (*p == ' ' || *p == '\t') ++p;
+    std::from_chars(p, line.c_str() + line.size(), kb);
+    return kb;
+  }
+  return 0;
+}
+
 int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
+  // A benchmark measures what a frame costs, not the wait for the display.
+  if (options.benchFrames > 0) backend.SetUnpaced(true);
+  double firstDrawnMs = -1, firstPlayMs = -1;
   const bool timed = options.seconds.has_value();
   const double end = timed ? *options.seconds : 0;
   int framesInMain = 0;
@@ -69,6 +96,14 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   while (game.Frame()) {
     const auto now = std::chrono::steady_clock::now();
     const bool playing = game.launch().started();
+    if (firstDrawnMs < 0) {
+      firstDrawnMs = MsSinceStart();
+      engine::Log::Info("first frame drawn " + std::to_string(static_cast<long>(firstDrawnMs)) + " ms after the start");
+    }
+    if (playing && firstPlayMs < 0) {
+      firstPlayMs = MsSinceStart();
+      engine::Log::Info("first frame of play drawn " + std::to_string(static_cast<long>(firstPlayMs)) + " ms after the start");
+    }
     // The first frame in play still carries the start-up; it is no steady frame.
     if (options.benchFrames > 0 && playing && framesInMain > 0) {
       frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
@@ -77,6 +112,9 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
     if (playing) ++framesInMain;
     if (options.benchFrames > 0 && static_cast<int>(frameMs.size()) >= options.benchFrames) {
       PrintFrameTimes(frameMs);
+      std::printf("start-up: first frame drawn after %.0f ms, first frame of play after %.0f ms; peak resident memory %ld MB\n",
+                  firstDrawnMs, firstPlayMs, PeakResidentKb() / 1024);
+      std::fflush(stdout);
       game.Quit();
     }
     const auto shoot = [&] {
@@ -105,6 +143,7 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  g_programStart = std::chrono::steady_clock::now();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ParseResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {

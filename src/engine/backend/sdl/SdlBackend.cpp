@@ -324,7 +324,16 @@ bool SdlBackend::DrawScene(int w, int h) {
   return true;
 }
 
+void SdlBackend::SetUnpaced(bool on) {
+  unpaced_ = on;
+  ApplySwapInterval();
+}
+
 void SdlBackend::Pace() {
+  if (unpaced_) {
+    lastPresentCounter_ = SDL_GetPerformanceCounter();
+    return;
+  }
   int fps = targetFps_;
   if (fps <= 0 && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) fps = kMinimisedFps;
   if (fps > 0) {
@@ -358,6 +367,11 @@ void SdlBackend::SetTargetFrameRate(int fps) {
 
 void SdlBackend::ApplySwapInterval() {
   if (!context_) return;
+  if (unpaced_) {
+    SDL_GL_SetSwapInterval(0);
+    vsync_ = false;
+    return;
+  }
   // A target that divides the refresh rate is best kept by vsync itself (30 on 60 Hz:
   // every second blank); any other is kept by sleeping in Pace.
   const int refresh = Display().refreshHz;

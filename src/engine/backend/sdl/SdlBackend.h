@@ -52,6 +52,11 @@ class SdlBackend final : public Backend {
   // log line when there is no window or the file cannot be written.
   bool SaveScreenshot(const std::filesystem::path& path);
 
+  // Frames as fast as they can be drawn, without vsync or a frame limiter, so that a
+  // benchmark measures the work of a frame and not the wait for the next one.
+  void SetUnpaced(bool on);
+  bool unpaced() const { return unpaced_; }
+
   SDL_Window* window() const { return window_; }
   bool vsync() const { return vsync_; }
   // Samples per pixel of the 3D picture (0: none); known once the scene was drawn.
@@ -84,6 +89,7 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
+  bool unpaced_ = false;
 
   SdlEventMap events_;
   SolidQuads quads_;
