@@ -69,12 +69,12 @@ void UseFakeSkins() {
 TEST(CarViews, EveryPlacedCarHasOneViewMatchedByItsKeyThatFollowsItsAnchor) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
-  AddCars(0, 11);
+  AddCars(0, 23);
   Frames(h, 30);
   const auto& cars = Cars(0);
-  ASSERT_EQ(cars.size(), 12u);
+  ASSERT_EQ(cars.size(), 24u);
   const auto& views = CarViews::Instance().ItemViewList();
-  ASSERT_EQ(views.size(), 12u);
+  ASSERT_EQ(views.size(), 24u);
   std::set<std::string> keys;
   for (const CarInfo* car : cars) {
     CarItemView& v = ViewOf(car);
@@ -85,7 +85,16 @@ TEST(CarViews, EveryPlacedCarHasOneViewMatchedByItsKeyThatFollowsItsAnchor) {
     const glm::vec3 d = v.gameObject().WorldPosition() - car->Anchor()->WorldPosition();
     EXPECT_LT(glm::length(d), 1e-4f);
   }
-  EXPECT_EQ(keys.size(), 12u);
+  EXPECT_EQ(keys.size(), 24u);
+  // Every car stands in a space of its own, and its view shows it there.
+  std::set<std::pair<float, float>> places;
+  for (const CarInfo* car : cars) {
+    const glm::vec3 p = ViewOf(car).gameObject().WorldPosition();
+    places.insert({p.x, p.z});
+    ASSERT_NE(car->CurParkInfo(), nullptr);
+    EXPECT_LT(glm::length(p - car->CurParkInfo()->ParkPos()), 1e-3f) << car->SaveKey();
+  }
+  EXPECT_EQ(places.size(), 24u);
 
   // Asking again binds the same views to the same cars: nothing new is made.
   std::vector<CarItemView*> before(views.begin(), views.end());
