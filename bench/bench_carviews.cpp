@@ -1,0 +1,82 @@
+// The cars on screen on the headless game: the step of the 24 car views of a full lot while
+// waves go round (pose copy, lean, bonus and state queries, drift and click trails taken
+// from and given back to the pool), and a rebuild of every view on a world change. Heap
+// allocations of the views' steps are counted: the steady figure must be 0.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "AllocCounter.h"
+#include "app/Game.h"
+#include "core/bus/Send.h"
+#include "core/startup/Launch.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "station/BottomDataMgr.h"
+#include "station/CarItemView.h"
+#include "station/CarViews.h"
+#include "station/PlayerMgr.h"
+#include "station/WaitingMgr.h"
+
+namespace {
+
+using namespace lapyard;
+
+struct Station {
+  engine::HeadlessBackend backend;
+  std::unique_ptr<Game> game;
+};
+
+// The game with a full lot in world 0 and a waiting area that fills every wave.
+Station& Boot() {
+  static Station* s = [] {
+    auto* st = new Station;
+    st->game = std::make_unique<Game>(st->backend);
+    while (!st->game->launch().started()) st->game->Frame();
+    for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
+    const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
+    wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
+    wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
+    // Two minutes of waves: the trail pools reach their peak.
+    for (int i = 0; i < 120 * 60; ++i) st->game->Frame();
+    return st;
+  }();
+  return *s;
+}
+
+void BM_CarViewsStepFullLot(benchmark::State& state) {
+  Station& s = Boot();
+  const auto& views = CarViews::Instance().ItemViewList();
+  long allocations = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Tap boosts now and then, so click trails come and go as well as drift marks.
+    if (frame++ % 240 == 0) PlayerMgr::Instance().SetClickTime(2.0f);
+    s.game->Frame();
+    const long before = bench::Allocations();
+    state.ResumeTiming();
+    for (CarItemView* v : views) {
+      v->SyncPos();
+      v->UpdateSpawnAnim();
+    }
+    state.PauseTiming();
+    allocations += bench::Allocations() - before;
+    state.ResumeTiming();
+  }
+  state.counters["views"] = static_cast<double>(views.size());
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CarViewsStepFullLot)->Unit(benchmark::kMicrosecond);
+
+void BM_CarViewsRebuild(benchmark::State& state) {
+  Boot();
+  for (auto _ : state) {
+    // What a world change does to the views: all freed, then bound again.
+    for (CarItemView* v : CarViews::Instance().ItemViewList()) v->ClearData(true);
+    CarViews::Instance().InitList();
+  }
+}
+BENCHMARK(BM_CarViewsRebuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
