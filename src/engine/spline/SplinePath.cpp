@@ -209,10 +209,15 @@ glm::vec3 SplinePath::Point(int i) const {
   return points_[static_cast<size_t>(i)];
 }
 
-PathPose SplinePath::Sample(float t, EndOfPath end) const {
+PathPoint SplinePath::PointAt(float t, EndOfPath end) const {
   float t01 = ResolveTime(t, end);
   Where w = Locate(t01);
-  return {PositionOn(w), LookAlong(TangentOn(w, t01))};
+  return {PositionOn(w), TangentOn(w, t01)};
+}
+
+PathPose SplinePath::Sample(float t, EndOfPath end) const {
+  const PathPoint p = PointAt(t, end);
+  return {p.position, LookAlong(p.direction)};
 }
 
 glm::vec3 SplinePath::PositionAt(float t, EndOfPath end) const { return PositionOn(Locate(ResolveTime(t, end))); }

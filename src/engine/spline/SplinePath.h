@@ -37,6 +37,12 @@ struct PathPose {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// A place on a path with its unit tangent (zero on a path without length).
+struct PathPoint {
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f};
+};
+
 // The rotation whose forward axis (+z) points along forward and whose up axis is as close
 // to world up (+y) as it can be. A zero forward gives no rotation.
 glm::quat LookAlong(const glm::vec3& forward);
@@ -65,6 +71,9 @@ class SplinePath {
   static float ResolveTime(float t, EndOfPath end);
 
   PathPose Sample(float t, EndOfPath end) const;
+  // Position and direction from one search of the table: what a caller that turns the
+  // direction into its own frame needs, without building a rotation first.
+  PathPoint PointAt(float t, EndOfPath end) const;
   glm::vec3 PositionAt(float t, EndOfPath end) const;
   // Along the path's own direction (also while a Reverse path runs backwards), world up.
   glm::quat RotationAt(float t, EndOfPath end) const { return LookAlong(DirectionAt(t, end)); }

@@ -19,12 +19,11 @@ glm::vec3 WorldDirection(const GameObject& object, const glm::vec3& local) {
 }  // namespace
 
 PathPose SplinePathComponent::Sample(float t, EndOfPath end) const {
-  PathPose local = path_.Sample(t, end);
+  // Every walker and car samples its path each frame: one search of the table, and the
+  // rotation built once, in world space.
+  const PathPoint local = path_.PointAt(t, end);
   const glm::mat4& world = gameObject().WorldMatrix();
-  // The local rotation carries the local tangent on its forward axis, which spares a
-  // second search of the table.
-  glm::vec3 tangent = path_.Length() > 0.0f ? local.rotation * glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f);
-  return {glm::vec3(world * glm::vec4(local.position, 1.0f)), LookAlong(WorldDirection(gameObject(), tangent))};
+  return {glm::vec3(world * glm::vec4(local.position, 1.0f)), LookAlong(WorldDirection(gameObject(), local.direction))};
 }
 
 glm::vec3 SplinePathComponent::PositionAt(float t, EndOfPath end) const {
