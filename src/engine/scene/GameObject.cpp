@@ -19,6 +19,7 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   auto* object = new GameObject(std::move(name));
+  Scene::Get().OrderChanged();
   if (!parent) {
     Scene::Get().roots_.push_back(object);
     return object;
@@ -50,6 +51,7 @@ std::vector<GameObject*>& GameObject::SiblingList() {
 }
 
 void GameObject::Detach() {
+  Scene::Get().OrderChanged();
   auto& list = SiblingList();
   auto it = std::find(list.begin(), list.end(), this);
   if (it != list.end()) list.erase(it);
@@ -88,7 +90,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   }
   Detach();
   parent_ = parent;
-  SiblingList().push_back(this);
+  SiblingList().push_back(this);  // Detach has marked the order
   if (keepWorld) {
     if (parent) {
       const glm::mat4& pw = parent->WorldMatrix();
@@ -122,6 +124,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
   list.erase(it);
+  Scene::Get().OrderChanged();
   const int last = static_cast<int>(list.size());
   index = index < 0 ? 0 : (index > last ? last : index);
   list.insert(list.begin() + index, this);
@@ -162,6 +165,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  Scene::Get().OrderChanged();
   if (!destroyed_) RefreshSubtree();
 }
 
@@ -171,6 +175,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  Scene::Get().OrderChanged();
   if (destroyed_) {
     Log::Error("GameObject.AddComponent: " + name_ + " is destroyed");
     raw->destroyed_ = true;
@@ -192,6 +197,7 @@ void GameObject::RefreshComponent(Component& c) {
   bool want = c.enabled_ && !c.destroyed_ && owner.activeInHierarchy();
   if (want == c.live_) return;
   c.live_ = want;
+  Scene::Get().OrderChanged();
   if (want) {
     c.OnEnable();
   } else {
@@ -227,6 +233,7 @@ void GameObject::DestroyComponent(Component* component) {
   // The object's own teardown gives every component its hooks exactly once.
   if (destroyed_) return;
   component->destroyed_ = true;
+  Scene::Get().OrderChanged();
   if (component->live_) {
     component->live_ = false;
     component->OnDisable();
@@ -241,6 +248,7 @@ void GameObject::DestroyComponent(Component* component) {
 
 void GameObject::MarkDestroyed() {
   destroyed_ = true;
+  Scene::Get().OrderChanged();
   *alive_ = nullptr;
   for (GameObject* child : children_) child->MarkDestroyed();
 }
@@ -253,6 +261,7 @@ void GameObject::RunDestroyHooks() {
     Component* c = components_[i].get();
     if (c->live_) {
       c->live_ = false;
+      Scene::Get().OrderChanged();
       c->OnDisable();
     }
   }

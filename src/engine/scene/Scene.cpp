@@ -29,7 +29,7 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::Collect(const GameObject* o) {
   if (!o->activeSelf()) return;
   for (const auto& c : o->components_) {
-    if (c->live_) scratch_.push_back(c.get());
+    if (c->live_) order_.push_back(c.get());
   }
   for (const GameObject* child : o->children_) Collect(child);
 }
@@ -40,20 +40,24 @@ void Scene::Update() {
     return;
   }
   updating_ = true;
-  scratch_.clear();
-  for (const GameObject* root : roots_) Collect(root);
+  if (orderDirty_) {
+    orderDirty_ = false;
+    order_.clear();
+    for (const GameObject* root : roots_) Collect(root);
+  }
   // Every Start of the frame before any Update, so an Update may rely on the others' Start.
-  // Entries stay allocated all frame (freeing waits for EndFrame), so the checks are safe.
-  for (Component* c : scratch_) {
+  // A change made by a hook marks the order for the next frame and leaves this pass's list
+  // alone; its entries stay allocated all frame (freeing waits for EndFrame), so the checks
+  // are safe.
+  for (Component* c : order_) {
     if (c->live_ && !c->started_) {
       c->started_ = true;
       c->Start();
     }
   }
-  for (Component* c : scratch_) {
+  for (Component* c : order_) {
     if (c->live_ && c->started_) c->Update();
   }
-  scratch_.clear();
   updating_ = false;
 }
 

@@ -52,13 +52,21 @@ class Scene {
     return nullptr;
   }
   void Collect(const GameObject* o);
+  // The tree, an object's activity, or which components are live has changed: the update
+  // order is collected afresh at the next Update.
+  void OrderChanged() { orderDirty_ = true; }
 
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> graveyard_;
   std::vector<GameObject*> freeing_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<std::unique_ptr<Component>> freeingComponents_;
-  std::vector<Component*> scratch_;  // this frame's update list, kept for its capacity
+  // The live components of the active objects in update order, kept from frame to frame:
+  // walking the whole tree every frame cost more than all the station's cars. Entries stay
+  // valid while the order is clean, since destroying anything marks it changed and freeing
+  // waits for EndFrame.
+  std::vector<Component*> order_;
+  bool orderDirty_ = true;
   bool updating_ = false;
 };
 
