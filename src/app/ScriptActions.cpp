@@ -15,6 +15,8 @@ namespace {
 // Above this the level-up step of the experience maximum (1000 to the power grade / 50) is
 // no longer a finite number, and an infinite maximum would be written to the save.
 constexpr int kMaxScriptGrade = 1000;
+// More presses than any statistic has levels.
+constexpr int kMaxUpgradeTimes = 1000;
 
 std::string Num(double v) { return NumberText(v); }
 std::string Gold() { return Num(CurrencyMgr::Instance().Gold()); }
@@ -50,19 +52,31 @@ Outcome Set(const Words& words) {
 }
 
 Outcome Upgrade(const Words& words) {
-  if (words.size() != 3) return Usage("upgrade W STAT");
+  if (words.size() != 3 && words.size() != 4) return Usage("upgrade W STAT [TIMES]");
   const auto world = ParseWorld(words[1]);
   if (!world) return Bad(WorldError("upgrade", words[1]));
   const auto stat = StatFromName(words[2]);
   if (!stat) return Bad("upgrade needs a statistic Speed, Price, Car, Customers or Queue, not '" + words[2] + "'");
+  int64_t times = 1;
+  if (words.size() == 4) {
+    const auto n = ParseWhole(words[3]);
+    if (!n || *n < 1 || *n > kMaxUpgradeTimes) {
+      return Bad("upgrade needs a number of times from 1 to " + Num(kMaxUpgradeTimes) + ", not '" + words[3] + "'");
+    }
+    times = *n;
+  }
   BottomDataInfo* record = StatRecord(*world, *stat);
   if (!record) return Unavailable("the " + words[2] + " statistic of world " + words[1]);
 
-  const int before = record->DataLevel();
-  record->TryUpgrade(false);
-  if (record->DataLevel() != before) {
-    return Done(Echo(words) + ": level " + Num(record->DataLevel()) + ", gold " + Gold());
+  // One press of the button after another, until one is refused.
+  int64_t bought = 0;
+  for (; bought < times; ++bought) {
+    const int before = record->DataLevel();
+    record->TryUpgrade(false);
+    if (record->DataLevel() == before) break;
   }
+  const std::string levels = "level " + Num(record->DataLevel()) + ", gold " + Gold();
+  if (bought == times) return Done(Echo(words) + ": " + levels);
   std::string why;
   if (*world != WorldMgr::Instance().WorldID()) {
     why = "world " + Num(*world) + " is not the current world";
@@ -73,7 +87,8 @@ Outcome Upgrade(const Words& words) {
   } else {
     why = "the statistic did not rise";
   }
-  return Done(Echo(words) + ": refused, " + why);
+  if (bought == 0) return Done(Echo(words) + ": refused, " + why);
+  return Done(Echo(words) + ": " + levels + "; then refused, " + why);
 }
 
 Outcome Unlock(const Words& words) {

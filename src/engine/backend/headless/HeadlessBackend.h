@@ -34,6 +34,8 @@ class HeadlessBackend final : public Backend {
   void Push(AppEvent e) { pendingApp_.push_back(e); }
   void Push(const PointerEvent& e) { pendingPointer_.push_back(e); }
   void SetDisplay(DisplayInfo d) { display_ = d; }
+  // Takes effect from the next frame: one booted game can then be measured at several steps.
+  void SetStep(float step) { step_ = step; }
 
   int renderWidth() const { return renderWidth_; }
   int renderHeight() const { return renderHeight_; }
