@@ -13,9 +13,15 @@ float WrapDegrees(float d) {
 }  // namespace
 
 glm::quat EulerDegreesToQuat(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  // Ry(yaw) * Rx(pitch) * Rz(roll) multiplied out: each figure turns its limbs this way every
+  // frame, and the general products spent most of their work on the zero terms.
+  const glm::vec3 half = glm::radians(degrees) * 0.5f;
+  const float cx = std::cos(half.x), sx = std::sin(half.x);
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cz = std::cos(half.z), sz = std::sin(half.z);
+  // Ry * Rx = (w, x, y, z) = (cy cx, cy sx, sy cx, -sy sx).
+  const float w1 = cy * cx, x1 = cy * sx, y1 = sy * cx, z1 = -(sy * sx);
+  return glm::quat(w1 * cz - z1 * sz, x1 * cz + y1 * sz, y1 * cz - x1 * sz, z1 * cz + w1 * sz);
 }
 
 glm::vec3 QuatToEulerDegrees(const glm::quat& q) {

@@ -60,7 +60,12 @@ const glm::mat4& GameObject::WorldMatrix() const {
 glm::vec3 GameObject::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
 
 void GameObject::SetWorldPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(p, 1.0f)) : p;
+  // Most moving things hang below a root left at the origin: their world placement is
+  // their local one, and the inverse (exactly the identity there) is skipped.
+  const glm::mat4* parentWorld = parent_ ? &parent_->WorldMatrix() : nullptr;
+  localPosition_ = parentWorld && *parentWorld != glm::mat4(1.0f)
+                       ? glm::vec3(glm::inverse(*parentWorld) * glm::vec4(p, 1.0f))
+                       : p;
   MarkWorldDirty();
 }
 

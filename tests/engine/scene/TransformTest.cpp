@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
+#include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Recorder.h"
 
@@ -96,4 +98,34 @@ TEST_F(Transform, EulerAnglesRoundTripAndResetLocal) {
   ExpectNear(go->LocalEulerAngles(), {0, 0, 0}, "reset rotation");
   ExpectNear(go->LocalScale(), {3, 3, 3}, "scale kept");
   ExpectNear(glm::vec3(go->WorldMatrix()[3]), {0, 0, 0}, "world matrix follows the reset");
+}
+
+TEST_F(Transform, EulerAnglesTurnAboutZThenXThenY) {
+  const glm::vec3 cases[] = {{0, 0, 0},     {90, 0, 0},     {0, 90, 0},     {0, 0, 90},       {30, 45, 60},
+                             {-45, 170, -120}, {4, 5, -5}, {-150, 0, 4}, {720, -360, 1e-3f}, {89.9f, 0.1f, 180}};
+  for (const glm::vec3& deg : cases) {
+    const glm::vec3 r = glm::radians(deg);
+    const glm::quat want = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    const glm::quat got = engine::EulerDegreesToQuat(deg);
+    SCOPED_TRACE(std::to_string(deg.x) + "," + std::to_string(deg.y) + "," + std::to_string(deg.z));
+    EXPECT_NEAR(got.w, want.w, 1e-6f);
+    EXPECT_NEAR(got.x, want.x, 1e-6f);
+    EXPECT_NEAR(got.y, want.y, 1e-6f);
+    EXPECT_NEAR(got.z, want.z, 1e-6f);
+  }
+}
+
+TEST_F(Transform, SetWorldPositionBelowARootAtTheOriginAndBelowAMovedOne) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* car = GameObject::Create("car", root);
+  car->SetWorldPosition({3, 0, -2});
+  ExpectNear(car->LocalPosition(), {3, 0, -2}, "a root at the origin: local is world");
+  root->SetLocalPosition({10, 0, 0});
+  ExpectNear(car->WorldPosition(), {13, 0, -2}, "the child follows its root");
+  car->SetWorldPosition({3, 0, -2});
+  ExpectNear(car->LocalPosition(), {-7, 0, -2}, "a moved root: through its inverse");
+  root->SetLocalScale({2, 2, 2});
+  car->SetWorldPosition({12, 4, 0});
+  ExpectNear(car->WorldPosition(), {12, 4, 0}, "a scaled root");
 }
