@@ -79,23 +79,29 @@ void BM_MoneyBagCycle(benchmark::State& state) {
   std::filesystem::remove(file);
   ClickGold* bag = SceneViews::Instance().clickGold();
   const engine::PointerData d = At(ClickGold::rootPos);
-  const long before = bench::Allocations();
-  long taps = 0;
+  long taps = 0, frameAllocs = 0, collectAllocs = 0;
   // The bag's own steps of a frame (its timer, then the tweens), without the rest of the
-  // station, whose customers come and go at their own pace.
+  // station, whose customers come and go at their own pace. The collect is counted apart:
+  // it pays gold and shows the amount, once a bag.
   constexpr float dt = 1.0f / 60.0f;
   for (auto _ : state) {
+    const long start = bench::Allocations();
     engine::Time().Advance(dt, false);
     SceneViews::Instance().Update();
     engine::Tweens::Main().Advance(dt, dt);
+    const long stepped = bench::Allocations();
+    frameAllocs += stepped - start;
     if (bag->state() == ClickGold::State::Landed) {
       Send::SendMsg(SendType::CtrlDown, &d);
       Send::SendMsg(SendType::CtrlUp, &d);
       ++taps;
+      collectAllocs += bench::Allocations() - stepped;
     }
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(frameAllocs) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_collect"] =
+      benchmark::Counter(taps ? static_cast<double>(collectAllocs) / static_cast<double>(taps) : 0.0);
   state.counters["bags_collected"] = static_cast<double>(taps);
 }
 BENCHMARK(BM_MoneyBagCycle)->Unit(benchmark::kMicrosecond);
