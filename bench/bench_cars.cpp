@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "core/startup/Launch.h"
 #include "economy/WorldLinks.h"
@@ -26,11 +27,6 @@ using namespace lapyard;
 
 float g_speed = 1;
 
-struct Station {
-  engine::HeadlessBackend backend;
-  std::unique_ptr<Game> game;
-};
-
 int OnLap() {
   int n = 0;
   for (const CarInfo* c : *CarMgr::Instance().GetCarInfoList(0)) {
@@ -40,23 +36,18 @@ int OnLap() {
 }
 
 // The game with a full lot in world 0 and customers enough for every wave.
-Station& Boot() {
-  static Station* s = [] {
-    auto* st = new Station;
-    st->game = std::make_unique<Game>(st->backend);
-    while (!st->game->launch().started()) st->game->Frame();
+bench::BenchGame& Boot() {
+  return bench::StartedGame([](bench::BenchGame&) {
     for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
     const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
     wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
     wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
     WorldLinks::Get().speedBonus = [] { return g_speed; };
-    return st;
-  }();
-  return *s;
+  });
 }
 
 void BM_CarStepFullLot(benchmark::State& state) {
-  Station& s = Boot();
+  bench::BenchGame& s = Boot();
   // A wave of 24 has all its cars on the lap just after the last one joins; then the lap is
   // slowed so far that none of them finishes while the step is timed.
   g_speed = 1;
@@ -88,7 +79,7 @@ void BM_CarStepFullLot(benchmark::State& state) {
 BENCHMARK(BM_CarStepFullLot)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithWaves(benchmark::State& state) {
-  Station& s = Boot();
+  bench::BenchGame& s = Boot();
   g_speed = 1;
   // Two minutes of waves first: the tween and routine pools reach their peak.
   for (int i = 0; i < 120 * 60; ++i) s.game->Frame();
@@ -101,7 +92,7 @@ void BM_FrameWithWaves(benchmark::State& state) {
 BENCHMARK(BM_FrameWithWaves)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessHourFullLot(benchmark::State& state) {
-  Station& s = Boot();
+  bench::BenchGame& s = Boot();
   g_speed = 1;
   for (auto _ : state) {
     const long before = bench::Allocations();

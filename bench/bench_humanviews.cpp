@@ -6,13 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "AllocCounter.h"
-#include "app/Game.h"
-#include "core/startup/Launch.h"
+#include "BenchGame.h"
 #include "economy/EffectLinks.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "station/BottomDataMgr.h"
 #include "station/HumanViews.h"
 #include "station/WaitingMgr.h"
@@ -21,32 +18,20 @@ namespace {
 
 using namespace lapyard;
 
-struct Station {
-  engine::HeadlessBackend backend;
-  std::unique_ptr<Game> game;
-};
-
 // World 0 with a full lot, a long queue and a large waiting area, after three minutes of
 // play: the pools of figures, tweens and routines have reached their peak.
-Station& Boot() {
-  static Station* s = [] {
-    auto* st = new Station;
-    st->game = std::make_unique<Game>(st->backend);
-    while (!st->game->launch().started()) st->game->Frame();
+bench::BenchGame& Boot() {
+  return bench::StartedGame([](bench::BenchGame& g) {
     for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
     const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
-    for (int i = 0; i < 20; ++i) {
-      if (wait.QueueInfo) wait.QueueInfo->FreeUpgrade();
-      if (wait.customersInfo) wait.customersInfo->FreeUpgrade();
-    }
-    st->game->RunSeconds(180);
-    return st;
-  }();
-  return *s;
+    wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
+    wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
+    g.game->RunSeconds(180);
+  });
 }
 
 void BM_FrameWithCustomers(benchmark::State& state) {
-  Station& s = Boot();
+  bench::BenchGame& s = Boot();
   long allocs = 0;
   size_t peak = 0;
   for (auto _ : state) {
@@ -63,7 +48,7 @@ BENCHMARK(BM_FrameWithCustomers)->Unit(benchmark::kMicrosecond);
 
 // One lap's effects, played out until both are back in their pools.
 void BM_LapEffects(benchmark::State& state) {
-  Station& s = Boot();
+  bench::BenchGame& s = Boot();
   const EffectLinks& fx = EffectLinks::Get();
   auto lap = [&](double amount) {
     fx.CreateParticle("coin", {0.0f, 8.0f, -12.0f});

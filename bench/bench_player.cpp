@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/startup/Launch.h"
@@ -26,20 +27,10 @@ namespace {
 
 using namespace lapyard;
 
-struct Station {
-  engine::HeadlessBackend backend;
-  std::unique_ptr<Game> game;
-};
-
-Station& Boot() {
-  static Station* s = [] {
-    auto* st = new Station;
-    st->game = std::make_unique<Game>(st->backend);
-    while (!st->game->launch().started()) st->game->Frame();
-    for (int i = 0; i < 60; ++i) st->game->Frame();
-    return st;
-  }();
-  return *s;
+bench::BenchGame& Boot() {
+  return bench::StartedGame([](bench::BenchGame& g) {
+    for (int i = 0; i < 60; ++i) g.game->Frame();
+  });
 }
 
 // The pointer as the main window's catcher hands it on, at a world point's place.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/FrameTime.h"
@@ -20,8 +21,14 @@ constexpr float kTwoPi = glm::two_pi<float>();
 constexpr std::string_view kWalk = "Walk";
 constexpr std::string_view kIdle = "Idle";
 
-void Turn(const engine::ObjectRef& ref, const glm::vec3& degrees) {
-  if (engine::GameObject* o = ref.get()) o->SetLocalEulerAngles(degrees);
+// A turn about x (the swing), then about z (out to the side), in degrees: the scene's
+// order of Euler angles for a rotation without yaw.
+void Turn(const engine::ObjectRef& ref, float pitch, float roll = 0.0f) {
+  engine::GameObject* o = ref.get();
+  if (!o) return;
+  glm::quat q = glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
+  if (roll != 0.0f) q = q * glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f));
+  o->SetLocalRotation(q);
 }
 
 // 0 → 1 → 0 over the clip, soft at both ends.
@@ -87,6 +94,14 @@ void FigureAnimator::Advance(float seconds) {
 }
 
 void FigureAnimator::Pose() {
+  // At rest only the breathing moves; the limbs keep the rest pose set when the figure
+  // came to rest, which spares the queue's standing figures most of the work.
+  const bool still = blend_ == 0.0f && gesture_ < 0.0f;
+  if (still && rested_) {
+    if (engine::GameObject* man = man_.get()) man->SetLocalPosition({0.0f, 0.025f * std::sin(breath_), 0.0f});
+    return;
+  }
+  rested_ = still;
   const float s = std::sin(phase_);
   const float legs = legSwing * s * blend_;
   const float arms = armSwing * s * blend_;
@@ -101,10 +116,10 @@ void FigureAnimator::Pose() {
     // Leaning into the walk; a slight sway of the hips with the stride.
     man->SetLocalEulerAngles({4.0f * blend_, 5.0f * s * blend_, -5.0f * wave});
   }
-  Turn(legL_, {legs, 0.0f, 0.0f});
-  Turn(legR_, {-legs, 0.0f, 0.0f});
-  Turn(armL_, {-arms, 0.0f, 4.0f});
-  Turn(armR_, {arms, 0.0f, -4.0f - 150.0f * wave + flutter});
+  Turn(legL_, legs);
+  Turn(legR_, -legs);
+  Turn(armL_, -arms, 4.0f);
+  Turn(armR_, arms, -4.0f - 150.0f * wave + flutter);
 }
 
 void FigureAnimator::Register() {

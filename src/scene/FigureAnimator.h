@@ -63,6 +63,7 @@ class FigureAnimator : public engine::Component {
   float phase_ = 0.0f;    // radians of the stride
   float breath_ = 0.0f;   // radians of the standing sway
   float gesture_ = -1.0f; // seconds into the wave; < 0 when none
+  bool rested_ = false;   // the rest pose is set and nothing moves but the breathing
 };
 
 }  // namespace lapyard

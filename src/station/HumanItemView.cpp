@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/spline/SplinePathComponent.h"
 #include "scene/FigureAnimator.h"
 #include "station/HumanInfo.h"
 #include "station/HumanMgr.h"
@@ -52,6 +53,14 @@ void HumanItemView::SetData(HumanInfo* record) {
   if (animator_) animator_->SetBool(kWalk, !record->IsStopMove);
   isIdleAnim_ = record->IsStopMove;
   SyncPos();
+  // A record that has just been given its path keeps the place where it was last (or the
+  // origin) until its first step; shown there, the figure would flash at the wrong spot
+  // for a frame. Where its path puts it is where that step will.
+  if (const HumanPath* path = record->CurPath()) {
+    const engine::PathPose pose = path->Sample(record->GetMoveProgress(), record->endOfPathInstruction);
+    gameObject().SetLocalPosition(pose.position);
+    gameObject().SetLocalRotation(pose.rotation);
+  }
   gameObject().SetActive(true);
   waitTime_ = HumanViews::Instance().IdleWait();
   curTime_ = 0.0f;
@@ -88,16 +97,9 @@ void HumanItemView::SyncPos() {
     self.SetLocalRotation(h.HumanRotation);
   }
 
+  // The walking figure's roll is back at 0 by the animator's own pose: the only roll it
+  // gives is the standing wave's, which walking off ends.
   const bool walking = !h.IsStopMove;
-  if (walking) {
-    if (engine::GameObject* man = manTR_.get()) {
-      glm::vec3 e = man->LocalEulerAngles();
-      if (e.z != 0.0f) {
-        e.z = 0.0f;
-        man->SetLocalEulerAngles(e);
-      }
-    }
-  }
   if (animator_) {
     if (isIdleAnim_ && walking) {
       animator_->SetBool(kWalk, true);

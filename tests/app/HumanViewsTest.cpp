@@ -4,6 +4,7 @@
 // tap boost; and the earning effects (coins, the floating amount) from their pools.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/spline/SplinePathComponent.h"
 #include "scene/EarnProxy.h"
 #include "scene/FigureAnimator.h"
 #include "station/HumanInfo.h"
@@ -48,6 +50,16 @@ struct Booted {
 };
 
 bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+// The customer that `make` adds to the current world's list; null when none.
+HumanInfo* Made(const std::function<void()>& make) {
+  const std::set<HumanInfo*> old(Current().begin(), Current().end());
+  make();
+  for (HumanInfo* c : Current()) {
+    if (!old.contains(c)) return c;
+  }
+  return nullptr;
+}
 
 // A customer still on the way in, with room to walk before the door.
 HumanInfo* OnTheWay() {
@@ -100,6 +112,21 @@ TEST(HumanViews, AFigurePerCustomerInItsLookWhereTheCustomerIs) {
   EXPECT_EQ(Views().MaterialOf(7), Views().MaterialOf(0));
 }
 
+TEST(HumanViews, ANewCustomerShowsWhereItsPathStartsBeforeItsFirstStep) {
+  Booted b;
+  // Created between frames, as the world's timer does: no step has placed the record yet.
+  HumanInfo* fresh = Made([] { Send::SendMsg(SendType::CreateHuman, WorldMgr::Instance().WorldID(), false); });
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh->CurPath(), nullptr);
+  const HumanItemView* v = Views().ViewOf(fresh);
+  ASSERT_NE(v, nullptr);
+  const glm::vec3 start = fresh->CurPath()->Sample(0.0f, engine::EndOfPath::Stop).position;
+  EXPECT_NE(fresh->HumanPosition, start) << "the record itself is not placed yet";
+  EXPECT_EQ(v->gameObject().WorldPosition(), start);
+  b.Seconds(1.0 / 60);
+  EXPECT_EQ(v->gameObject().WorldPosition(), fresh->HumanPosition);
+}
+
 TEST(HumanViews, HiddenInsideAndInTheCarFreedWhenTheCustomerGoes) {
   Booted b;
   ASSERT_FALSE(Current().empty());
@@ -126,12 +153,7 @@ TEST(HumanViews, HiddenInsideAndInTheCarFreedWhenTheCustomerGoes) {
   EXPECT_EQ(Views().UseViewList().size(), used - 1);
   ASSERT_EQ(Views().WaitViewList().size(), 1u);
   const size_t figures = Views().HumanViewRoot()->children().size();
-  const std::set<HumanInfo*> old(Current().begin(), Current().end());
-  HumanMgr::Instance().CreateEnterHuman(WorldMgr::Instance().WorldID(), -1);
-  HumanInfo* fresh = nullptr;
-  for (HumanInfo* c : Current()) {
-    if (!old.contains(c)) fresh = c;
-  }
+  HumanInfo* fresh = Made([] { HumanMgr::Instance().CreateEnterHuman(WorldMgr::Instance().WorldID(), -1); });
   ASSERT_NE(fresh, nullptr);
   Send::SendMsg(SendType::CurrentHumanInfoChange, fresh);
   EXPECT_EQ(Views().ViewOf(fresh), v);

@@ -1,0 +1,34 @@
+#pragma once
+// The whole game on the headless backend for a benchmark program: made once, started (the
+// tables loaded, every manager initialised, play begun) and kept for the process, so every
+// benchmark of the program measures the same warmed-up game.
+//
+//   BenchGame& g = bench::StartedGame([](BenchGame& g) { /* set up, play a while */ });
+
+#include <memory>
+
+#include "app/Game.h"
+#include "core/startup/Launch.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+
+namespace bench {
+
+struct BenchGame {
+  engine::HeadlessBackend backend;
+  std::unique_ptr<lapyard::Game> game;
+};
+
+// The first call makes and starts the game and runs setUp on it; later calls return it.
+template <class SetUp>
+BenchGame& StartedGame(SetUp&& setUp) {
+  static BenchGame* g = [&] {
+    auto* made = new BenchGame;
+    made->game = std::make_unique<lapyard::Game>(made->backend);
+    while (!made->game->launch().started()) made->game->Frame();
+    setUp(*made);
+    return made;
+  }();
+  return *g;
+}
+
+}  // namespace bench
