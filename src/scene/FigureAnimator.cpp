@@ -61,7 +61,7 @@ void FigureAnimator::SetBool(std::string_view parameter, bool value) {
     return;
   }
   walk_ = value;
-  // A wave is a standing gesture: walking off ends it.
+  // Gestures are for standing: walking off ends one.
   if (value) gesture_ = -1.0f;
 }
 
@@ -72,7 +72,9 @@ void FigureAnimator::SetTrigger(std::string_view trigger) {
     engine::Log::Warning("FigureAnimator: no trigger \"" + std::string(trigger) + "\"");
     return;
   }
-  if (!walk_) gesture_ = 0.0f;
+  if (walk_) return;
+  gesture_ = 0.0f;
+  shrug_ = !shrug_;
 }
 
 void FigureAnimator::Update() { Advance(engine::Time().deltaTime); }
@@ -106,20 +108,23 @@ void FigureAnimator::Pose() {
   const float legs = legSwing * s * blend_;
   const float arms = armSwing * s * blend_;
   // The wave: the right arm rises out to the side and waves; the body leans a little away.
-  const float wave = gesture_ >= 0.0f ? Hump(gesture_ / kIdleTime) : 0.0f;
-  const float flutter = gesture_ >= 0.0f ? std::sin(gesture_ * kTwoPi * 3.0f) * 18.0f * wave : 0.0f;
+  // The shrug: both arms lift a little from the sides while the body sways onto one foot.
+  const float g = gesture_ >= 0.0f ? Hump(gesture_ / kIdleTime) : 0.0f;
+  const float wave = shrug_ ? 0.0f : g;
+  const float shrug = shrug_ ? g : 0.0f;
+  const float flutter = wave > 0.0f ? std::sin(gesture_ / kIdleTime * kTwoPi * 2.0f) * 16.0f * wave : 0.0f;
 
   if (engine::GameObject* man = man_.get()) {
     const float stand = 1.0f - blend_;
     const float lift = bob * std::fabs(std::sin(phase_)) * blend_ + 0.025f * std::sin(breath_) * stand;
     man->SetLocalPosition({0.0f, lift, 0.0f});
     // Leaning into the walk; a slight sway of the hips with the stride.
-    man->SetLocalEulerAngles({4.0f * blend_, 5.0f * s * blend_, -5.0f * wave});
+    man->SetLocalEulerAngles({4.0f * blend_, 5.0f * s * blend_, -5.0f * wave + 6.0f * shrug});
   }
   Turn(legL_, legs);
   Turn(legR_, -legs);
-  Turn(armL_, -arms, 4.0f);
-  Turn(armR_, arms, -4.0f - 150.0f * wave + flutter);
+  Turn(armL_, -arms, 4.0f + 22.0f * shrug);
+  Turn(armR_, arms, -4.0f - 22.0f * shrug - 140.0f * wave + flutter);
 }
 
 void FigureAnimator::Register() {

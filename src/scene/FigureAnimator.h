@@ -1,7 +1,8 @@
 #pragma once
 // The walk cycle and the idle gesture of a customer's figure, made in code: the legs swing
 // from the hips and the arms against them, the body bobs twice a stride; standing, it
-// breathes, and on the "Idle" trigger it waves. Parameters as an animation controller has
+// breathes, and on the "Idle" trigger it fidgets: a quick wave, and the next time a shrug
+// with a shift of its weight, in turn. Parameters as an animation controller has
 // them: the bool "Walk", the trigger "Idle" and a playback speed that scales all of it.
 // Starting and stopping blend over a few frames so a queue that moves up does not snap.
 //
@@ -21,8 +22,8 @@ namespace lapyard {
 class FigureAnimator : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "FigureAnimator";
-  // Seconds, at speed 1, of the wave.
-  static constexpr float kIdleTime = 1.1f;
+  // Seconds, at speed 1, of a gesture: short, as it comes every few seconds of standing.
+  static constexpr float kIdleTime = 0.4f;
   // Seconds (unscaled by speed) to blend between standing and walking.
   static constexpr float kBlendTime = 0.15f;
 
@@ -40,8 +41,9 @@ class FigureAnimator : public engine::Component {
   bool walking() const { return walk_; }
   // 0 standing .. 1 walking.
   float walkBlend() const { return blend_; }
-  // The wave is playing.
+  // A gesture is playing; waving() when it is the wave.
   bool gesturing() const { return gesture_ >= 0.0f; }
+  bool waving() const { return gesturing() && !shrug_; }
   float phase() const { return phase_; }
 
   // Advances by seconds of game time and poses the figure.
@@ -63,6 +65,7 @@ class FigureAnimator : public engine::Component {
   float phase_ = 0.0f;    // radians of the stride
   float breath_ = 0.0f;   // radians of the standing sway
   float gesture_ = -1.0f; // seconds into the wave; < 0 when none
+  bool shrug_ = true;      // the gesture playing (or the last one) is the shrug
   bool rested_ = false;   // the rest pose is set and nothing moves but the breathing
 };
 

@@ -1,7 +1,7 @@
 // The customers' figure as shipped: its meshes stand on the ground and take every colour
 // from the look's palette, and its walk cycle swings the limbs in opposite pairs, bobs,
-// scales with the playback speed, comes to rest when the walk stops, and waves on "Idle"
-// only while standing.
+// scales with the playback speed, comes to rest when the walk stops, and on "Idle" waves or
+// shrugs in turn, only while standing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,7 +133,7 @@ TEST_F(FigureTest, StoppingBlendsBackToRest) {
   EXPECT_LT(std::fabs(man->LocalPosition().y), 0.03f) << "only breathing is left";
 }
 
-TEST_F(FigureTest, IdleWavesOnlyWhileStandingAndEnds) {
+TEST_F(FigureTest, IdleGesturesOnlyWhileStandingWaveAndShrugInTurnAndEnd) {
   engine::LogCapture log;
   anim->SetBool("Walk", true);
   anim->SetTrigger("Idle");
@@ -142,16 +142,28 @@ TEST_F(FigureTest, IdleWavesOnlyWhileStandingAndEnds) {
   anim->SetBool("Walk", false);
   Run(0.3f);
   anim->speed = 2.0f;
-  anim->SetTrigger("Idle");
-  EXPECT_TRUE(anim->gesturing());
-  Run(FigureAnimator::kIdleTime / 2 / 2);
-  // Half way: the right arm is up, out to its side.
-  EXPECT_LT(Limb("ArmR")->LocalEulerAngles().z, -90.0f);
-  Run(FigureAnimator::kIdleTime / 2 / 2 + 0.05f);
-  EXPECT_FALSE(anim->gesturing());
-  EXPECT_GT(Limb("ArmR")->LocalEulerAngles().z, -10.0f);
+  // At speed 2 a gesture takes half its length; half way the pose is at its fullest.
+  const float half = FigureAnimator::kIdleTime / 2 / 2;
+  bool waved = false, shrugged = false;
+  for (int i = 0; i < 2; ++i) {
+    anim->SetTrigger("Idle");
+    EXPECT_TRUE(anim->gesturing());
+    Run(half);
+    if (anim->waving()) {
+      waved = true;
+      EXPECT_LT(Limb("ArmR")->LocalEulerAngles().z, -90.0f) << "the right arm is up, out to its side";
+    } else {
+      shrugged = true;
+      EXPECT_GT(Limb("ArmL")->LocalEulerAngles().z, 15.0f) << "the arms lift from the sides";
+      EXPECT_LT(Limb("ArmR")->LocalEulerAngles().z, -15.0f);
+    }
+    Run(half + 0.05f);
+    EXPECT_FALSE(anim->gesturing());
+    EXPECT_GT(Limb("ArmR")->LocalEulerAngles().z, -10.0f);
+  }
+  EXPECT_TRUE(waved && shrugged) << "the two gestures take turns";
 
-  // Walking off cuts a wave short.
+  // Walking off cuts a gesture short.
   anim->SetTrigger("Idle");
   anim->SetBool("Walk", true);
   EXPECT_FALSE(anim->gesturing());
