@@ -78,8 +78,9 @@ Station& Boot() {
     st->game = std::make_unique<Game>(st->backend);
     while (!st->game->launch().started()) st->game->Frame();
     PrepareFullLoad();
-    // Until the waiting area has filled and the lot circulates; every pool reaches its peak.
-    st->game->RunSeconds(300);
+    // Until the waiting area has filled and the lot circulates, and the pools of customers
+    // and their figures have grown to the most that play at this load has at once.
+    st->game->RunSeconds(900);
     return st;
   }();
   return *s;

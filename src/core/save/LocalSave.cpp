@@ -60,7 +60,8 @@ void LocalSave::SetDouble(std::string_view key, double value) {
 }
 
 void LocalSave::SetGold(std::string_view key, double value) {
-  if (CheckFinite(key, value)) Store().SetString(key, Util::FormatWhole(value));
+  char buf[Util::kWholeChars];
+  if (CheckFinite(key, value)) Store().SetString(key, Util::FormatWhole(value, buf));
 }
 
 int64_t LocalSave::GetLong(std::string_view key, int64_t defaultValue) {

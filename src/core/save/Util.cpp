@@ -192,8 +192,13 @@ std::string Util::FormatDouble(double value) {
   return std::string(FormatDouble(value, buf));
 }
 
-std::string Util::FormatWhole(double value) {
-  if (!std::isfinite(value)) return FormatDouble(value);
+std::string_view Util::FormatWhole(double value, char (&out)[kWholeChars]) {
+  if (!std::isfinite(value)) {
+    char buf[64];
+    const std::string_view text = FormatDouble(value, buf);
+    std::memcpy(out, text.data(), text.size());
+    return std::string_view(out, text.size());
+  }
   const double whole = std::round(value);  // halves away from zero, exactly
   if (whole == 0) return "0";              // never "-0"
   // The shortest digits that read back to `whole`, then zeros up to the units: 4.5e22 is
@@ -203,19 +208,28 @@ std::string Util::FormatWhole(double value) {
   const auto res = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::scientific);
   const std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));  // "-d.ddde+XX"
   const size_t e = sci.find('e');
-  std::string text;
-  text.reserve(320);
+  size_t n = 0;
   int digits = 0;
   for (char c : sci.substr(0, e)) {
-    if (c == '-' || IsDigit(c)) text.push_back(c);
+    if (c == '-' || IsDigit(c)) out[n++] = c;
     if (IsDigit(c)) ++digits;
   }
   int exponent = 0;
   std::string_view exp = sci.substr(e + 1);
   if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
   std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-  if (exponent + 1 > digits) text.append(static_cast<size_t>(exponent + 1 - digits), '0');
-  return text;
+  if (exponent + 1 > digits) {
+    // A finite double's exponent is at most 308: the zeros always fit.
+    const size_t zeros = static_cast<size_t>(exponent + 1 - digits);
+    std::memset(out + n, '0', zeros);
+    n += zeros;
+  }
+  return std::string_view(out, n);
+}
+
+std::string Util::FormatWhole(double value) {
+  char buf[kWholeChars];
+  return std::string(FormatWhole(value, buf));
 }
 
 std::string Util::FormatLong(int64_t value) {

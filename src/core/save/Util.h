@@ -39,6 +39,11 @@ class Util {
   // 1e22 -> "10000000000000000000000"): the shortest digits that read back to the rounded
   // value, then zeros down to the units.
   static std::string FormatWhole(double value);
+  // Room for the longest whole number: 309 digits and a sign.
+  static constexpr size_t kWholeChars = 320;
+  // The same text written into buf: the balances are stored at every autosave, and their
+  // digits outgrow a short string.
+  static std::string_view FormatWhole(double value, char (&buf)[kWholeChars]);
   static std::string FormatLong(int64_t value);
 
   // The "en-US" general date and time text "M/d/yyyy h:mm:ss tt", e.g.
