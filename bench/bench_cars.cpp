@@ -5,11 +5,11 @@
 // the waves.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "AllocCounter.h"
 #include "BenchGame.h"
+#include "HeadlessHour.h"
 #include "app/Game.h"
 #include "core/startup/Launch.h"
 #include "economy/WorldLinks.h"
@@ -94,14 +94,7 @@ BENCHMARK(BM_FrameWithWaves)->Unit(benchmark::kMicrosecond);
 void BM_HeadlessHourFullLot(benchmark::State& state) {
   bench::BenchGame& s = Boot();
   g_speed = 1;
-  for (auto _ : state) {
-    const long before = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
-    s.game->RunSeconds(3600);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["wall_s"] = wall;
-    state.counters["allocs"] = static_cast<double>(bench::Allocations() - before);
-  }
+  bench::RunHeadlessHour(state, *s.game);
 }
 BENCHMARK(BM_HeadlessHourFullLot)->Iterations(1)->Unit(benchmark::kSecond);
 

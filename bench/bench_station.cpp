@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "HeadlessHour.h"
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
@@ -151,14 +152,7 @@ BENCHMARK(BM_StationFrameClickTimeEveryFrame)->Arg(60)->Iterations(kFrames)->Uni
 // An hour of play at the fixed step, as `lapyard --headless --seconds 3600` runs it.
 void BM_HeadlessHourFullLoad(benchmark::State& state) {
   Station& s = Boot();
-  for (auto _ : state) {
-    const long before = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
-    s.game->RunSeconds(3600);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["wall_s"] = wall;
-    state.counters["allocs"] = static_cast<double>(bench::Allocations() - before);
-  }
+  bench::RunHeadlessHour(state, *s.game);
 }
 BENCHMARK(BM_HeadlessHourFullLoad)->Iterations(1)->Unit(benchmark::kSecond);
 
