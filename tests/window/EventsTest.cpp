@@ -226,9 +226,12 @@ TEST_F(WindowEventsTest, AClickAndATouchReachThePointerList) {
   Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
   Push(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));
   Poll();
-  int w = 0, h = 0;
+  // The display may have fitted the window smaller than asked; events come in window
+  // coordinates and pointers go out in drawable pixels, whatever the window's size.
+  int w = 0, h = 0, ww = 0, wh = 0;
   SDL_GL_GetDrawableSize(backend.window(), &w, &h);
-  const float sx = static_cast<float>(w) / 720.0f, sy = static_cast<float>(h) / 1280.0f;
+  SDL_GetWindowSize(backend.window(), &ww, &wh);
+  const float sx = static_cast<float>(w) / static_cast<float>(ww), sy = static_cast<float>(h) / static_cast<float>(wh);
   const std::vector<PointerEvent> expected = {{Kind::Down, 100 * sx, 200 * sy, 0},
                                               {Kind::Up, 100 * sx, 200 * sy, 0},
                                               {Kind::Down, 0.5f * static_cast<float>(w), 0.5f * static_cast<float>(h), 0}};

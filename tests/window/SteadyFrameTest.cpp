@@ -23,6 +23,10 @@ static void* CountedAlloc(std::size_t size) noexcept {
   return std::malloc(size ? size : 1);
 }
 
+// Once inlined, the compiler sees malloc's memory reach free through delete and takes it for
+// a mismatch; it is the pairing this file sets up on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (void* p = CountedAlloc(size)) return p;
   throw std::bad_alloc();
@@ -39,6 +43,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace engine::test {
 namespace {
