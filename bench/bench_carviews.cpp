@@ -4,13 +4,9 @@
 // allocations of the views' steps are counted: the steady figure must be 0.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "AllocCounter.h"
-#include "app/Game.h"
+#include "BenchGame.h"
 #include "core/bus/Send.h"
-#include "core/startup/Launch.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "station/BottomDataMgr.h"
 #include "station/CarItemView.h"
 #include "station/CarViews.h"
@@ -21,30 +17,20 @@ namespace {
 
 using namespace lapyard;
 
-struct Station {
-  engine::HeadlessBackend backend;
-  std::unique_ptr<Game> game;
-};
-
-// The game with a full lot in world 0 and a waiting area that fills every wave.
-Station& Boot() {
-  static Station* s = [] {
-    auto* st = new Station;
-    st->game = std::make_unique<Game>(st->backend);
-    while (!st->game->launch().started()) st->game->Frame();
+// The game with a full lot in world 0 and a waiting area that fills every wave, after two
+// minutes of waves: the trail pools have reached their peak.
+bench::BenchGame& Boot() {
+  return bench::StartedGame([](bench::BenchGame& g) {
     for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
     const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
     wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
     wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
-    // Two minutes of waves: the trail pools reach their peak.
-    for (int i = 0; i < 120 * 60; ++i) st->game->Frame();
-    return st;
-  }();
-  return *s;
+    for (int i = 0; i < 120 * 60; ++i) g.game->Frame();
+  });
 }
 
 void BM_CarViewsStepFullLot(benchmark::State& state) {
-  Station& s = Boot();
+  bench::BenchGame& s = Boot();
   const auto& views = CarViews::Instance().ItemViewList();
   long allocations = 0;
   int frame = 0;

@@ -84,11 +84,6 @@ class CarLookRender : public WindowTest {
     EXPECT_TRUE(image.Load(path));
     return image;
   }
-  glm::ivec2 Pixel(const glm::vec3& world) const {
-    const glm::vec3 s = scene.camera->WorldToScreenPoint(world);
-    const PixelArea& a = scene.camera->pixelRect();
-    return {a.x + static_cast<int>(s.x), a.y + a.height - 1 - static_cast<int>(s.y)};
-  }
 
   TestScene scene;
   TempDir dir;
@@ -99,7 +94,7 @@ int Diff(const Rgb& a, const Rgb& b) { return std::abs(a[0] - b[0]) + std::abs(a
 TEST_F(CarLookRender, ASeeThroughCarLetsWhatIsBehindItShow) {
   ASSERT_GT(lapyard::RegisterCarModels(), 30);
   scene.glass->SetActive(false);
-  // The red plain car, side on, in front of the blue box.
+  // The red plain car, side on, in front of the boxes.
   GameObject* car = GameObject::Create("Car", scene.root);
   car->SetLocalPosition({2.2f, 0.0f, 2.4f});
   car->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
