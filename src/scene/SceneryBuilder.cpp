@@ -222,6 +222,20 @@ engine::Mesh BuildParkMarker() {
   return mesh;
 }
 
+engine::Mesh BuildLotPicture(int spaces) {
+  engine::Mesh mesh;
+  mesh.Append(m::Box(vec3(1.5f, 1.05f, 0.08f), C(0.14f, 0.15f, 0.18f)), At(vec3(0.0f)));
+  for (int i = 0; i < kParkSpaceCount; ++i) {
+    const vec4 lamp = i < spaces ? C(0.35f, 0.95f, 0.45f) : C(0.32f, 0.34f, 0.38f);
+    // Space 0 stands at the lot's front right: the picture shows the lot as the camera does.
+    const float x = 0.55f - 0.22f * static_cast<float>(i % 6);
+    const float y = -0.33f + 0.22f * static_cast<float>(i / 6);
+    mesh.Append(m::Box(vec3(0.16f, 0.16f, 0.04f), lamp), At(vec3(x, y, 0.05f)));
+  }
+  mesh.Commit();
+  return mesh;
+}
+
 SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps) {
   SceneryMeshes out;
   const WorldLook& look = LookOf(world);

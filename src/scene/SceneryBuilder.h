@@ -26,6 +26,10 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
 // A marker of one parking space: white lines on the ground around a car's place.
 engine::Mesh BuildParkMarker();
 
+// The traffic light's small picture of the lot: a board with a lamp for each of the 24
+// spaces in rows of six, the first `spaces` of them lit. It faces +z.
+engine::Mesh BuildLotPicture(int spaces);
+
 // A cone, axis Y, base at y = 0.
 engine::Mesh Cone(float radius, float height, int segments, const glm::vec4& colour);
 
