@@ -30,7 +30,7 @@ class RefBase {
   // Type name shown in the cell error texts ("RefSign").
   virtual std::string_view RefName() const = 0;
 
-  // Locale-independent parses of a whole cell; C#-style integer text (optional sign).
+  // Locale-independent parses of a whole cell; integer text with an optional sign.
   static bool TryParseInt(std::string_view text, int32_t& out);
   static bool TryParseFloat(std::string_view text, float& out);
 

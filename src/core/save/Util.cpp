@@ -11,7 +11,7 @@
 namespace lapyard {
 namespace {
 
-// .NET's failure texts, which the logs of the original game show.
+// The failure texts the parse errors are logged with; the save's log lines keep these words.
 constexpr const char* kBadFormat = "Input string was not in a correct format.";
 constexpr const char* kDoubleRange = "Value was either too large or too small for a Double.";
 constexpr const char* kLongRange = "Value was either too large or too small for an Int64.";

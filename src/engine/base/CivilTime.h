@@ -22,7 +22,7 @@ struct CivilTime {
   // Expects a valid value (see IsValid); day and time fields out of range are simply added
   // on (day 32 of January is 1 February), a month out of 1..12 is not meaningful.
   int64_t ToUnixSeconds() const;
-  // 0 = Sunday .. 6 = Saturday, the numbering of .NET's DayOfWeek.
+  // 0 = Sunday .. 6 = Saturday, the numbering the saved week days use.
   int DayOfWeek() const;
   bool IsValid() const;
   // The same date at 00:00:00.
