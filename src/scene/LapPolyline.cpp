@@ -22,12 +22,26 @@ std::vector<glm::vec3> SampleLap(const engine::SplinePathComponent& lap, float s
   return out;
 }
 
-float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> loop) {
+std::vector<glm::vec3> SampleWalk(const engine::SplinePathComponent& walk, float step) {
+  std::vector<glm::vec3> out;
+  const float length = walk.path().Length();
+  if (!(length > 0.0f) || !(step > 0.0f)) return out;
+  const int n = std::clamp(static_cast<int>(std::ceil(length / step)), 16, 1024);
+  out.reserve(static_cast<size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    out.push_back(walk.PositionAt(static_cast<float>(i) / static_cast<float>(n), engine::EndOfPath::Stop));
+  }
+  return out;
+}
+
+float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> line, bool closed) {
   float best = std::numeric_limits<float>::max();
   const glm::vec2 q(p.x, p.z);
-  for (size_t i = 0; i < loop.size(); ++i) {
-    const glm::vec2 a(loop[i].x, loop[i].z);
-    const glm::vec3& nb = loop[(i + 1) % loop.size()];
+  if (line.size() == 1) return glm::length(q - glm::vec2(line[0].x, line[0].z));
+  const size_t segments = closed ? line.size() : line.size() - (line.empty() ? 0 : 1);
+  for (size_t i = 0; i < segments; ++i) {
+    const glm::vec2 a(line[i].x, line[i].z);
+    const glm::vec3& nb = line[(i + 1) % line.size()];
     const glm::vec2 b(nb.x, nb.z);
     const glm::vec2 ab = b - a;
     const float len2 = glm::dot(ab, ab);
@@ -47,6 +61,18 @@ const engine::SplinePathComponent* PlainLap(int world, int roadLevel) {
   const PathItemView* view = levels[static_cast<size_t>(roadLevel - 1)]->GetComponent<PathItemView>();
   if (!view || view->CarPathList().empty()) return nullptr;
   return view->CarPathList().front();
+}
+
+std::vector<const engine::SplinePathComponent*> Walks(int world) {
+  std::vector<const engine::SplinePathComponent*> out;
+  const engine::GameObject* root = PathMgr::Instance().pathRootGO();
+  if (!root || world < 0) return out;
+  const auto& worlds = root->children();
+  if (static_cast<size_t>(world) >= worlds.size() || worlds[static_cast<size_t>(world)]->children().empty()) return out;
+  const PathItemView* view = worlds[static_cast<size_t>(world)]->children().front()->GetComponent<PathItemView>();
+  if (!view) return out;
+  for (const auto* list : {&view->EnterPathList(), &view->OuterPathList()}) out.insert(out.end(), list->begin(), list->end());
+  return out;
 }
 
 }  // namespace lapyard

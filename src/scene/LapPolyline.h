@@ -1,6 +1,6 @@
 #pragma once
 // The laps of a world as polylines on the ground, for what is built along or around them:
-// the road strips follow them, the scenery keeps clear of them.
+// the road strips follow them, the scenery keeps clear of them and of the customers' walks.
 
 #include <span>
 #include <vector>
@@ -16,11 +16,19 @@ namespace lapyard {
 // without length.
 std::vector<glm::vec3> SampleLap(const engine::SplinePathComponent& lap, float step);
 
-// Ground distance (x, z) from p to the closed polyline; a huge number for an empty one.
-float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> loop);
+// The same along an open path, both ends included.
+std::vector<glm::vec3> SampleWalk(const engine::SplinePathComponent& walk, float step);
+
+// Ground distance (x, z) from p to the polyline, closed unless told otherwise; a huge
+// number for an empty one.
+float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> line, bool closed = true);
 
 // The plain lap of a world's road level (1..3) from the path root, or null when the world
 // or the level has no path set.
 const engine::SplinePathComponent* PlainLap(int world, int roadLevel);
+
+// The customers' enter and outer paths of a world (road level 1; every level walks the
+// same ground), empty when the world has no path set.
+std::vector<const engine::SplinePathComponent*> Walks(int world);
 
 }  // namespace lapyard

@@ -10,8 +10,10 @@ namespace lapyard {
 // hands back the first camera's CameraAdapt.
 CameraAdapt* CreateMainCamera();
 
-// The fixed orientation of the main camera, in degrees (pitch down, yaw, roll).
+// The fixed orientation of the main camera, in degrees (pitch down, yaw, roll). Every
+// viewpoint stands south-west of the station; turned this way the station's front sits in
+// the lower half of a portrait picture, with the lot and the circuit beyond it.
 inline constexpr float kCameraPitch = 40.0f;
-inline constexpr float kCameraYaw = 180.0f;
+inline constexpr float kCameraYaw = 155.0f;
 
 }  // namespace lapyard

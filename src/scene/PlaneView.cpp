@@ -18,6 +18,7 @@
 #include "scene/GameLayers.h"
 #include "scene/LapPolyline.h"
 #include "scene/SceneryBuilder.h"
+#include "scene/StationLayout.h"
 #include "scene/WorldLook.h"
 
 namespace lapyard {
@@ -62,7 +63,7 @@ void PlaneView::Init() {
   engine::GameObject* scene = engine::GameObject::Create("Scene");
   sceneTR_ = scene->Ref();
   engine::GameObject* arrow = engine::GameObject::Create("arrow", engine::GameObject::Create("Arrow", scene));
-  arrow->SetLocalPosition({-2.3f, 0.06f, -16.0f});
+  arrow->SetLocalPosition({kJoinPoint.x, 0.06f, kJoinPoint.y - 4.0f});
   AddRenderer(arrow, ArrowMesh(), "Default");
   arrowGO_ = arrow->Ref();
   planeRoot_ = engine::GameObject::Create("Plane", scene)->Ref();
@@ -99,7 +100,9 @@ engine::GameObject* PlaneView::BuildPlane(int world) {
   for (int level = 1; level <= 3; ++level) {
     if (const engine::SplinePathComponent* lap = PlainLap(world, level)) laps.push_back(SampleLap(*lap, 4.0f));
   }
-  SceneryMeshes scenery = BuildScenery(world, laps);
+  std::vector<std::vector<glm::vec3>> walks;
+  for (const engine::SplinePathComponent* walk : Walks(world)) walks.push_back(SampleWalk(*walk, 4.0f));
+  SceneryMeshes scenery = BuildScenery(world, laps, walks);
   engine::GameObject* plane = engine::GameObject::Create("Plane " + IntText(world + 1), planeRoot_.get());
   AddRenderer(plane, std::move(scenery.lit), "Default");
   if (!scenery.glow.vertices.empty()) {

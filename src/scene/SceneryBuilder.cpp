@@ -134,7 +134,8 @@ struct Builder {
     out.lit.Append(m::Cylinder(1.1f, 1.8f, 10, C(0.92f, 0.78f, 0.40f)), t);
   }
 
-  void Prop(const vec3& p, float r1, float r2) {
+  // low: the prop stands where a tall one would hide the lot or the road from the camera.
+  void Prop(const vec3& p, float r1, float r2, bool low) {
     const float s = 0.8f + 0.6f * r2;
     const float yaw = 360.0f * r2;
     switch (look.scenery) {
@@ -146,10 +147,11 @@ struct Builder {
       case Scenery::Desert:
         if (r1 < 0.45f) Cactus(p, s);
         else if (r1 < 0.85f) Rock(p, s * 1.4f, C(0.82f, 0.52f, 0.34f), yaw);
-        else Mesa(p, s);
+        else if (!low) Mesa(p, s);
+        else Rock(p, s, C(0.82f, 0.52f, 0.34f), yaw);
         break;
       case Scenery::NeonCity:
-        if (r1 < 0.7f) Tower(p, 1.0f, 10.0f + 26.0f * r2, r2 < 0.5f ? look.kerbA : look.kerbB);
+        if (r1 < 0.7f) Tower(p, 1.0f, low ? 4.0f + 4.0f * r2 : 10.0f + 26.0f * r2, r2 < 0.5f ? look.kerbA : look.kerbB);
         else Lamp(p, r2 < 0.5f ? look.kerbA : look.kerbB);
         break;
       case Scenery::Snow:
@@ -163,7 +165,7 @@ struct Builder {
         else Rock(p, s, C(0.70f, 0.66f, 0.60f), yaw);
         break;
       case Scenery::Volcano:
-        if (r1 < 0.12f) Volcano(p, s);
+        if (r1 < 0.12f && !low) Volcano(p, s);
         else if (r1 < 0.55f) Rock(p, s * 1.3f, C(0.22f, 0.18f, 0.18f), yaw);
         else if (r1 < 0.8f) LavaPool(p, s);
         else Pine(p, s * 0.8f, C(0.18f, 0.15f, 0.14f), false);
@@ -236,17 +238,18 @@ engine::Mesh BuildLotPicture(int spaces) {
   return mesh;
 }
 
-SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps) {
+SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps,
+                           std::span<const std::vector<glm::vec3>> walks) {
   SceneryMeshes out;
   const WorldLook& look = LookOf(world);
   Builder b{out, look};
 
   // Ground far enough that a camera tilted down never sees past it.
-  out.lit.Append(m::Plane(1400.0f, 1400.0f, 1, 1, look.ground), At(vec3(45.0f, -0.05f, -15.0f)));
+  out.lit.Append(m::Plane(1400.0f, 1400.0f, 1, 1, look.ground), At(vec3(150.0f, -0.05f, -150.0f)));
   // Soft patches of a second ground colour break the flat field up.
   for (int i = 0; i < 14; ++i) {
-    const float x = -90.0f + 270.0f * Hash01(i, world, 11);
-    const float z = -140.0f + 230.0f * Hash01(i, world, 12);
+    const float x = -10.0f + 250.0f * Hash01(i, world, 11);
+    const float z = -200.0f + 280.0f * Hash01(i, world, 12);
     const float r = 8.0f + 14.0f * Hash01(i, world, 13);
     out.lit.Append(m::Cylinder(r, 0.04f, 14, look.groundPatch), At(vec3(x, -0.03f, z), 0.0f, vec3(1.0f, 1.0f, 0.7f)));
   }
@@ -274,12 +277,14 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
 
   // Props on a jittered grid, clear of everything the game needs to show or cross.
   constexpr float kCell = 13.0f;
-  for (int gx = 0; gx < 26; ++gx) {
-    for (int gz = 0; gz < 22; ++gz) {
+  // The grid covers what the camera sees: the near ground round the station and, towards
+  // the top of the picture, the land far beyond the circuit.
+  for (int gx = 0; gx < 24; ++gx) {
+    for (int gz = 0; gz < 32; ++gz) {
       const float r0 = Hash01(gx, gz, world * 3 + 1);
       if (r0 < 0.35f) continue;  // open land between the props
-      const float x = -120.0f + kCell * (static_cast<float>(gx) + Hash01(gx, gz, world * 3 + 2));
-      const float z = -170.0f + kCell * (static_cast<float>(gz) + Hash01(gx, gz, world * 3 + 3));
+      const float x = -40.0f + kCell * (static_cast<float>(gx) + Hash01(gx, gz, world * 3 + 2));
+      const float z = -290.0f + kCell * (static_cast<float>(gz) + Hash01(gx, gz, world * 3 + 3));
       const vec3 p(x, 0.0f, z);
       if (kLotBox.Contains(x, z, 8.0f) || kStationBox.Contains(x, z, 8.0f) || kCustomerCorner.Contains(x, z, 4.0f)) continue;
       bool clear = true;
@@ -289,8 +294,14 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
           break;
         }
       }
+      for (const auto& walk : walks) {
+        if (!clear || GroundDistance(p, walk, false) < 6.0f) {
+          clear = false;
+          break;
+        }
+      }
       if (!clear) continue;
-      b.Prop(p, Hash01(gx, gz, world * 7 + 5), Hash01(gx, gz, world * 7 + 6));
+      b.Prop(p, Hash01(gx, gz, world * 7 + 5), Hash01(gx, gz, world * 7 + 6), kStageBox.Contains(x, z));
       ++out.propCount;
     }
   }

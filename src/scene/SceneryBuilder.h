@@ -2,7 +2,7 @@
 // The procedural scenery of a world: its ground with the lot and the station, and the
 // props around the circuit that give the world its character, each as one merged mesh so
 // a world draws in a handful of calls. Props keep clear of every lap of the world, the
-// lot, the station and the customers' corner. Placement is a fixed function of the world,
+// lot, the station, the customers' walks and the ground in front of the station. Placement is a fixed function of the world,
 // so the picture is the same on every run and the game's random numbers are left alone.
 
 #include <span>
@@ -20,8 +20,10 @@ struct SceneryMeshes {
   int propCount = 0;
 };
 
-// laps: the world's laps as ground polylines (all road levels).
-SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps);
+// laps: the world's laps as closed ground polylines (all road levels); walks: the
+// customers' paths as open ones.
+SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps,
+                           std::span<const std::vector<glm::vec3>> walks = {});
 
 // A marker of one parking space: white lines on the ground around a car's place.
 engine::Mesh BuildParkMarker();

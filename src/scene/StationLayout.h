@@ -1,9 +1,11 @@
 #pragma once
 // The fixed places every world is built around (the paths were laid out around them):
 // the parking lot in front of the join point, the station building with its queue, and
-// the corner customers walk through. World positions on the ground, x and z.
+// the ground customers walk on. World positions on the ground, x and z.
 
 #include <glm/glm.hpp>
+
+#include "station/ParkPosProxy.h"
 
 namespace lapyard {
 
@@ -15,16 +17,19 @@ struct GroundBox {
 };
 
 inline constexpr int kParkSpaceCount = 24;
-// The lot with its drive to the join point (-2.3, -12).
-inline constexpr GroundBox kLotBox{-16.5f, -54.5f, 11.9f, -8.0f};
+// Where every lap begins and ends, in front of the lot; the cars leave it along +z.
+inline constexpr glm::vec2 kJoinPoint{106.0f, -22.0f};
+// The lot with its drive to the join point.
+inline constexpr GroundBox kLotBox{91.8f, -64.5f, 120.2f, -18.0f};
 inline constexpr GroundBox kStationBox{76.0f, 4.0f, 108.0f, 36.0f};
-// North and east of the station, where the customers walk in and out.
-inline constexpr GroundBox kCustomerCorner{70.0f, 0.0f, 170.0f, 90.0f};
+// The ground the camera looks across at the station, the lot and the road between them:
+// nothing tall stands here.
+inline constexpr GroundBox kStageBox{30.0f, -90.0f, 190.0f, 70.0f};
+// In front of the station, where the customers queue, board and leave.
+inline constexpr GroundBox kCustomerCorner{62.0f, 0.0f, 114.0f, 60.0f};
 
 // Where space i stands when no parking layout says otherwise: four rows of six, row 0 in
-// front, cars facing +z.
-inline glm::vec3 DefaultParkPosition(int i) {
-  return {7.7f - 4.0f * static_cast<float>(i % 6), 0.0f, -25.5f - 8.0f * static_cast<float>(i / 6)};
-}
+// front, cars facing +z. The parking layout's defaults are the one source of the spaces.
+inline glm::vec3 DefaultParkPosition(int i) { return ParkPosProxy::DefaultPosition(i); }
 
 }  // namespace lapyard

@@ -16,7 +16,7 @@ class ParkPosProxy : public engine::Component {
 
   int posCount = 24;
   int RowCount = 6;  // 0: one line along x; -1: one line along z
-  glm::vec3 starPos{7.7f, 0.0f, -25.5f};
+  glm::vec3 starPos{116.0f, 0.0f, -35.5f};
   float addPosX = -4.0f;
   float addPosZ = -8.0f;
 

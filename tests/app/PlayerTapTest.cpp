@@ -101,11 +101,11 @@ struct Station {
   GameHarness h;
 };
 
-// Points of the first world's picture: the shop's front and its roof (the part of the
-// station the phone's framing shows, at the right edge) and open ground in the middle.
+// Points of the first world's picture: the shop's front and its roof (in the lower half of
+// the phone's framing) and open ground beside the lot.
 const glm::vec3 kShop{78.0f, 8.0f, 26.0f};
 const glm::vec3 kShopRoof{79.0f, 11.8f, 20.0f};
-const glm::vec3 kGround{50.0f, 0.0f, 0.0f};
+const glm::vec3 kGround{128.0f, 0.0f, -40.0f};
 
 void ReachFabricStep() {
   TeachInfo& step = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FABRIC);

@@ -466,16 +466,16 @@ TEST_F(ScriptProgramTest, TheSameScriptAndSeedGiveTheSameOutput) {
 }
 
 TEST_F(ScriptProgramTest, AScriptTapsTheGroundTheStationAndTheMoneyBag) {
-  // Pixels of the first world on the phone's framing: open ground in the middle, the
-  // station's shop at the right edge and the roof where the bag lands.
+  // Pixels of the first world on the phone's framing: open ground beside the lot, the
+  // station's shop front in the lower half and the roof where the bag lands.
   const std::string tuning = Write("tuning.json", R"({"station_money_enabled": true, "station_money_frequency": 3,
                                                       "station_money_multiplier": 0.5})");
   const std::string script = Write("taps.txt",
-                                   "press 354 703\nexpect clicktime 2\nexpect clickspeed 1.5\nrelease 354 703\n"
+                                   "press 445 420\nexpect clicktime 2\nexpect clickspeed 1.5\nrelease 445 420\n"
                                    "advance 2.5\nexpect clickspeed 1\nexpect bag Hidden\n"
                                    "advance 2\nexpect bag Landed\n"
-                                   "set gold 0\npress 675 839\ndrag 706 712\nrelease 706 712\nexpect bag Landed\n"
-                                   "press 706 712\nrelease 706 712\nexpect bag Hidden\nexpect gold 250\n");
+                                   "set gold 0\npress 304 797\ndrag 299 671\nrelease 299 671\nexpect bag Landed\n"
+                                   "press 299 671\nrelease 299 671\nexpect bag Hidden\nexpect gold 250\n");
   const ProgramRun run = RunProgram("--headless --tuning " + tuning + " --script " + script + Profile("a"));
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("expect bag Landed: ok\nset gold 0"), std::string::npos) << run.out;

@@ -5,14 +5,16 @@ the path root and the station at the identity placement, so these are also the p
 the game compares with.
 """
 
-# The 24 parking spaces, four rows of six, row 0 in front; cars park facing +z.
-SPACES = [(7.7 - 4.0 * (i % 6), -25.5 - 8.0 * (i // 6)) for i in range(24)]
+# The 24 parking spaces, four rows of six, row 0 in front; cars park facing +z. The lot lies
+# beyond the road past the station, on the camera's line of sight, so the player sees the
+# station in the lower half of the picture and the lot above it.
+SPACES = [(116.0 - 4.0 * (i % 6), -35.5 - 8.0 * (i // 6)) for i in range(24)]
 # The lot with room for the cars in it: laps keep their distance from this box.
-LOT_BOX = (-15.5, -53.5, 10.9, -21.5)  # x min, z min, x max, z max
+LOT_BOX = (92.8, -63.5, 119.2, -31.5)  # x min, z min, x max, z max
 
 # Where a car joins its lap and where it leaves it again (point 0 of every lap): in front of
 # the lot, so every space reaches it in a straight line without crossing the circuit.
-JOIN = (-2.3, -12.0)
+JOIN = (106.0, -22.0)
 
 # The station. The floating earnings text rises from (81.5, 12.3, -9.7): the reward point
 # sits on the road right below it. The boarding tip hangs over (98.27, 27.54), the head of
@@ -25,7 +27,7 @@ STATION_BOX = (76.0, 4.0, 108.0, 36.0)
 CUSTOMER_CORNER = (76.0, 4.0)  # x >= 76 and z >= 4
 
 # Everything a camera framing has to show.
-PLAY_AREA = (-70.0, -110.0, 165.0, 80.0)
+PLAY_AREA = (0.0, -135.0, 200.0, 110.0)
 
 # The car's anchor test: within 2.0 units of a probe point, checked every 0.025 s of frame
 # time, which is every 0.033 s at 30 or 60 frames a second; a lap takes 15 s at speed 1. A

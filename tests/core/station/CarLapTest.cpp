@@ -46,10 +46,13 @@ void WaitParked(CarInfo* car) {
   ASSERT_TRUE(FramesUntil([&] { return car->CurCarState() == CarState::WaitMove && !car->IsManoeuvring(); }, 3000));
 }
 
+// Where the lot's drives meet the laps: the fixture laps start there, as the shipped ones do.
+constexpr glm::vec3 kJoin{106.0f, 0.0f, -22.0f};
+
 TEST(CarLap, ALapTakesFifteenSecondsDividedByTheSpeed) {
   // Straight edges only: no bend slows the car.
   BootStation([] {
-    UseLap(0, Polygon({{-2.3f, 0, -12}, {-2.3f, 0, 20}, {-40, 0, 20}, {-40, 0, -12}},
+    UseLap(0, Polygon({kJoin, kJoin + glm::vec3(0, 0, 32), kJoin + glm::vec3(-37.7f, 0, 32), kJoin + glm::vec3(-37.7f, 0, 0)},
                       {{0, 0}, {101, 0}, {0, 0}, {0, 0}}));
   });
   WorldLinks::Get().speedBonus = [] { return g_bonus; };
@@ -84,7 +87,7 @@ TEST(CarLap, EveryAnchorIsHandledOnceAndInOrderAlsoAtHighSpeed) {
   std::vector<glm::vec3> corners;
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
-    corners.push_back({-42.3f + 40.0f * std::cos(a), 0, -12 + 40.0f * std::sin(a)});
+    corners.push_back(kJoin + glm::vec3(-40.0f + 40.0f * std::cos(a), 0, 40.0f * std::sin(a)));
   }
   const std::vector<AnchorPair> data = {{-1, 0}, {0, 0}, {101, 0}, {104, 0}, {0, 0}, {2, 0},
                                         {0, 0},  {102, 0}, {0, 0}, {0, 0},  {0, 0}, {0, 0}};

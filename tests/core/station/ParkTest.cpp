@@ -39,7 +39,7 @@ TEST(Park, EveryWorldHasFourRowsOfSixOnTheSharedLayout) {
       EXPECT_EQ(p.WorldID(), w);
       EXPECT_EQ(p.RowKey, i / 6);
       EXPECT_EQ(p.RowIndex, i % 6);
-      const glm::vec3 want(7.7f - 4.0f * static_cast<float>(i % 6), 0.0f, -25.5f - 8.0f * static_cast<float>(i / 6));
+      const glm::vec3 want(116.0f - 4.0f * static_cast<float>(i % 6), 0.0f, -35.5f - 8.0f * static_cast<float>(i / 6));
       EXPECT_LT(glm::distance(p.ParkPos(), want), 1e-4f) << w << " " << i;
     }
   }
@@ -147,7 +147,7 @@ TEST(Park, WithoutItsLayoutTheLotStandsWhereTheDefaultLayoutPutsIt) {
   BootStation([&] { engine::Resources::SetRoot(empty.Path()); });
   EXPECT_EQ(testing::LogLines(log, "ParkRoot is null!"), 1);
   for (int i = 0; i < 24; ++i) EXPECT_EQ(Space(0, i).ParkPos(), ParkPosProxy::DefaultPosition(i)) << i;
-  EXPECT_EQ(Space(0, 23).ParkPos(), glm::vec3(7.7f - 20.0f, 0.0f, -25.5f - 24.0f));
+  EXPECT_EQ(Space(0, 23).ParkPos(), glm::vec3(116.0f - 20.0f, 0.0f, -35.5f - 24.0f));
   ASSERT_NE(CarIn(0, 0), nullptr);
   // Nor is there a traffic light; the cars still go round and the light's signal still comes.
   EXPECT_EQ(TrafficLightMgr::Instance().ItemView(), nullptr);
@@ -159,11 +159,11 @@ TEST(Park, WithoutItsLayoutTheLotStandsWhereTheDefaultLayoutPutsIt) {
 
 TEST(Park, TheLayoutProxyPutsRowsAndLines) {
   ParkPosProxy p;
-  EXPECT_EQ(p.PositionOf(7), glm::vec3(7.7f - 4.0f, 0.0f, -25.5f - 8.0f));
+  EXPECT_EQ(p.PositionOf(7), glm::vec3(116.0f - 4.0f, 0.0f, -35.5f - 8.0f));
   p.RowCount = 0;  // one line along x
-  EXPECT_EQ(p.PositionOf(7), glm::vec3(7.7f - 28.0f, 0.0f, -25.5f));
+  EXPECT_EQ(p.PositionOf(7), glm::vec3(116.0f - 28.0f, 0.0f, -35.5f));
   p.RowCount = -1;  // one line along z, stepping the other way
-  EXPECT_EQ(p.PositionOf(2), glm::vec3(7.7f, 0.0f, -25.5f + 16.0f));
+  EXPECT_EQ(p.PositionOf(2), glm::vec3(116.0f, 0.0f, -35.5f + 16.0f));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 // spaces, four rows of six with row 0 in front; cars park facing +z.
 const glm::vec2 kEarnText{81.5f, -9.7f};    // under the floating earnings text
 const glm::vec2 kQueueHead{98.27f, 27.54f}; // under the boarding tip
-glm::vec2 Space(int i) { return {7.7f - 4.0f * static_cast<float>(i % 6), -25.5f - 8.0f * static_cast<float>(i / 6)}; }
+glm::vec2 Space(int i) { return {116.0f - 4.0f * static_cast<float>(i % 6), -35.5f - 8.0f * static_cast<float>(i / 6)}; }
 
 // The car's anchor test and speeds.
 constexpr float kProbeRadius = 2.0f;

@@ -1,0 +1,82 @@
+// What the player sees: through the main camera as the booted game places it, for every
+// world, road level and device class, the station's fixed points and the lot's spaces fall
+// inside the picture with room to spare, in front of the camera.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/startup/BattleMgr.h"
+#include "core/startup/Launch.h"
+#include "economy/GradeMgr.h"
+#include "economy/RoadInfo.h"
+#include "economy/WorldMgr.h"
+#include "engine/render/Camera.h"
+#include "scene/EarnProxy.h"
+#include "scene/StationLayout.h"
+#include "support/GameHarness.h"
+
+namespace lapyard {
+namespace {
+
+using testing::GameHarness;
+
+int GradeFor(int world, int roadLevel) {
+  return world * WorldMgr::WORLD_LEVEL + (roadLevel - 1) * RoadInfo::ROAD_UPGRADE_LEVEL + 1;
+}
+
+struct Device {
+  DeviceType type;
+  int width, height;  // a game area of the class's shape
+};
+
+struct Spot {
+  std::string name;
+  glm::vec3 at;
+  float margin;  // the share of the picture's half width or height kept free at its edge
+};
+
+std::vector<Spot> Spots() {
+  std::vector<Spot> spots = {
+      {"money bag", {81.47f, 14.9f, 17.34f}, 0.2f},
+      {"earnings text", EarnProxy::SpawnPos, 0.2f},
+      {"reward point", {EarnProxy::SpawnPos.x, 0.0f, EarnProxy::SpawnPos.z}, 0.2f},
+      {"boarding tip", {98.27f, 14.45f, 27.54f}, 0.2f},
+  };
+  // The lot's front row comfortably inside, its back row at least in the picture.
+  for (int i = 0; i < kParkSpaceCount; ++i) {
+    spots.push_back({"space " + std::to_string(i), DefaultParkPosition(i), i < 6 ? 0.2f : 0.1f});
+  }
+  return spots;
+}
+
+TEST(CameraFraming, TheStationAndTheLotAreInEveryPicture) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  engine::Camera& camera = *engine::Camera::Main();
+  const Device devices[] = {{DeviceType::Phone, 720, 1280}, {DeviceType::PhoneX, 600, 1304}, {DeviceType::Ipad, 960, 1280}};
+  const std::vector<Spot> spots = Spots();
+  for (int world = 0; world < 8; ++world) {
+    for (int level = 1; level <= 3; ++level) {
+      for (const Device& d : devices) {
+        SCOPED_TRACE(::testing::Message() << "world " << world << " road " << level << " device "
+                                          << static_cast<int>(d.type));
+        BattleMgr::Instance().deviceType = d.type;
+        GradeMgr::Instance().SetCurGrade(GradeFor(world, level));
+        WorldMgr::Instance().SetWorldID(world);
+        camera.SetPixelRect({0, 0, d.width, d.height});
+        for (const Spot& s : spots) {
+          const glm::vec3 p = camera.WorldToScreenPoint(s.at);
+          const float nx = p.x / static_cast<float>(d.width) * 2.0f - 1.0f;
+          const float ny = p.y / static_cast<float>(d.height) * 2.0f - 1.0f;
+          EXPECT_GT(p.z, camera.nearClip) << s.name << " behind the camera";
+          EXPECT_LT(std::abs(nx), 1.0f - s.margin) << s.name << " at the side edge (" << nx << ", " << ny << ")";
+          EXPECT_LT(std::abs(ny), 1.0f - s.margin) << s.name << " at the top or bottom (" << nx << ", " << ny << ")";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lapyard
