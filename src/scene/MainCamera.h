@@ -1,6 +1,7 @@
 #pragma once
-// The scene's main camera and its sun. The camera looks down on the station from behind
-// the circuit; where it stands and how wide it sees is CameraAdapt's business.
+// The scene's main camera and its sun. The camera looks down on the station's front, with
+// the lot and the circuit beyond it; where it stands and how wide it sees is CameraAdapt's
+// business.
 
 #include "scene/CameraAdapt.h"
 
@@ -11,8 +12,9 @@ namespace lapyard {
 CameraAdapt* CreateMainCamera();
 
 // The fixed orientation of the main camera, in degrees (pitch down, yaw, roll). Every
-// viewpoint stands south-west of the station; turned this way the station's front sits in
-// the lower half of a portrait picture, with the lot and the circuit beyond it.
+// viewpoint stands on the station's +z side and west of it; facing -z turned 25 degrees
+// towards +x, the camera has the station's front in the lower half of a portrait picture
+// and the lot and the circuit beyond it in the upper half.
 inline constexpr float kCameraPitch = 40.0f;
 inline constexpr float kCameraYaw = 155.0f;
 

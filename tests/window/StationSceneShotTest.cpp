@@ -1,5 +1,6 @@
 // A fresh game after two seconds of play, as the window shows it: the ground fills the
-// picture, the circuit crosses the middle, and the picture is no flat fill.
+// picture, the circuit crosses the middle, the station stands in the lower half with the
+// lot above it, and the picture is no flat fill.
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,20 @@ bool Asphalt(const Rgb& c) {
   return std::abs(c[0] - c[1]) < 14 && c[2] >= c[1] && c[2] - c[0] < 30 && c[1] > 50 && c[1] < 150;
 }
 
-double Share(const PngImage& image, int y0, int y1, bool (*test)(const Rgb&)) {
+// World 0's station: its red roof and the pale pad it stands on.
+bool Roof(const Rgb& c) { return c[0] > 200 && c[1] < 140 && c[2] < 120; }
+bool Pad(const Rgb& c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+
+double Share(const PngImage& image, int x0, int y0, int x1, int y1, bool (*test)(const Rgb&)) {
   int hits = 0, all = 0;
   for (int y = y0; y < y1; y += 2) {
-    for (int x = 0; x < image.width; x += 2, ++all) hits += test(image.At(x, y));
+    for (int x = x0; x < x1; x += 2, ++all) hits += test(image.At(x, y));
   }
   return all ? static_cast<double>(hits) / all : 0.0;
+}
+
+double Share(const PngImage& image, int y0, int y1, bool (*test)(const Rgb&)) {
+  return Share(image, 0, y0, image.width, y1, test);
 }
 
 TEST(StationSceneShot, FreshGameShowsGroundAndCircuit) {
@@ -52,6 +61,11 @@ TEST(StationSceneShot, FreshGameShowsGroundAndCircuit) {
   // The circuit's straights run across the middle third, not along the edges.
   EXPECT_GT(Share(image, h / 4, 3 * h / 4, Asphalt), 0.05);
   EXPECT_LT(Share(image, 0, h / 8, Asphalt), 0.02);
+  // The lot in the middle of the upper half, the station's roof and its pad below it,
+  // away from the edges.
+  EXPECT_GT(Share(image, 220, 400, 350, 470, Asphalt), 0.6) << "the lot";
+  EXPECT_GT(Share(image, 290, 650, 360, 720, Roof), 0.8) << "the station's roof";
+  EXPECT_GT(Share(image, 140, 760, 210, 860, Pad), 0.5) << "the station's pad";
 
   std::set<int> colours;
   for (int y = 0; y < h; y += 8) {

@@ -23,7 +23,7 @@ JOIN = (106.0, -22.0)
 BOOTH = (81.5, -9.7)
 DOOR = (98.27, 27.54)
 STATION_BOX = (76.0, 4.0, 108.0, 36.0)
-# Customers walk north and east of the station; laps stay out of this corner.
+# Customers queue in front of the station and leave past it; laps stay out of this corner.
 CUSTOMER_CORNER = (76.0, 4.0)  # x >= 76 and z >= 4
 
 # Everything a camera framing has to show.
