@@ -33,8 +33,8 @@ bool CarPaint(const Rgb& c) {
 // The share of car paint in the part of the picture where the lot lies.
 double LotPaint(const PngImage& image) {
   int hits = 0, all = 0;
-  for (int y = 440; y < 596; y += 2) {
-    for (int x = 0; x < 80; x += 2, ++all) hits += CarPaint(image.At(x, y));
+  for (int y = 390; y < 480; y += 2) {
+    for (int x = 200; x < 380; x += 2, ++all) hits += CarPaint(image.At(x, y));
   }
   return all ? static_cast<double>(hits) / all : 0.0;
 }
@@ -69,7 +69,7 @@ TEST(CarsShot, AFullLotShowsItsCarsWhereTheLotIs) {
   ASSERT_EQ(many.width, 720);
   ASSERT_EQ(many.height, 1280);
   const double few = LotPaint(one), lots = LotPaint(many);
-  // The picture holds only the lot's nearest columns, where the cars are small.
+  // The whole lot is in the picture, above the station.
   EXPECT_GT(lots, 0.05) << "the full lot's cars";
   EXPECT_GT(lots, few * 2.0) << "a fresh lot has a single car";
 }
