@@ -27,8 +27,8 @@ float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> line, bool c
 // or the level has no path set.
 const engine::SplinePathComponent* PlainLap(int world, int roadLevel);
 
-// The customers' enter and outer paths of a world (road level 1; every level walks the
-// same ground), empty when the world has no path set.
+// A world's enter paths, then its outer paths (road level 1: every level walks the same
+// ground); empty when the world has no path set.
 std::vector<const engine::SplinePathComponent*> Walks(int world);
 
 }  // namespace lapyard

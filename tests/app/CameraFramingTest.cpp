@@ -1,6 +1,7 @@
 // What the player sees: through the main camera as the booted game places it, for every
-// world, road level and device class, the station's fixed points and the lot's spaces fall
-// inside the picture with room to spare, in front of the camera.
+// world, road level and device class, the station's fixed points, the lot's spaces and the
+// stretch of the enter path where the queue stands fall inside the picture with room to
+// spare, in front of the camera.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/render/Camera.h"
 #include "scene/EarnProxy.h"
+#include "scene/LapPolyline.h"
 #include "scene/StationLayout.h"
 #include "support/GameHarness.h"
 
@@ -36,7 +38,7 @@ struct Spot {
   float margin;  // the share of the picture's half width or height kept free at its edge
 };
 
-std::vector<Spot> Spots() {
+std::vector<Spot> Spots(int world) {
   std::vector<Spot> spots = {
       {"money bag", {81.47f, 14.9f, 17.34f}, 0.2f},
       {"earnings text", EarnProxy::SpawnPos, 0.2f},
@@ -47,6 +49,15 @@ std::vector<Spot> Spots() {
   for (int i = 0; i < kParkSpaceCount; ++i) {
     spots.push_back({"space " + std::to_string(i), DefaultParkPosition(i), i < 6 ? 0.2f : 0.1f});
   }
+  // The queue stands on the enter path's last half; its ground is in the picture.
+  const std::vector<const engine::SplinePathComponent*> walks = Walks(world);
+  EXPECT_FALSE(walks.empty()) << "world " << world << " has no walks";
+  if (!walks.empty()) {
+    const std::vector<glm::vec3> enter = SampleWalk(*walks.front(), 4.0f);
+    for (size_t i = enter.size() / 2; i < enter.size(); ++i) {
+      spots.push_back({"queue " + std::to_string(i), enter[i], 0.05f});
+    }
+  }
   return spots;
 }
 
@@ -55,8 +66,8 @@ TEST(CameraFraming, TheStationAndTheLotAreInEveryPicture) {
   ASSERT_TRUE(h.StartUp());
   engine::Camera& camera = *engine::Camera::Main();
   const Device devices[] = {{DeviceType::Phone, 720, 1280}, {DeviceType::PhoneX, 600, 1304}, {DeviceType::Ipad, 960, 1280}};
-  const std::vector<Spot> spots = Spots();
   for (int world = 0; world < 8; ++world) {
+    const std::vector<Spot> spots = Spots(world);
     for (int level = 1; level <= 3; ++level) {
       for (const Device& d : devices) {
         SCOPED_TRACE(::testing::Message() << "world " << world << " road " << level << " device "
