@@ -10,29 +10,27 @@
 
 namespace lapyard {
 
-std::vector<glm::vec3> SampleLap(const engine::SplinePathComponent& lap, float step) {
+namespace {
+
+// Points about `step` apart by arc length; a closed path does not repeat its first point,
+// an open one ends on its last.
+std::vector<glm::vec3> Sample(const engine::SplinePathComponent& path, float step, bool closed) {
   std::vector<glm::vec3> out;
-  const float length = lap.path().Length();
+  const float length = path.path().Length();
   if (!(length > 0.0f) || !(step > 0.0f)) return out;
   const int n = std::clamp(static_cast<int>(std::ceil(length / step)), 16, 1024);
-  out.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    out.push_back(lap.PositionAt(static_cast<float>(i) / static_cast<float>(n), engine::EndOfPath::Loop));
-  }
+  const int count = closed ? n : n + 1;
+  out.reserve(static_cast<size_t>(count));
+  const engine::EndOfPath end = closed ? engine::EndOfPath::Loop : engine::EndOfPath::Stop;
+  for (int i = 0; i < count; ++i) out.push_back(path.PositionAt(static_cast<float>(i) / static_cast<float>(n), end));
   return out;
 }
 
-std::vector<glm::vec3> SampleWalk(const engine::SplinePathComponent& walk, float step) {
-  std::vector<glm::vec3> out;
-  const float length = walk.path().Length();
-  if (!(length > 0.0f) || !(step > 0.0f)) return out;
-  const int n = std::clamp(static_cast<int>(std::ceil(length / step)), 16, 1024);
-  out.reserve(static_cast<size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i) {
-    out.push_back(walk.PositionAt(static_cast<float>(i) / static_cast<float>(n), engine::EndOfPath::Stop));
-  }
-  return out;
-}
+}  // namespace
+
+std::vector<glm::vec3> SampleLap(const engine::SplinePathComponent& lap, float step) { return Sample(lap, step, true); }
+
+std::vector<glm::vec3> SampleWalk(const engine::SplinePathComponent& walk, float step) { return Sample(walk, step, false); }
 
 float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> line, bool closed) {
   float best = std::numeric_limits<float>::max();

@@ -295,7 +295,7 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
         }
       }
       for (const auto& walk : walks) {
-        if (!clear || GroundDistance(p, walk, false) < 6.0f) {
+        if (!clear || GroundDistance(p, walk, false) < 7.0f) {
           clear = false;
           break;
         }

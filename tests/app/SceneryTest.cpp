@@ -1,0 +1,58 @@
+// The scenery keeps its props off the customers' walks, and the ground distance it measures
+// with treats a walk as an open line.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scene/LapPolyline.h"
+#include "scene/SceneryBuilder.h"
+
+namespace lapyard {
+namespace {
+
+TEST(Scenery, GroundDistanceToOpenAndClosedLines) {
+  // An L on the ground; closed, it gains the side from (10, 10) back to (0, 0).
+  const std::vector<glm::vec3> line = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}};
+  struct Case {
+    glm::vec3 p;
+    float open, closed;
+  };
+  const Case cases[] = {
+      {{5, 7, -2}, 2, 2},      // beside the first side; height does not count
+      {{3, 0, 7}, 7, 2.828f},  // near the closing side only
+      {{-3, 0, -4}, 5, 5},     // past the start
+      {{10, 0, 14}, 4, 4},     // past the end
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(GroundDistance(c.p, line, false), c.open, 1e-3f) << c.p.x << ", " << c.p.z;
+    EXPECT_NEAR(GroundDistance(c.p, line), c.closed, 1e-3f) << c.p.x << ", " << c.p.z;
+  }
+  const std::vector<glm::vec3> dot = {{1, 0, 1}};
+  EXPECT_NEAR(GroundDistance({4, 0, 5}, dot, false), 5.0f, 1e-4f);
+  EXPECT_GT(GroundDistance({0, 0, 0}, std::vector<glm::vec3>{}, false), 1e30f);
+}
+
+// Vertices of props (standing above the ground) within `radius` of the line.
+int PropVerticesNear(const engine::Mesh& mesh, const std::vector<glm::vec3>& line, float radius) {
+  int n = 0;
+  for (const engine::Vertex& v : mesh.vertices) n += v.position.y > 0.5f && GroundDistance(v.position, line, false) < radius;
+  return n;
+}
+
+TEST(Scenery, PropsKeepOffTheWalks) {
+  // A long walk across the open land west of every circuit, away from the lot and the station.
+  std::vector<glm::vec3> walk;
+  for (float z = -280.0f; z <= 100.0f; z += 4.0f) walk.push_back({-20.0f, 0.0f, z});
+  const std::vector<std::vector<glm::vec3>> walks = {walk};
+  for (int world = 0; world < 8; ++world) {
+    SCOPED_TRACE(world);
+    const SceneryMeshes bare = BuildScenery(world, {});
+    const SceneryMeshes walked = BuildScenery(world, {}, walks);
+    EXPECT_GT(PropVerticesNear(bare.lit, walk, 1.5f), 0) << "no props there to begin with";
+    EXPECT_EQ(PropVerticesNear(walked.lit, walk, 1.5f), 0);
+    EXPECT_LT(walked.propCount, bare.propCount);
+  }
+}
+
+}  // namespace
+}  // namespace lapyard
