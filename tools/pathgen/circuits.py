@@ -21,10 +21,10 @@ def cube(x, z):
 # snaking in front of the station where the queue stands (in the lower part of the
 # picture), and out again past the canopy. They keep away from every lap, so nobody walks
 # across a road.
-ENTER_SOUTH = [(70, 100, 0), (70, 56, 5), (94, 56, 3), (94, 50, 3), (72, 50, 3), (72, 44, 3), (96, 44, 4),
+ENTER_SOUTH = [(70, 78, 0), (70, 56, 5), (94, 56, 3), (94, 50, 3), (72, 50, 3), (72, 44, 3), (96, 44, 4),
                (98.27, 27.54, 0)]
 OUTER_SOUTH = [(98.27, 27.54, 0), (106, 40, 6), (112, 60, 8), (130, 90, 0)]
-ENTER_WEST = [(30, 70, 0), (48, 52, 6), (90, 52, 3), (90, 46, 3), (64, 46, 3), (64, 40, 3), (94, 40, 4),
+ENTER_WEST = [(56, 60, 0), (56, 52, 4), (88, 52, 3), (88, 46, 3), (66, 46, 3), (66, 40, 3), (94, 40, 4),
               (98.27, 27.54, 0)]
 OUTER_EAST = [(98.27, 27.54, 0), (112, 22, 6), (134, 30, 10), (165, 24, 0)]
 
