@@ -92,7 +92,7 @@ struct Parts {
     mesh.Append(m::Box(size, colour), At(centre, rot));
   }
   void Rounded(const vec3& centre, const vec3& size, float r, const vec4& colour) {
-    mesh.Append(m::RoundedBox(size, r, 2, colour), At(centre));
+    mesh.Append(m::RoundedBox(size, r, 1, colour), At(centre));
   }
   void Cylinder(const vec3& centre, float r, float h, const vec4& colour, const vec3& rot) {
     mesh.Append(m::Cylinder(r, h, 10, colour), At(centre, rot));
@@ -300,7 +300,7 @@ engine::Mesh BuildCarMesh(const CarStyle& s) {
   const float wx = half - s.wheelWidth * 0.5f + 0.06f;
   for (float z : {s.wheelBase * 0.5f, -s.wheelBase * 0.5f}) {
     for (float x : {wx, -wx}) {
-      mesh.Append(m::Wheel(s.wheelRadius, s.wheelWidth, 12), At(vec3(x, s.wheelRadius, z)));
+      mesh.Append(m::Wheel(s.wheelRadius, s.wheelWidth, 8), At(vec3(x, s.wheelRadius, z)));
     }
   }
   mesh.Commit();

@@ -45,8 +45,8 @@ engine::Mesh BuildFigureBody() {
   Add(body, m::RoundedBox({0.8f, 0.62f, 0.5f}, 0.16f, 2), FigurePart::Shirt, At({0, 1.52f, 0}));
   Add(body, m::Cylinder(0.13f, 0.16f, 8), FigurePart::Skin, At({0, 1.88f, 0}));
   // A big round head, the hair a slightly larger ball set up and back so the face shows.
-  Add(body, m::Sphere(0.4f, 14, 8), FigurePart::Skin, At({0, 2.25f, 0}));
-  Add(body, m::Sphere(0.42f, 14, 8), FigurePart::Hair, At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}));
+  Add(body, m::Sphere(0.4f, 10, 6), FigurePart::Skin, At({0, 2.25f, 0}));
+  Add(body, m::Sphere(0.42f, 10, 6), FigurePart::Hair, At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}));
   for (float side : {-1.0f, 1.0f}) {
     Add(body, m::Sphere(0.065f, 6, 4), FigurePart::Eyes, At({0.14f * side, 2.28f, 0.36f}, {1.0f, 1.3f, 0.6f}));
   }

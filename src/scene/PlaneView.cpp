@@ -108,6 +108,13 @@ engine::GameObject* PlaneView::BuildPlane(int world) {
   if (!scenery.glow.vertices.empty()) {
     AddRenderer(engine::GameObject::Create("Glow", plane), std::move(scenery.glow), "Unlit");
   }
+  for (size_t i = 0; i < scenery.chunks.size(); ++i) {
+    SceneryChunk& chunk = scenery.chunks[i];
+    if (chunk.lit.vertices.empty() && chunk.glow.vertices.empty()) continue;
+    engine::GameObject* props = engine::GameObject::Create("Props " + IntText(static_cast<int>(i)), plane);
+    if (!chunk.lit.vertices.empty()) AddRenderer(props, std::move(chunk.lit), "Default");
+    if (!chunk.glow.vertices.empty()) AddRenderer(engine::GameObject::Create("Glow", props), std::move(chunk.glow), "Unlit");
+  }
   AddStationCollider(plane);
   return plane;
 }

@@ -42,26 +42,29 @@ vec4 Shade(const vec4& c, float f) { return {glm::clamp(vec3(c) * f, vec3(0.0f),
 struct Builder {
   SceneryMeshes& out;
   const WorldLook& look;
+  // Where the parts go: the whole scene's meshes, or a chunk of props.
+  engine::Mesh* lit = &out.lit;
+  engine::Mesh* glow = &out.glow;
 
   void Box(const vec3& centre, const vec3& size, const vec4& colour, float yaw = 0.0f) {
-    out.lit.Append(m::Box(size, colour), At(centre, yaw));
+    lit->Append(m::Box(size, colour), At(centre, yaw));
   }
   void GlowBox(const vec3& centre, const vec3& size, const vec4& colour, float yaw = 0.0f) {
-    out.glow.Append(m::Box(size, colour), At(centre, yaw));
+    glow->Append(m::Box(size, colour), At(centre, yaw));
   }
 
   // --- props, standing at p on the ground, s their size factor ---
   void RoundTree(const vec3& p, float s, const vec4& crown) {
-    out.lit.Append(m::Cylinder(0.5f * s, 3.0f * s, 8, C(0.50f, 0.34f, 0.22f)), At(p + vec3(0, 1.5f * s, 0)));
-    out.lit.Append(m::Sphere(2.4f * s, 10, 6, crown), At(p + vec3(0, 4.6f * s, 0)));
-    out.lit.Append(m::Sphere(1.6f * s, 8, 5, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
+    lit->Append(m::Cylinder(0.5f * s, 3.0f * s, 8, C(0.50f, 0.34f, 0.22f)), At(p + vec3(0, 1.5f * s, 0)));
+    lit->Append(m::Sphere(2.4f * s, 10, 6, crown), At(p + vec3(0, 4.6f * s, 0)));
+    lit->Append(m::Sphere(1.6f * s, 8, 5, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
   }
   void Pine(const vec3& p, float s, const vec4& needles, bool snowy) {
-    out.lit.Append(m::Cylinder(0.45f * s, 2.0f * s, 6, C(0.45f, 0.30f, 0.20f)), At(p + vec3(0, 1.0f * s, 0)));
+    lit->Append(m::Cylinder(0.45f * s, 2.0f * s, 6, C(0.45f, 0.30f, 0.20f)), At(p + vec3(0, 1.0f * s, 0)));
     for (int i = 0; i < 3; ++i) {
       const float k = 1.0f - 0.25f * static_cast<float>(i);
-      out.lit.Append(Cone(2.6f * s * k, 3.4f * s * k, 8, needles), At(p + vec3(0, (1.6f + 2.0f * i) * s, 0)));
-      if (snowy) out.lit.Append(Cone(1.1f * s * k, 1.4f * s * k, 8, C(0.97f, 0.98f, 1.0f)), At(p + vec3(0, (1.6f + 2.0f * i) * s + 2.1f * s * k, 0)));
+      lit->Append(Cone(2.6f * s * k, 3.4f * s * k, 8, needles), At(p + vec3(0, (1.6f + 2.0f * i) * s, 0)));
+      if (snowy) lit->Append(Cone(1.1f * s * k, 1.4f * s * k, 8, C(0.97f, 0.98f, 1.0f)), At(p + vec3(0, (1.6f + 2.0f * i) * s + 2.1f * s * k, 0)));
     }
   }
   void House(const vec3& p, float s, float yaw, const vec4& wall, const vec4& roof) {
@@ -71,22 +74,22 @@ struct Builder {
     for (int side = -1; side <= 1; side += 2) {
       glm::mat4 t = glm::translate(base, vec3(0, 1.1f * s, 1.3f * s * side));
       t = glm::rotate(t, glm::radians(32.0f * side), vec3(1, 0, 0));
-      out.lit.Append(m::Box(vec3(6.6f, 0.4f, 3.3f) * s, roof), t);
+      lit->Append(m::Box(vec3(6.6f, 0.4f, 3.3f) * s, roof), t);
     }
     Box(p + vec3(0, 1.2f * s, 2.55f * s), vec3(1.2f, 2.4f, 0.1f) * s, Shade(roof, 0.7f), yaw);
   }
   void Rock(const vec3& p, float s, const vec4& colour, float yaw) {
-    out.lit.Append(m::Sphere(1.8f * s, 7, 4, colour), At(p + vec3(0, 0.6f * s, 0), yaw, vec3(1.3f, 0.7f, 1.0f)));
+    lit->Append(m::Sphere(1.8f * s, 7, 4, colour), At(p + vec3(0, 0.6f * s, 0), yaw, vec3(1.3f, 0.7f, 1.0f)));
   }
   void Cactus(const vec3& p, float s) {
     const vec4 green = C(0.36f, 0.62f, 0.32f);
-    out.lit.Append(m::Capsule(0.8f * s, 7.0f * s, 8, 3, green), At(p + vec3(0, 3.5f * s, 0)));
-    out.lit.Append(m::Capsule(0.55f * s, 3.0f * s, 8, 3, green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
-    out.lit.Append(m::Capsule(0.55f * s, 2.4f * s, 8, 3, green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
+    lit->Append(m::Capsule(0.8f * s, 7.0f * s, 8, 3, green), At(p + vec3(0, 3.5f * s, 0)));
+    lit->Append(m::Capsule(0.55f * s, 3.0f * s, 8, 3, green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
+    lit->Append(m::Capsule(0.55f * s, 2.4f * s, 8, 3, green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
   }
   void Mesa(const vec3& p, float s) {
-    out.lit.Append(m::Cylinder(6.0f * s, 5.0f * s, 9, C(0.80f, 0.46f, 0.30f)), At(p + vec3(0, 2.5f * s, 0)));
-    out.lit.Append(m::Cylinder(4.8f * s, 3.0f * s, 9, C(0.86f, 0.55f, 0.36f)), At(p + vec3(0, 6.5f * s, 0)));
+    lit->Append(m::Cylinder(6.0f * s, 5.0f * s, 9, C(0.80f, 0.46f, 0.30f)), At(p + vec3(0, 2.5f * s, 0)));
+    lit->Append(m::Cylinder(4.8f * s, 3.0f * s, 9, C(0.86f, 0.55f, 0.36f)), At(p + vec3(0, 6.5f * s, 0)));
   }
   void Tower(const vec3& p, float s, float h, const vec4& neon) {
     const vec4 body = Shade(look.building, 0.7f + 0.3f * Hash01(int(p.x), int(p.z), 7));
@@ -95,43 +98,43 @@ struct Builder {
     GlowBox(p + vec3(0, h + 0.3f, 0), vec3(7.2f * s, 0.6f, 7.2f * s), neon);
   }
   void Lamp(const vec3& p, const vec4& light) {
-    out.lit.Append(m::Cylinder(0.25f, 6.0f, 6, C(0.25f, 0.26f, 0.30f)), At(p + vec3(0, 3.0f, 0)));
-    out.glow.Append(m::Sphere(0.8f, 8, 4, light), At(p + vec3(0, 6.3f, 0)));
+    lit->Append(m::Cylinder(0.25f, 6.0f, 6, C(0.25f, 0.26f, 0.30f)), At(p + vec3(0, 3.0f, 0)));
+    glow->Append(m::Sphere(0.8f, 8, 4, light), At(p + vec3(0, 6.3f, 0)));
   }
   void Palm(const vec3& p, float s, float yaw) {
     const glm::mat4 base = At(p, yaw);
     glm::mat4 trunk = glm::rotate(base, glm::radians(12.0f), vec3(1, 0, 0));
-    out.lit.Append(m::Cylinder(0.45f * s, 8.0f * s, 7, C(0.62f, 0.48f, 0.30f)), glm::translate(trunk, vec3(0, 4.0f * s, 0)));
+    lit->Append(m::Cylinder(0.45f * s, 8.0f * s, 7, C(0.62f, 0.48f, 0.30f)), glm::translate(trunk, vec3(0, 4.0f * s, 0)));
     const glm::mat4 top = glm::translate(trunk, vec3(0, 8.0f * s, 0));
     for (int i = 0; i < 5; ++i) {
       glm::mat4 leaf = glm::rotate(top, glm::radians(72.0f * i), vec3(0, 1, 0));
       leaf = glm::rotate(leaf, glm::radians(-25.0f), vec3(1, 0, 0));
       leaf = glm::translate(leaf, vec3(0, 0, 2.2f * s));
-      out.lit.Append(m::Box(vec3(1.3f, 0.2f, 4.4f) * s, C(0.25f, 0.66f, 0.30f)), leaf);
+      lit->Append(m::Box(vec3(1.3f, 0.2f, 4.4f) * s, C(0.25f, 0.66f, 0.30f)), leaf);
     }
   }
   void Umbrella(const vec3& p, const vec4& colour) {
-    out.lit.Append(m::Cylinder(0.15f, 4.0f, 6, C(0.95f, 0.95f, 0.95f)), At(p + vec3(0, 2.0f, 0)));
-    out.lit.Append(Cone(2.8f, 1.2f, 10, colour), At(p + vec3(0, 3.6f, 0)));
+    lit->Append(m::Cylinder(0.15f, 4.0f, 6, C(0.95f, 0.95f, 0.95f)), At(p + vec3(0, 2.0f, 0)));
+    lit->Append(Cone(2.8f, 1.2f, 10, colour), At(p + vec3(0, 3.6f, 0)));
   }
   void Volcano(const vec3& p, float s) {
-    out.lit.Append(Cone(14.0f * s, 16.0f * s, 12, C(0.33f, 0.24f, 0.22f)), At(p));
-    out.glow.Append(m::Cylinder(3.2f * s, 0.6f, 12, C(1.0f, 0.55f, 0.12f)), At(p + vec3(0, 13.2f * s, 0)));
+    lit->Append(Cone(14.0f * s, 16.0f * s, 12, C(0.33f, 0.24f, 0.22f)), At(p));
+    glow->Append(m::Cylinder(3.2f * s, 0.6f, 12, C(1.0f, 0.55f, 0.12f)), At(p + vec3(0, 13.2f * s, 0)));
   }
   void LavaPool(const vec3& p, float s) {
-    out.glow.Append(m::Cylinder(2.6f * s, 0.1f, 12, C(1.0f, 0.45f, 0.08f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
+    glow->Append(m::Cylinder(2.6f * s, 0.1f, 12, C(1.0f, 0.45f, 0.08f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
   }
   void Dome(const vec3& p, float s, const vec4& light) {
-    out.lit.Append(m::Sphere(4.0f * s, 14, 7, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
-    out.glow.Append(m::Box(vec3(1.4f, 0.6f, 0.2f) * s, light), At(p + vec3(0, 1.0f * s, 3.9f * s)));
+    lit->Append(m::Sphere(4.0f * s, 14, 7, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
+    glow->Append(m::Box(vec3(1.4f, 0.6f, 0.2f) * s, light), At(p + vec3(0, 1.0f * s, 3.9f * s)));
   }
   void Crater(const vec3& p, float s) {
-    out.lit.Append(m::Cylinder(3.2f * s, 0.5f, 12, Shade(look.ground, 0.85f)), At(p + vec3(0, 0.25f, 0)));
-    out.lit.Append(m::Cylinder(2.4f * s, 0.1f, 12, Shade(look.ground, 0.65f)), At(p + vec3(0, 0.52f, 0)));
+    lit->Append(m::Cylinder(3.2f * s, 0.5f, 12, Shade(look.ground, 0.85f)), At(p + vec3(0, 0.25f, 0)));
+    lit->Append(m::Cylinder(2.4f * s, 0.1f, 12, Shade(look.ground, 0.65f)), At(p + vec3(0, 0.52f, 0)));
   }
   void HayBale(const vec3& p, float yaw) {
     glm::mat4 t = glm::rotate(At(p + vec3(0, 1.1f, 0), yaw), glm::radians(90.0f), vec3(0, 0, 1));
-    out.lit.Append(m::Cylinder(1.1f, 1.8f, 10, C(0.92f, 0.78f, 0.40f)), t);
+    lit->Append(m::Cylinder(1.1f, 1.8f, 10, C(0.92f, 0.78f, 0.40f)), t);
   }
 
   // low: the prop stands where a tall one would hide the lot or the road from the camera.
@@ -277,10 +280,15 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
 
   // Props on a jittered grid, clear of everything the game needs to show or cross.
   constexpr float kCell = 13.0f;
+  // The props come in chunks of 2 × 2 cells, each its own mesh, so the renderer leaves out
+  // the many that are off the picture instead of drawing the whole land every frame.
+  constexpr int kColumns = 24, kRows = 32, kChunkCells = 2;
+  constexpr int kChunkRows = (kRows + kChunkCells - 1) / kChunkCells;
+  out.chunks.resize(static_cast<size_t>(((kColumns + kChunkCells - 1) / kChunkCells) * kChunkRows));
   // The grid covers what the camera sees: the near ground round the station and, towards
   // the top of the picture, the land far beyond the circuit.
-  for (int gx = 0; gx < 24; ++gx) {
-    for (int gz = 0; gz < 32; ++gz) {
+  for (int gx = 0; gx < kColumns; ++gx) {
+    for (int gz = 0; gz < kRows; ++gz) {
       const float r0 = Hash01(gx, gz, world * 3 + 1);
       if (r0 < 0.35f) continue;  // open land between the props
       const float x = -40.0f + kCell * (static_cast<float>(gx) + Hash01(gx, gz, world * 3 + 2));
@@ -301,12 +309,19 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
         }
       }
       if (!clear) continue;
+      SceneryChunk& chunk = out.chunks[static_cast<size_t>((gx / kChunkCells) * kChunkRows + gz / kChunkCells)];
+      b.lit = &chunk.lit;
+      b.glow = &chunk.glow;
       b.Prop(p, Hash01(gx, gz, world * 7 + 5), Hash01(gx, gz, world * 7 + 6), kStageBox.Contains(x, z));
       ++out.propCount;
     }
   }
   out.lit.Commit();
   out.glow.Commit();
+  for (SceneryChunk& chunk : out.chunks) {
+    chunk.lit.Commit();
+    chunk.glow.Commit();
+  }
   return out;
 }
 

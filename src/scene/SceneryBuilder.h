@@ -1,9 +1,11 @@
 #pragma once
 // The procedural scenery of a world: its ground with the lot and the station, and the
-// props around the circuit that give the world its character, each as one merged mesh so
-// a world draws in a handful of calls. Props keep clear of every lap of the world, the
-// lot, the station, the customers' walks and the ground in front of the station. Placement is a fixed function of the world,
-// so the picture is the same on every run and the game's random numbers are left alone.
+// props around the circuit that give the world its character, merged into a few meshes so
+// a world draws in a few dozen calls, and the props by patches of land so what is off the
+// picture is not drawn. Props keep clear of every lap of the world, the lot, the station,
+// the customers' walks and the ground in front of the station. Placement is a fixed
+// function of the world, so the picture is the same on every run and the game's random
+// numbers are left alone.
 
 #include <span>
 #include <vector>
@@ -14,9 +16,16 @@
 
 namespace lapyard {
 
+struct SceneryChunk {
+  engine::Mesh lit;
+  engine::Mesh glow;
+};
+
 struct SceneryMeshes {
-  engine::Mesh lit;    // ground, lot, station, props
+  engine::Mesh lit;    // ground, lot, station
   engine::Mesh glow;   // unlit bright parts: neon, lava, lamps
+  // The props, by patches of land (some empty).
+  std::vector<SceneryChunk> chunks;
   int propCount = 0;
 };
 

@@ -32,10 +32,15 @@ TEST(Scenery, GroundDistanceToOpenAndClosedLines) {
   EXPECT_GT(GroundDistance({0, 0, 0}, std::vector<glm::vec3>{}, false), 1e30f);
 }
 
-// Vertices of props (standing above the ground) within `radius` of the line.
-int PropVerticesNear(const engine::Mesh& mesh, const std::vector<glm::vec3>& line, float radius) {
+// Vertices of props (standing above the ground) within `radius` of the line, in every
+// mesh of the scenery.
+int PropVerticesNear(const SceneryMeshes& scenery, const std::vector<glm::vec3>& line, float radius) {
   int n = 0;
-  for (const engine::Vertex& v : mesh.vertices) n += v.position.y > 0.5f && GroundDistance(v.position, line, false) < radius;
+  auto count = [&](const engine::Mesh& mesh) {
+    for (const engine::Vertex& v : mesh.vertices) n += v.position.y > 0.5f && GroundDistance(v.position, line, false) < radius;
+  };
+  count(scenery.lit);
+  for (const SceneryChunk& chunk : scenery.chunks) count(chunk.lit);
   return n;
 }
 
@@ -48,10 +53,26 @@ TEST(Scenery, PropsKeepOffTheWalks) {
     SCOPED_TRACE(world);
     const SceneryMeshes bare = BuildScenery(world, {});
     const SceneryMeshes walked = BuildScenery(world, {}, walks);
-    EXPECT_GT(PropVerticesNear(bare.lit, walk, 1.5f), 0) << "no props there to begin with";
-    EXPECT_EQ(PropVerticesNear(walked.lit, walk, 1.5f), 0);
+    EXPECT_GT(PropVerticesNear(bare, walk, 1.5f), 0) << "no props there to begin with";
+    EXPECT_EQ(PropVerticesNear(walked, walk, 1.5f), 0);
     EXPECT_LT(walked.propCount, bare.propCount);
   }
+}
+
+TEST(Scenery, PropsComeInPatchesSmallEnoughToLeaveOutOffThePicture) {
+  // One merged mesh of every prop would be drawn whole whenever any of it shows.
+  const SceneryMeshes scenery = BuildScenery(0, {});
+  int patches = 0;
+  for (const SceneryChunk& chunk : scenery.chunks) {
+    if (chunk.lit.vertices.empty()) continue;
+    ++patches;
+    const auto bounds = chunk.lit.bounds();
+    EXPECT_LT(bounds.max.x - bounds.min.x, 45.0f);
+    EXPECT_LT(bounds.max.z - bounds.min.z, 45.0f);
+  }
+  EXPECT_GT(patches, 20);
+  EXPECT_EQ(PropVerticesNear(SceneryMeshes{scenery.lit, {}, {}, 0}, {{-20.0f, 0.0f, -280.0f}, {-20.0f, 0.0f, 100.0f}}, 1.5f), 0)
+      << "the props are in the patches, not in the ground's mesh";
 }
 
 }  // namespace

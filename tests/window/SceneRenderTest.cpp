@@ -31,6 +31,13 @@ bool White(const Rgb& c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
 
 class SceneRenderTest : public WindowTest {
  protected:
+  // The checks below also cover the multisampled picture and its resolve, which a software
+  // renderer leaves out unless asked.
+  BackendConfig Config() const override {
+    BackendConfig config;
+    config.multisampling = Multisampling::On;
+    return config;
+  }
   PngImage Shoot(const std::string& name) {
     backend.Render(FrameView{});
     const auto path = dir / (name + ".png");
@@ -102,7 +109,31 @@ TEST_F(SceneRenderTest, EveryObjectShowsWhereTheCameraProjectsIt) {
     for (int x = 0; x < image.width; x += 7) colours.insert(image.At(x, y));
   }
   EXPECT_GT(colours.size(), 8u) << "a real scene, not a flat picture";
-  EXPECT_GT(backend.multisamples(), 1) << "the software renderer offers multisampling";
+  EXPECT_GT(backend.multisamples(), 1) << "asked for, the software renderer multisamples too";
+}
+
+// Left to itself the window multisamples on a graphics card only: on the test display's
+// software renderer it would cost as much as drawing the picture again.
+using AutoMultisampleTest = WindowTest;
+
+TEST_F(AutoMultisampleTest, ASoftwareRendererDrawsWithoutMultisampling) {
+  ASSERT_TRUE(backend.softwareRenderer()) << "the window tests run on Mesa's software renderer";
+  TestScene scene;
+  backend.Render(FrameView{});
+  EXPECT_EQ(backend.renderer().sceneWidth() > 0, true) << "the scene was drawn";
+  EXPECT_LE(backend.multisamples(), 1);
+}
+
+TEST(SoftwareRendererName, TheProcessorDriversAreKnownByName) {
+  struct Case {
+    const char* name;
+    bool software;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                        Case{"Software Rasterizer", true}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                        Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false}, Case{"", false}}) {
+    EXPECT_EQ(IsSoftwareRenderer(c.name), c.software) << c.name;
+  }
 }
 
 TEST_F(SceneRenderTest, AClearBoxBlendsWithWhatIsBehindIt) {

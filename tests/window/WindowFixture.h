@@ -12,8 +12,11 @@ namespace engine::test {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // What the window is opened with; a fixture may ask for more.
+  virtual BackendConfig Config() const { return {}; }
+
   void SetUp() override {
-    ASSERT_TRUE(backend.Open(BackendConfig{})) << "the window tests need a display (run them under xvfb-run)";
+    ASSERT_TRUE(backend.Open(Config())) << "the window tests need a display (run them under xvfb-run)";
     // Whatever the server said about the new window is not part of any test.
     Poll();
     app.clear();

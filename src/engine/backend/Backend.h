@@ -22,10 +22,16 @@ struct PointerEvent {
   float wheel = 0;
 };
 
+// Multisampling of the scene. Auto has it on a graphics card, where it is nearly free, and
+// off on a software rasterizer, where it costs as much as drawing the picture again and
+// pushes the frame past 60 a second.
+enum class Multisampling { Auto, On, Off };
+
 struct BackendConfig {
   int windowWidth = 720;
   int windowHeight = 1280;
   std::string title = "Lapyard";
+  Multisampling multisampling = Multisampling::Auto;
 };
 
 struct DrawList;

@@ -30,6 +30,13 @@ std::string SizeText(int w, int h) { return IntText(w) + "x" + IntText(h); }
 
 }  // namespace
 
+bool IsSoftwareRenderer(std::string_view name) {
+  for (std::string_view mark : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (name.find(mark) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 SdlBackend::SdlBackend() {
   cameraOrder_.reserve(8);
   lastDeltaCounter_ = lastPresentCounter_ = SDL_GetPerformanceCounter();
@@ -86,12 +93,18 @@ bool SdlBackend::Open(const BackendConfig& config) {
   int drawableW = 0, drawableH = 0;
   SDL_GL_GetDrawableSize(window_, &drawableW, &drawableH);
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  softwareRenderer_ = IsSoftwareRenderer(rendererName ? rendererName : "");
+  const bool multisample = config.multisampling == Multisampling::On ||
+                           (config.multisampling == Multisampling::Auto && !softwareRenderer_);
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  const int samples = std::min(GlRenderer::kSamples, static_cast<int>(maxSamples));
+  const int samples = multisample ? std::min(GlRenderer::kSamples, static_cast<int>(maxSamples)) : 0;
+  renderer_.SetSamples(samples);
   Log::Info("window " + SizeText(width, height) + " (" + SizeText(drawableW, drawableH) + " pixels), OpenGL " +
-            (version ? version : "?") + ", vsync " + (vsync_ ? "on" : "off") + ", multisampling " +
-            (samples > 1 ? IntText(samples) + "x" : std::string("off")));
+            (version ? version : "?") + " on " + (rendererName ? rendererName : "?") + ", vsync " +
+            (vsync_ ? "on" : "off") + ", multisampling " + (samples > 1 ? IntText(samples) + "x" : std::string("off")) +
+            (softwareRenderer_ && !multisample ? " (software renderer)" : ""));
   return true;
 }
 

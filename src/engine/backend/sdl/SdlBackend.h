@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -22,6 +23,9 @@
 #include "engine/render/gl/GlUiPass.h"
 
 namespace engine {
+
+// Whether a GL_RENDERER name is one of the drivers that draw on the processor.
+bool IsSoftwareRenderer(std::string_view name);
 
 class SdlBackend final : public Backend {
  public:
@@ -61,6 +65,8 @@ class SdlBackend final : public Backend {
   bool vsync() const { return vsync_; }
   // Samples per pixel of the 3D picture (0: none); known once the scene was drawn.
   int multisamples() const { return renderer_.samples(); }
+  // The driver draws on the processor (Mesa's llvmpipe or softpipe, a software fallback).
+  bool softwareRenderer() const { return softwareRenderer_; }
   // The game's area of the window in drawable pixels, origin top-left.
   PixelArea gameViewport() const;
   const GlRenderer& renderer() const { return renderer_; }
@@ -95,6 +101,7 @@ class SdlBackend final : public Backend {
   SolidQuads quads_;
   std::array<PixelRect, kBlockTextMaxRects> rects_{};
   GlRenderer renderer_;
+  bool softwareRenderer_ = false;
   GlUiPass uiPass_;
   RenderFrame frame_;
   std::vector<Camera*> cameraOrder_;

@@ -71,7 +71,7 @@ void GlRenderer::Destroy() {
 }
 
 bool GlRenderer::BeginScene(int width, int height) {
-  if (!ready_ || !scene_.Ensure(width, height, kSamples)) return false;
+  if (!ready_ || !scene_.Ensure(width, height, requestedSamples_)) return false;
   ++frame_;
   if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
   drawCalls_ = 0;

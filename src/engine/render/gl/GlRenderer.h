@@ -41,12 +41,15 @@ class GlRenderer {
   // size, black around it.
   void Present(const PixelArea& area, int windowWidth, int windowHeight);
 
+  // Samples per pixel asked of the scene's picture (0 or 1: none); the driver may give fewer.
+  void SetSamples(int samples) { requestedSamples_ = samples; }
   int samples() const { return scene_.samples(); }
   int sceneWidth() const { return scene_.width(); }
   int sceneHeight() const { return scene_.height(); }
   uint64_t drawCalls() const { return drawCalls_; }  // in the last picture
 
  private:
+  int requestedSamples_ = kSamples;
   void DrawItems(const RenderFrame& frame, bool blended);
   void UseMaterial(const Material& material, bool dynamic);
   void Glow(const GlowSettings& glow);
