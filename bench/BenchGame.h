@@ -10,6 +10,8 @@
 #include "app/Game.h"
 #include "core/startup/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "station/BottomDataMgr.h"
+#include "station/WaitingMgr.h"
 
 namespace bench {
 
@@ -29,6 +31,15 @@ BenchGame& StartedGame(SetUp&& setUp) {
     return made;
   }();
   return *g;
+}
+
+// World 0 at its busiest: all 24 spaces bought, and the waiting area and queue at their top
+// levels, so customers come fast enough for every wave to take nearly the whole lot.
+inline void FillWorldZero() {
+  for (int i = 0; i < 23; ++i) lapyard::BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
+  const lapyard::WaitData wait = lapyard::WaitingMgr::Instance().GetWaitData(0);
+  wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
+  wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
 }
 
 }  // namespace bench

@@ -38,10 +38,7 @@ int OnLap() {
 // The game with a full lot in world 0 and customers enough for every wave.
 bench::BenchGame& Boot() {
   return bench::StartedGame([](bench::BenchGame&) {
-    for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
-    const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
-    wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
-    wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
+    bench::FillWorldZero();
     WorldLinks::Get().speedBonus = [] { return g_speed; };
   });
 }

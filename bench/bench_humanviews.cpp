@@ -22,10 +22,7 @@ using namespace lapyard;
 // play: the pools of figures, tweens and routines have reached their peak.
 bench::BenchGame& Boot() {
   return bench::StartedGame([](bench::BenchGame& g) {
-    for (int i = 0; i < 23; ++i) BottomDataMgr::Instance().GetDatas(0).carData->FreeUpgrade();
-    const WaitData wait = WaitingMgr::Instance().GetWaitData(0);
-    wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
-    wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
+    bench::FillWorldZero();
     g.game->RunSeconds(180);
   });
 }
