@@ -40,30 +40,30 @@ glm::vec2 FigurePartUv(FigurePart part) {
 engine::Mesh BuildFigureBody() {
   engine::Mesh body;
   // Hips in the trousers' colour with a belt, then the shirt up to the shoulders.
-  Add(body, m::RoundedBox({0.74f, 0.3f, 0.46f}, 0.1f, 2), FigurePart::Trousers, At({0, 1.08f, 0}));
+  Add(body, m::RoundedBox({0.74f, 0.3f, 0.46f}, 0.1f, 1), FigurePart::Trousers, At({0, 1.08f, 0}));
   Add(body, m::Box({0.76f, 0.08f, 0.48f}), FigurePart::Belt, At({0, 1.2f, 0}));
-  Add(body, m::RoundedBox({0.8f, 0.62f, 0.5f}, 0.16f, 2), FigurePart::Shirt, At({0, 1.52f, 0}));
-  Add(body, m::Cylinder(0.13f, 0.16f, 8), FigurePart::Skin, At({0, 1.88f, 0}));
+  Add(body, m::RoundedBox({0.8f, 0.62f, 0.5f}, 0.16f, 1), FigurePart::Shirt, At({0, 1.52f, 0}));
+  Add(body, m::Cylinder(0.13f, 0.16f, 6), FigurePart::Skin, At({0, 1.88f, 0}));
   // A big round head, the hair a slightly larger ball set up and back so the face shows.
-  Add(body, m::Sphere(0.4f, 10, 6), FigurePart::Skin, At({0, 2.25f, 0}));
-  Add(body, m::Sphere(0.42f, 10, 6), FigurePart::Hair, At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}));
+  Add(body, m::Sphere(0.4f, 8, 5), FigurePart::Skin, At({0, 2.25f, 0}));
+  Add(body, m::Sphere(0.42f, 8, 5), FigurePart::Hair, At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}));
   for (float side : {-1.0f, 1.0f}) {
-    Add(body, m::Sphere(0.065f, 6, 4), FigurePart::Eyes, At({0.14f * side, 2.28f, 0.36f}, {1.0f, 1.3f, 0.6f}));
+    Add(body, m::Sphere(0.065f, 4, 3), FigurePart::Eyes, At({0.14f * side, 2.28f, 0.36f}, {1.0f, 1.3f, 0.6f}));
   }
   return Done(std::move(body));
 }
 
 engine::Mesh BuildFigureArm() {
   engine::Mesh arm;
-  Add(arm, m::Capsule(0.13f, 0.5f, 8, 2), FigurePart::Shirt, At({0, -0.2f, 0}));
-  Add(arm, m::Capsule(0.11f, 0.42f, 8, 2), FigurePart::Skin, At({0, -0.52f, 0}));
-  Add(arm, m::Sphere(0.13f, 8, 4), FigurePart::Skin, At({0, -0.74f, 0.02f}));
+  Add(arm, m::Capsule(0.13f, 0.5f, 6, 1), FigurePart::Shirt, At({0, -0.2f, 0}));
+  Add(arm, m::Capsule(0.11f, 0.42f, 6, 1), FigurePart::Skin, At({0, -0.52f, 0}));
+  Add(arm, m::Sphere(0.13f, 6, 3), FigurePart::Skin, At({0, -0.74f, 0.02f}));
   return Done(std::move(arm));
 }
 
 engine::Mesh BuildFigureLeg() {
   engine::Mesh leg;
-  Add(leg, m::Capsule(0.17f, 1.0f, 8, 2), FigurePart::Trousers, At({0, -0.46f, 0}));
+  Add(leg, m::Capsule(0.17f, 1.0f, 6, 1), FigurePart::Trousers, At({0, -0.46f, 0}));
   // The shoe stands a little forward of the leg, flat on the ground at y = -hip.
   Add(leg, m::RoundedBox({0.3f, 0.16f, 0.46f}, 0.06f, 1), FigurePart::Shoes, At({0, -kFigureHip.y + 0.08f, 0.08f}));
   return Done(std::move(leg));
@@ -71,8 +71,8 @@ engine::Mesh BuildFigureLeg() {
 
 engine::Mesh BuildFigureCap() {
   engine::Mesh cap;
-  Add(cap, m::Sphere(0.45f, 14, 8), FigurePart::Cap, At({0, 2.42f, -0.06f}, {1.0f, 0.72f, 1.0f}));
-  Add(cap, m::Cylinder(0.3f, 0.05f, 12), FigurePart::Cap, At({0, 2.46f, 0.34f}, {1.0f, 1.0f, 0.9f}));
+  Add(cap, m::Sphere(0.45f, 8, 5), FigurePart::Cap, At({0, 2.42f, -0.06f}, {1.0f, 0.72f, 1.0f}));
+  Add(cap, m::Cylinder(0.3f, 0.05f, 8), FigurePart::Cap, At({0, 2.46f, 0.34f}, {1.0f, 1.0f, 0.9f}));
   Add(cap, m::Sphere(0.07f, 6, 4), FigurePart::Belt, At({0, 2.75f, -0.06f}));
   return Done(std::move(cap));
 }

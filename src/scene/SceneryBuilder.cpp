@@ -56,8 +56,8 @@ struct Builder {
   // --- props, standing at p on the ground, s their size factor ---
   void RoundTree(const vec3& p, float s, const vec4& crown) {
     lit->Append(m::Cylinder(0.5f * s, 3.0f * s, 8, C(0.50f, 0.34f, 0.22f)), At(p + vec3(0, 1.5f * s, 0)));
-    lit->Append(m::Sphere(2.4f * s, 10, 6, crown), At(p + vec3(0, 4.6f * s, 0)));
-    lit->Append(m::Sphere(1.6f * s, 8, 5, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
+    lit->Append(m::Sphere(2.4f * s, 8, 5, crown), At(p + vec3(0, 4.6f * s, 0)));
+    lit->Append(m::Sphere(1.6f * s, 7, 4, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
   }
   void Pine(const vec3& p, float s, const vec4& needles, bool snowy) {
     lit->Append(m::Cylinder(0.45f * s, 2.0f * s, 6, C(0.45f, 0.30f, 0.20f)), At(p + vec3(0, 1.0f * s, 0)));
