@@ -1,4 +1,4 @@
-// Building one camera's frame (culling, sorting, trail and particle vertices) for a
+// Building one camera's frame (culling, sorting, batching, trail and particle vertices) for a
 // station-sized scene of about 500 drawn things; heap allocations are counted and must
 // stay at zero once the frame's arrays have grown.
 #include <benchmark/benchmark.h>
@@ -103,7 +103,12 @@ void BM_BuildFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(
       static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
-  state.counters["drawn"] = static_cast<double>(frame.opaque.size() + frame.blended.size());
+  size_t dynamic = 0;
+  for (const auto* items : {&frame.opaque, &frame.blended}) {
+    for (const DrawItem& item : *items) dynamic += item.mesh == nullptr;
+  }
+  state.counters["drawn"] = static_cast<double>(frame.instances.size() + dynamic);
+  state.counters["draws"] = static_cast<double>(frame.opaque.size() + frame.blended.size());
   state.counters["culled"] = frame.culled;
   state.counters["dynamic_vertices"] = static_cast<double>(frame.dynamicVertices.size());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +61,26 @@ void PrintFrameTimes(std::vector<double>& ms) {
   std::fflush(stdout);
 }
 
+// The median of what the frames drew: draw calls of the 3D picture (a batch of instances
+// counting once) and of the UI, and the 3D picture's triangles.
+struct DrawnCounts {
+  std::vector<uint64_t> sceneDraws, triangles, uiDraws;
+};
+
+uint64_t Median(std::vector<uint64_t>& v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+void PrintDrawnCounts(DrawnCounts& c) {
+  if (c.sceneDraws.empty()) return;
+  const auto n = [](uint64_t v) { return static_cast<unsigned long long>(v); };
+  std::printf("per frame median: 3D draw calls %llu, triangles %llu; UI draw calls %llu\n", n(Median(c.sceneDraws)),
+              n(Median(c.triangles)), n(Median(c.uiDraws)));
+  std::fflush(stdout);
+}
+
 // When the program started, for the start-up time.
 std::chrono::steady_clock::time_point g_programStart;
 
@@ -92,6 +114,8 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   bool shotTaken = false;
   std::vector<double> frameMs;
   frameMs.reserve(static_cast<size_t>(options.benchFrames));
+  DrawnCounts drawn;
+  for (auto* v : {&drawn.sceneDraws, &drawn.triangles, &drawn.uiDraws}) v->reserve(static_cast<size_t>(options.benchFrames));
   auto last = std::chrono::steady_clock::now();
   while (game.Frame()) {
     const auto now = std::chrono::steady_clock::now();
@@ -107,11 +131,15 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
     // The first frame in play still carries the start-up; it is no steady frame.
     if (options.benchFrames > 0 && playing && framesInMain > 0) {
       frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+      drawn.sceneDraws.push_back(backend.renderer().drawCalls());
+      drawn.triangles.push_back(backend.renderer().triangles());
+      drawn.uiDraws.push_back(backend.uiPass().drawCalls());
     }
     last = now;
     if (playing) ++framesInMain;
     if (options.benchFrames > 0 && static_cast<int>(frameMs.size()) >= options.benchFrames) {
       PrintFrameTimes(frameMs);
+      PrintDrawnCounts(drawn);
       std::printf("start-up: first frame drawn after %.0f ms, first frame of play after %.0f ms; peak resident memory %ld MB\n",
                   firstDrawnMs, firstPlayMs, PeakResidentKb() / 1024);
       std::fflush(stdout);

@@ -4,9 +4,11 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "window/PngImage.h"
 
@@ -30,6 +32,22 @@ TEST(ProgramScreenshot, TheGameReachesMainAndSavesAPicture) {
   int marked = 0;
   for (int x = 0; x < image.width; ++x) marked += !Near(image.At(x, image.height / 2), corner, 2);
   EXPECT_GT(marked, 0) << "a flat picture: nothing drawn across the middle";
+}
+
+TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
+  lapyard::test::TempDir profile;
+  const auto run = lapyard::testing::RunProgram("--profile " + profile.Path().string() + " --bench-frames 20", lapyard::testing::Stderr::Dropped);
+  ASSERT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("frames 20: frame time median "), std::string::npos) << run.out;
+  unsigned long long draws = 0, triangles = 0, ui = 0;
+  const size_t at = run.out.find("per frame median: ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "per frame median: 3D draw calls %llu, triangles %llu; UI draw calls %llu", &draws,
+                        &triangles, &ui), 3) << run.out;
+  // The station in view: many things, each of at least a triangle, and the UI over them.
+  EXPECT_GT(draws, 10u);
+  EXPECT_GT(triangles, draws * 10);
+  EXPECT_GT(ui, 0u);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/Glow.h"
 #include "engine/render/mesh/MeshBuilder.h"
@@ -28,6 +30,7 @@ bool Bluish(const Rgb& c) { return c[2] > c[0] + 60 && c[2] > c[1] + 60; }
 bool Greenish(const Rgb& c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
 bool Magenta(const Rgb& c) { return c[0] > 220 && c[1] < 40 && c[2] > 220; }
 bool White(const Rgb& c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+bool Orange(const Rgb& c) { return c[0] > c[1] + 40 && c[1] > c[2] + 40; }
 
 class SceneRenderTest : public WindowTest {
  protected:
@@ -227,6 +230,93 @@ TEST_F(SceneRenderTest, ARayFromAPixelHitsTheBoxDrawnThere) {
     const bool any = Physics::Raycast(scene.camera->ScreenPointToRay(screen), 300.0f, kAllLayers, hit);
     EXPECT_EQ(any ? hit.gameObject : nullptr, c.expected) << "at pixel " << p.x << "," << p.y;
   }
+}
+
+TEST_F(SceneRenderTest, ManyObjectsOfOneMeshEachShowWhereTheCameraProjectsThem) {
+  const auto box = std::make_shared<Mesh>(meshes::Box(glm::vec3(0.5f), {1.0f, 0.55f, 0.0f, 1.0f}));
+  const auto paint = std::make_shared<Material>();
+  std::vector<GameObject*> boxes;
+  for (float z : {4.5f, 6.0f, 7.5f}) {
+    for (float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+      GameObject* o = GameObject::Create("Box", scene.root);
+      o->SetLocalPosition({x, 0.25f, z});
+      auto* r = o->AddComponent<MeshRenderer>();
+      r->SetMesh(box);
+      r->SetSharedMaterial(paint);
+      boxes.push_back(o);
+    }
+  }
+  const PngImage image = Shoot("grid");
+  const uint64_t drawsWithAll = backend.renderer().drawCalls();
+  for (const GameObject* o : boxes) {
+    const glm::vec3 at = o->LocalPosition();
+    EXPECT_TRUE(Orange(At(image, at + glm::vec3(0.0f, 0.25f, 0.0f)))) << "no box on top at " << at.x << "," << at.z;
+    EXPECT_TRUE(Greenish(At(image, at + glm::vec3(0.5f, -0.25f, 0.0f)))) << "ground beside " << at.x << "," << at.z;
+  }
+  for (size_t i = 1; i < boxes.size(); ++i) boxes[i]->SetActive(false);
+  Shoot("one");
+  EXPECT_EQ(backend.renderer().drawCalls(), drawsWithAll) << "twelve boxes of one mesh and material take one draw, as one does";
+}
+
+TEST_F(SceneRenderTest, AStretchedObjectAmongOthersIsLitAsTheSameShapeBuiltToSize) {
+  const auto ball = std::make_shared<Mesh>(meshes::Sphere(0.5f, 32, 16));
+  const auto paint = std::make_shared<Material>();
+  const auto place = [&](const char* name, std::shared_ptr<const Mesh> mesh, glm::vec3 at) {
+    GameObject* o = GameObject::Create(name, scene.root);
+    o->SetLocalPosition(at);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->SetMesh(std::move(mesh));
+    r->SetSharedMaterial(paint);
+    return o;
+  };
+  // Others of the same mesh and material nearer and further, so that the stretched one
+  // is neither the first nor the last instance of its draw.
+  std::vector<GameObject*> balls;
+  for (const glm::vec3& at : {glm::vec3(-2.6f, 0.5f, 8.0f), glm::vec3(2.6f, 0.5f, 8.0f), glm::vec3(-2.6f, 0.5f, 3.0f),
+                              glm::vec3(2.6f, 0.5f, 3.0f)}) {
+    balls.push_back(place("Ball", ball, at));
+  }
+  balls[1]->SetLocalScale({0.6f, 1.4f, 0.8f});
+  const glm::vec3 centre{0.0f, 1.2f, 5.5f}, stretch{3.0f, 1.0f, 1.5f};
+  const float yaw = 25.0f;
+  GameObject* stretched = place("Stretched", ball, centre);
+  stretched->SetLocalEulerAngles({0.0f, yaw, 0.0f});
+  stretched->SetLocalScale(stretch);
+  balls.push_back(stretched);
+
+  // The same shape with the turn and the stretch built into its vertices and normals.
+  const glm::mat3 turn = glm::mat3(glm::rotate(glm::mat4(1.0f), glm::radians(yaw), glm::vec3(0, 1, 0)));
+  Mesh built = *ball;
+  for (Vertex& v : built.vertices) {
+    v.position = turn * (stretch * v.position);
+    v.normal = glm::normalize(turn * (v.normal / stretch));
+  }
+  built.Commit();
+  GameObject* reference = place("Built", std::make_shared<Mesh>(std::move(built)), centre);
+
+  reference->SetActive(false);
+  const PngImage among = Shoot("among");
+  for (GameObject* o : balls) o->SetActive(false);
+  reference->SetActive(true);
+  const PngImage alone = Shoot("alone");
+
+  // Points of the surface turned to the camera, away from its outline.
+  const glm::vec3 eye = scene.camera->gameObject().WorldPosition();
+  int compared = 0;
+  for (int ring = 1; ring < 8; ++ring) {
+    for (int step = 0; step < 16; ++step) {
+      const float polar = glm::radians(22.5f * static_cast<float>(ring)), around = glm::radians(22.5f * static_cast<float>(step));
+      const glm::vec3 u{std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around)};
+      const glm::vec3 point = centre + turn * (stretch * (0.5f * u));
+      const glm::vec3 normal = glm::normalize(turn * (u / stretch));
+      if (glm::dot(normal, glm::normalize(eye - point)) < 0.4f) continue;
+      ++compared;
+      const Rgb a = At(among, point), b = At(alone, point);
+      EXPECT_TRUE(Near(a, b, 6)) << "at ring " << ring << " step " << step << ": " << a[0] << "," << a[1] << "," << a[2]
+                                 << " against " << b[0] << "," << b[1] << "," << b[2];
+    }
+  }
+  EXPECT_GT(compared, 20);
 }
 
 TEST_F(SceneRenderTest, WithoutALiveCameraTheStateNameIsBack) {

@@ -3,51 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/render/Glow.h"
 #include "engine/render/ParticleSystem.h"
+#include "support/AllocationCounter.h"
 #include "window/TestScene.h"
 #include "window/WindowFixture.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Every plain form is replaced, so that whatever a library allocates with one form it
-// frees with the matching one.
-static void* CountedAlloc(std::size_t size) noexcept {
-  ++g_allocations;
-  return std::malloc(size ? size : 1);
-}
-
-// Once inlined, the compiler sees malloc's memory reach free through delete and takes it for
-// a mismatch; it is the pairing this file sets up on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace engine::test {
 namespace {
 
+using lapyard::test::Allocations;
 using SteadyFrameTest = WindowTest;
 
 TEST_F(SteadyFrameTest, FramesAfterTheFirstAllocateNothing) {
@@ -57,7 +22,7 @@ TEST_F(SteadyFrameTest, FramesAfterTheFirstAllocateNothing) {
   pointer.reserve(64);
   backend.Render(view);  // the first frame sets the title and lays the text out
 
-  const long before = g_allocations.load();
+  const long before = Allocations();
   for (int i = 0; i < 50; ++i) {
     app.clear();
     pointer.clear();
@@ -66,14 +31,14 @@ TEST_F(SteadyFrameTest, FramesAfterTheFirstAllocateNothing) {
     view.clearColour[0] = static_cast<float>(i) / 50.0f;
     backend.Render(view);
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(Allocations() - before, 0);
 
   // A new state may allocate once, and then no more.
   view.stateName = "Loading";
   backend.Render(view);
-  const long afterChange = g_allocations.load();
+  const long afterChange = Allocations();
   for (int i = 0; i < 10; ++i) backend.Render(view);
-  EXPECT_EQ(g_allocations.load() - afterChange, 0);
+  EXPECT_EQ(Allocations() - afterChange, 0);
 }
 
 TEST_F(SteadyFrameTest, DrawingAMovingSceneAllocatesNothingOnceWarm) {
@@ -95,9 +60,9 @@ TEST_F(SteadyFrameTest, DrawingAMovingSceneAllocatesNothingOnceWarm) {
   };
   // The first frames upload the meshes and textures and grow the frame's arrays.
   for (int i = 0; i < 90; ++i) frame(i);
-  const long before = g_allocations.load();
+  const long before = Allocations();
   for (int i = 90; i < 150; ++i) frame(i);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(Allocations() - before, 0);
 }
 
 }  // namespace

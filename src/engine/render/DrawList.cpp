@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/Glow.h"
@@ -32,17 +33,20 @@ struct Builder {
       ++frame.culled;
       return;
     }
-    DrawItem item;
-    item.mesh = mesh;
-    item.material = &material;
-    item.model = model;
-    item.firstVertex = first;
-    item.vertexCount = count;
-    item.strip = strip;
-    item.depth = glm::dot(worldBounds.Centre() - eye, forward);
-    if (!std::isfinite(item.depth)) item.depth = 0.0f;  // the sort needs a real order
-    item.order = n;
-    (material.blended() ? frame.blended : frame.opaque).push_back(item);
+    SeenObject seen;
+    seen.mesh = mesh;
+    seen.material = &material;
+    if (mesh) {
+      seen.model = static_cast<uint32_t>(frame.seenModels.size());
+      frame.seenModels.push_back(model);
+    }
+    seen.firstVertex = first;
+    seen.vertexCount = count;
+    seen.strip = strip;
+    seen.depth = glm::dot(worldBounds.Centre() - eye, forward);
+    if (!std::isfinite(seen.depth)) seen.depth = 0.0f;  // the sort needs a real order
+    seen.order = n;
+    (material.blended() ? frame.seenBlended : frame.seenOpaque).push_back(seen);
   }
 
   // Trails and particles are made right here for this camera; what the frustum drops
@@ -58,6 +62,34 @@ struct Builder {
     if (frame.culled != culledBefore) frame.dynamicVertices.resize(start);
   }
 };
+
+// Runs of equal neighbours in `seen` become one draw each; dynamic vertices never join
+// another draw.
+void Batch(const std::vector<SeenObject>& seen, RenderFrame& frame, std::vector<DrawItem>& out) {
+  for (size_t i = 0; i < seen.size();) {
+    const SeenObject& first = seen[i];
+    DrawItem item;
+    item.mesh = first.mesh;
+    item.material = first.material;
+    item.firstVertex = first.firstVertex;
+    item.vertexCount = first.vertexCount;
+    item.strip = first.strip;
+    item.depth = first.depth;
+    item.order = first.order;
+    size_t end = i + 1;
+    if (first.mesh) {
+      while (end < seen.size() && seen[end].mesh == first.mesh && seen[end].material == first.material) ++end;
+      item.instanceFirst = static_cast<uint32_t>(frame.instances.size());
+      item.instanceCount = static_cast<uint32_t>(end - i);
+      for (size_t k = i; k < end; ++k) {
+        const glm::mat4& model = frame.seenModels[seen[k].model];
+        frame.instances.push_back({model, glm::transpose(glm::inverse(glm::mat3(model)))});
+      }
+    }
+    out.push_back(item);
+    i = end;
+  }
+}
 
 }  // namespace
 
@@ -104,7 +136,11 @@ void BuildFrame(const Camera& camera, const RenderWorld& world, RenderFrame& fra
   frame.clearColour = camera.clearColour;
   frame.opaque.clear();
   frame.blended.clear();
+  frame.instances.clear();
   frame.dynamicVertices.clear();
+  frame.seenOpaque.clear();
+  frame.seenBlended.clear();
+  frame.seenModels.clear();
   frame.culled = 0;
 
   frame.light = FrameLight{};
@@ -169,14 +205,23 @@ void BuildFrame(const Camera& camera, const RenderWorld& world, RenderFrame& fra
     b.AddDynamic(material, false, [&](std::vector<Vertex>& out, Aabb& bounds) { return p->BuildVertices(right, up, out, bounds); });
   }
 
-  // Near opaque things first, so the depth test spares the pixels behind them; blended
-  // things far first, so each blends over what lies behind it.
+  // Opaque things of one mesh and material go together, nearest first; the batches then
+  // go near first too, so the depth test spares the pixels behind them.
+  std::sort(frame.seenOpaque.begin(), frame.seenOpaque.end(), [](const SeenObject& a, const SeenObject& b) {
+    if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+    if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+  });
+  Batch(frame.seenOpaque, frame, frame.opaque);
   std::sort(frame.opaque.begin(), frame.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
   });
-  std::sort(frame.blended.begin(), frame.blended.end(), [](const DrawItem& a, const DrawItem& b) {
+  // Blended things far first, so each blends over what lies behind it; only neighbours
+  // in that order may share a draw.
+  std::sort(frame.seenBlended.begin(), frame.seenBlended.end(), [](const SeenObject& a, const SeenObject& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
   });
+  Batch(frame.seenBlended, frame, frame.blended);
 }
 
 }  // namespace engine

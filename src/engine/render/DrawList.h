@@ -4,6 +4,11 @@
 // vertices of the trails and particles made for this camera. The GL side only executes
 // it. A frame object is reused from frame to frame, so building it does not allocate
 // once its arrays have grown to the scene's size.
+//
+// A draw costs far more than the triangles it adds for a small mesh, so objects sharing
+// a mesh and a material go as one draw of many instances: every opaque one of them
+// together (their nearest first), blended ones only where they follow each other in the
+// back-to-front order, which must hold for what shows through them.
 
 #include <cstdint>
 #include <vector>
@@ -19,14 +24,34 @@ namespace engine {
 
 class RenderWorld;
 
+// Where one object of a batch stands. The normal matrix (the inverse transpose) is worked
+// out here, once, since scales are not always uniform.
+struct Instance {
+  glm::mat4 model{1.0f};
+  glm::mat3 normal{1.0f};
+};
+
 struct DrawItem {
   const Mesh* mesh = nullptr;  // null: vertices [firstVertex, +vertexCount) of the frame's dynamic ones
   const Material* material = nullptr;
-  glm::mat4 model{1.0f};
+  // A mesh's objects: [instanceFirst, +instanceCount) of the frame's instances, nearest
+  // first. Dynamic vertices are in world space and have none.
+  uint32_t instanceFirst = 0, instanceCount = 0;
   uint32_t firstVertex = 0, vertexCount = 0;
   bool strip = false;   // dynamic vertices as a triangle strip rather than triangles
-  float depth = 0.0f;   // of the bounds' centre along the camera's view axis
+  float depth = 0.0f;   // of the bounds' centre along the camera's view axis (the nearest instance's)
   uint32_t order = 0;   // keeps ties in a fixed order
+};
+
+// One object that passed the culling, before it joins a batch.
+struct SeenObject {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  uint32_t model = 0;  // index into RenderFrame::seenModels
+  uint32_t firstVertex = 0, vertexCount = 0;
+  bool strip = false;
+  float depth = 0.0f;
+  uint32_t order = 0;
 };
 
 struct FrameLight {
@@ -42,7 +67,12 @@ struct RenderFrame {
   glm::vec3 clearColour{0.0f};
   FrameLight light;
   std::vector<DrawItem> opaque, blended;
+  std::vector<Instance> instances;
   std::vector<Vertex> dynamicVertices;
+
+  // Working arrays of the build, kept so that it does not allocate from frame to frame.
+  std::vector<SeenObject> seenOpaque, seenBlended;
+  std::vector<glm::mat4> seenModels;
 
   bool glow = false;
   float glowStrength = 0.0f, glowThreshold = 1.0f, glowRadius = 1.0f;

@@ -1,4 +1,5 @@
-// What a camera's frame holds: which objects, in which order, and what culling drops.
+// What a camera's frame holds: which objects, in which order, which go as one draw, and
+// what culling drops.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -47,11 +49,16 @@ class FrameDrawListTest : public ::testing::Test {
     r->SetSharedMaterial(std::move(material));
     return r;
   }
+  // The objects in the order they are drawn: draw by draw, each draw's instances in turn.
   std::vector<std::string> Names(const std::vector<DrawItem>& items) {
     std::vector<std::string> names;
     for (const DrawItem& item : items) {
-      for (const MeshRenderer* r : RenderWorld::Get().renderers()) {
-        if (r->mesh().get() == item.mesh && r->gameObject().WorldMatrix() == item.model) names.push_back(r->gameObject().name());
+      for (uint32_t i = item.instanceFirst; i < item.instanceFirst + item.instanceCount; ++i) {
+        for (const MeshRenderer* r : RenderWorld::Get().renderers()) {
+          if (r->mesh().get() == item.mesh && r->gameObject().WorldMatrix() == frame.instances.at(i).model) {
+            names.push_back(r->gameObject().name());
+          }
+        }
       }
     }
     return names;
@@ -61,9 +68,17 @@ class FrameDrawListTest : public ::testing::Test {
     return frame;
   }
 
+  // The objects of each draw, in the order they are drawn.
+  std::vector<std::vector<std::string>> Draws(const std::vector<DrawItem>& items) {
+    std::vector<std::vector<std::string>> draws;
+    for (const DrawItem& item : items) draws.push_back(Names(std::vector<DrawItem>{item}));
+    return draws;
+  }
+
   GameObject* root = GameObject::Create("root");
   Camera* camera = nullptr;
   std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(meshes::Box(glm::vec3(1.0f)));
+  std::shared_ptr<const Mesh> ball = std::make_shared<Mesh>(meshes::Sphere(0.5f, 8, 4));
   std::shared_ptr<Material> opaque, glass;
   RenderFrame frame;
 };
@@ -210,16 +225,138 @@ TEST_F(FrameDrawListTest, LightGlowAndFacingTextComeFromTheScene) {
   text->SetText("42");
   Build();
   ASSERT_EQ(frame.blended.size(), 1u);
-  EXPECT_EQ(frame.blended[0].model, sign->WorldMatrix()) << "turned as its object is";
+  EXPECT_EQ(frame.instances.at(frame.blended[0].instanceFirst).model, sign->WorldMatrix()) << "turned as its object is";
   text->faceCamera = true;
   camera->gameObject().SetLocalEulerAngles({0, 200, 0});
   Build();
   ASSERT_EQ(frame.blended.size(), 1u);
-  const glm::mat4& m = frame.blended[0].model;
+  const glm::mat4& m = frame.instances.at(frame.blended[0].instanceFirst).model;
   const glm::vec3 facing = -glm::normalize(glm::vec3(m[2]));  // text faces its -Z
   EXPECT_NEAR(glm::dot(facing, -camera->Forward()), 1.0f, 1e-5f) << "its front turned to the camera";
   EXPECT_NEAR(glm::length(glm::vec3(m[0])), 2.0f, 1e-5f) << "its scale kept";
   EXPECT_EQ(glm::vec3(m[3]), glm::vec3(0, 0, -10));
+}
+
+TEST_F(FrameDrawListTest, ObjectsSharingMeshAndMaterialGoAsOneDraw) {
+  const auto paint = std::make_shared<Material>();
+  const auto tint = std::make_shared<Material>();
+  tint->transparent = true;
+  using DrawNames = std::vector<std::vector<std::string>>;
+  struct Object {
+    const char* name;
+    glm::vec3 at;
+    bool round;  // the ball instead of the cube
+    std::shared_ptr<Material> material;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Object> objects;
+    DrawNames opaque, blended;
+    uint32_t culled;
+  };
+  const Case cases[] = {
+      {"one mesh and material: one draw, nearest first",
+       {{"a20", {0, 0, -20}, false, opaque}, {"a5", {1, 0, -5}, false, opaque}, {"a10", {-1, 0, -10}, false, opaque}},
+       {{"a5", "a10", "a20"}}, {}, 0},
+      {"another material or mesh is a draw of its own, the draws near first",
+       {{"a10", {0, 0, -10}, false, opaque}, {"paint5", {1, 0, -5}, false, paint}, {"ball7", {-1, 0, -7}, true, opaque},
+        {"a20", {0, 1, -20}, false, opaque}},
+       {{"paint5"}, {"ball7"}, {"a10", "a20"}}, {}, 0},
+      {"what the camera cannot see leaves its draw",
+       {{"a10", {0, 0, -10}, false, opaque}, {"behind", {0, 0, 10}, false, opaque},
+        {"far left", {-8, 0, -10}, false, opaque}, {"a12", {1, 0, -12}, false, opaque}},
+       {{"a10", "a12"}}, {}, 2},
+      {"blended: only neighbours in the far-first order share a draw",
+       {{"g30", {0, 0, -30}, false, glass}, {"g20", {1, 0, -20}, false, glass}, {"t15", {0, 1, -15}, false, tint},
+        {"g10", {-1, 0, -10}, false, glass}, {"ball5", {0, 0, -5}, true, glass}, {"ballB4", {1, 0, -4}, true, glass}},
+       {}, {{"g30", "g20"}, {"t15"}, {"g10"}, {"ball5", "ballB4"}}, 0},
+  };
+  for (const Case& c : cases) {
+    GameObject* group = GameObject::Create(c.name, root);
+    for (const Object& o : c.objects) {
+      GameObject* g = GameObject::Create(o.name, group);
+      g->SetLocalPosition(o.at);
+      auto* r = g->AddComponent<MeshRenderer>();
+      r->SetMesh(o.round ? ball : cube);
+      r->SetSharedMaterial(o.material);
+    }
+    Build();
+    EXPECT_EQ(Draws(frame.opaque), c.opaque) << c.name;
+    EXPECT_EQ(Draws(frame.blended), c.blended) << c.name;
+    EXPECT_EQ(frame.culled, c.culled) << c.name;
+    size_t instances = 0;
+    for (const auto* items : {&frame.opaque, &frame.blended}) {
+      for (const DrawItem& item : *items) instances += item.instanceCount;
+    }
+    EXPECT_EQ(instances, frame.instances.size()) << c.name << ": every instance belongs to exactly one draw";
+    GameObject::Destroy(group);
+    Scene::Get().EndFrame();
+  }
+}
+
+TEST_F(FrameDrawListTest, EachInstanceCarriesTheNormalMatrixOfItsOwnScale) {
+  MeshRenderer* plain = Cube("plain", {0, 0, -10}, opaque);
+  MeshRenderer* squashed = Cube("squashed", {2, 0, -12}, opaque);
+  squashed->gameObject().SetLocalEulerAngles({0, 30, 20});
+  squashed->gameObject().SetLocalScale({3, 0.5f, 1});
+  Build();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  ASSERT_EQ(frame.instances.size(), 2u);
+  for (const MeshRenderer* r : {plain, squashed}) {
+    const glm::mat4& model = r->gameObject().WorldMatrix();
+    const auto it = std::find_if(frame.instances.begin(), frame.instances.end(), [&](const Instance& i) { return i.model == model; });
+    ASSERT_NE(it, frame.instances.end()) << r->gameObject().name();
+    // The inverse transpose: normals stay at right angles to the scaled surface.
+    const glm::mat3 product = glm::transpose(it->normal) * glm::mat3(model);
+    for (int col = 0; col < 3; ++col) {
+      for (int row = 0; row < 3; ++row) EXPECT_NEAR(product[col][row], col == row ? 1.0f : 0.0f, 1e-5f) << r->gameObject().name();
+    }
+  }
+}
+
+TEST_F(FrameDrawListTest, TrailsAndParticlesStaySingleDraws) {
+  for (int i = 0; i < 2; ++i) {
+    GameObject* fx = GameObject::Create("fx", root);
+    fx->SetLocalPosition({static_cast<float>(i), 0, -10.0f - static_cast<float>(i)});
+    fx->AddComponent<ParticleSystem>()->Emit(2);
+  }
+  Build();
+  ASSERT_EQ(frame.blended.size(), 2u) << "same material, neighbours, but vertices of their own";
+  for (const DrawItem& item : frame.blended) {
+    EXPECT_EQ(item.instanceCount, 0u);
+    EXPECT_EQ(item.vertexCount, 2u * 6u);
+  }
+  EXPECT_TRUE(frame.instances.empty());
+}
+
+TEST_F(FrameDrawListTest, BuildingAMovingFrameAllocatesNothingOnceWarm) {
+  std::vector<GameObject*> movers;
+  for (int i = 0; i < 60; ++i) {
+    MeshRenderer* r = Cube("c", {static_cast<float>(i % 10) - 5.0f, 0, -5.0f - static_cast<float>(i / 10)},
+                           i % 3 ? opaque : glass);
+    if (i % 4 == 0) r->SetMesh(ball);
+    movers.push_back(&r->gameObject());
+  }
+  GameObject* fx = GameObject::Create("fx", root);
+  fx->SetLocalPosition({0, 1, -8});
+  auto* sparks = fx->AddComponent<ParticleSystem>();
+  sparks->loop = true;
+  sparks->rate = 30.0f;
+  // Objects pass in and out of view and change places, so the batches change size.
+  const auto step = [&](int f) {
+    for (size_t i = 0; i < movers.size(); ++i) {
+      const float a = static_cast<float>(f) * 0.05f + static_cast<float>(i);
+      movers[i]->SetLocalPosition({12.0f * std::cos(a), 0, -10.0f + 12.0f * std::sin(a)});
+    }
+    RenderWorld::Get().Simulate(1.0f / 60.0f);
+    Build();
+  };
+  int f = 0;
+  for (; f < 200; ++f) step(f);
+  const long before = lapyard::test::Allocations();
+  for (; f < 300; ++f) step(f);
+  EXPECT_EQ(lapyard::test::Allocations() - before, 0);
+  EXPECT_LT(frame.opaque.size() + frame.blended.size(), frame.instances.size()) << "the frame batched something";
 }
 
 }  // namespace

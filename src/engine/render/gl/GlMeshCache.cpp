@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 namespace {
 
@@ -28,6 +30,43 @@ void SetVertexLayout() {
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
 }
 
+namespace {
+constexpr GLuint kModelLocation = 4, kNormalLocation = 8;  // as the surface shader declares them
+}  // namespace
+
+void EnableInstanceLayout() {
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(kModelLocation + i);
+    glVertexAttribDivisor(kModelLocation + i, 1);
+  }
+  for (GLuint i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(kNormalLocation + i);
+    glVertexAttribDivisor(kNormalLocation + i, 1);
+  }
+}
+
+void PointInstanceLayout(size_t firstInstance) {
+  constexpr GLsizei stride = sizeof(Instance);
+  const size_t base = firstInstance * sizeof(Instance);
+  for (GLuint i = 0; i < 4; ++i) {
+    const size_t at = base + offsetof(Instance, model) + i * sizeof(glm::vec4);
+    glVertexAttribPointer(kModelLocation + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+  }
+  for (GLuint i = 0; i < 3; ++i) {
+    const size_t at = base + offsetof(Instance, normal) + i * sizeof(glm::vec3);
+    glVertexAttribPointer(kNormalLocation + i, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+  }
+}
+
+void SetIdentityInstance() {
+  for (GLuint i = 0; i < 4; ++i) {
+    glVertexAttrib4f(kModelLocation + i, i == 0 ? 1.0f : 0.0f, i == 1 ? 1.0f : 0.0f, i == 2 ? 1.0f : 0.0f, i == 3 ? 1.0f : 0.0f);
+  }
+  for (GLuint i = 0; i < 3; ++i) {
+    glVertexAttrib3f(kNormalLocation + i, i == 0 ? 1.0f : 0.0f, i == 1 ? 1.0f : 0.0f, i == 2 ? 1.0f : 0.0f);
+  }
+}
+
 const GpuMesh& GlMeshCache::Get(const Mesh& mesh, uint64_t frame) {
   GpuMesh& g = meshes_[mesh.id()];
   g.lastUsed = frame;
@@ -39,6 +78,7 @@ const GpuMesh& GlMeshCache::Get(const Mesh& mesh, uint64_t frame) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     SetVertexLayout();
+    EnableInstanceLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   } else {
     glBindVertexArray(g.vao);

@@ -20,6 +20,14 @@ struct GpuMesh {
 
 // The vertex layout of Vertex on the currently bound vertex array and buffer.
 void SetVertexLayout();
+// The per-instance attributes (an Instance each) on the currently bound vertex array:
+// switched on once, then pointed at a batch's first instance in the currently bound
+// buffer before each draw, as GL 3.3 has no base instance.
+void EnableInstanceLayout();
+void PointInstanceLayout(size_t firstInstance);
+// What the surface shader reads when the bound vertex array has no per-instance
+// attributes: no transform.
+void SetIdentityInstance();
 
 class GlMeshCache {
  public:

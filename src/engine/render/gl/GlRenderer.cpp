@@ -12,6 +12,16 @@ namespace {
 // Meshes not drawn for this many pictures leave the GPU (a few seconds at 60 a second).
 constexpr uint64_t kUnusedFrames = 600;
 
+// A camera's whole array goes up at once; the storage is orphaned first, so nothing waits
+// on the draws of an earlier camera that still read the old contents.
+void Stream(unsigned buffer, size_t& capacity, const void* data, size_t bytes) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  if (!bytes) return;
+  if (bytes > capacity) capacity = bytes + bytes / 2;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 }  // namespace
 
 bool GlRenderer::Init() {
@@ -23,9 +33,7 @@ bool GlRenderer::Init() {
     Destroy();
     return false;
   }
-  u_.model = surface_.Uniform("uModel");
   u_.viewProjection = surface_.Uniform("uViewProjection");
-  u_.normalMatrix = surface_.Uniform("uNormalMatrix");
   u_.colour = surface_.Uniform("uColour");
   u_.emissive = surface_.Uniform("uEmissive");
   u_.lit = surface_.Uniform("uLit");
@@ -48,6 +56,7 @@ bool GlRenderer::Init() {
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
   SetVertexLayout();
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &emptyVao_);
   ready_ = true;
   return true;
@@ -59,10 +68,11 @@ void GlRenderer::Destroy() {
   scene_.Destroy();
   glowTargets_.Destroy();
   if (dynamicVbo_) glDeleteBuffers(1, &dynamicVbo_);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (dynamicVao_) glDeleteVertexArrays(1, &dynamicVao_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-  dynamicVbo_ = dynamicVao_ = emptyVao_ = 0;
-  dynamicCapacity_ = 0;
+  dynamicVbo_ = dynamicVao_ = emptyVao_ = instanceVbo_ = 0;
+  dynamicCapacity_ = instanceCapacity_ = 0;
   surface_.Destroy();
   composite_.Destroy();
   bright_.Destroy();
@@ -74,7 +84,7 @@ bool GlRenderer::BeginScene(int width, int height) {
   if (!ready_ || !scene_.Ensure(width, height, requestedSamples_)) return false;
   ++frame_;
   if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
-  drawCalls_ = 0;
+  drawCalls_ = triangles_ = 0;
   scene_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
   return true;
@@ -92,17 +102,9 @@ void GlRenderer::DrawCamera(const RenderFrame& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  // Every trail and particle of this camera goes up in one buffer; growing it orphans
-  // the old storage, so nothing waits on the draws of an earlier camera.
-  const size_t bytes = frame.dynamicVertices.size() * sizeof(Vertex);
-  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-  if (bytes > dynamicCapacity_) {
-    dynamicCapacity_ = bytes + bytes / 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
-  } else if (bytes) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
-  }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.dynamicVertices.data());
+  // Every trail and particle of this camera goes up in one buffer, every instance in another.
+  Stream(dynamicVbo_, dynamicCapacity_, frame.dynamicVertices.data(), frame.dynamicVertices.size() * sizeof(Vertex));
+  Stream(instanceVbo_, instanceCapacity_, frame.instances.data(), frame.instances.size() * sizeof(Instance));
 
   surface_.Use();
   glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
@@ -111,6 +113,8 @@ void GlRenderer::DrawCamera(const RenderFrame& frame) {
   glUniform3fv(u_.ambient, 1, glm::value_ptr(frame.light.ambient));
   glUniform1i(u_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
+  // The world-space trails and particles have no instance arrays and read this instead.
+  SetIdentityInstance();
   lastMaterial_ = nullptr;
   cull_ = blend_ = -1;
 
@@ -156,29 +160,23 @@ void GlRenderer::UseMaterial(const Material& m, bool dynamic) {
 
 void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
   const auto& items = blended ? frame.blended : frame.opaque;
-  const glm::mat4 identity(1.0f);
-  const glm::mat3 identityNormal(1.0f);
-  bool identitySet = false;
   for (const DrawItem& item : items) {
     UseMaterial(*item.material, item.mesh == nullptr);
     if (item.mesh) {
       const GpuMesh& gpu = meshes_.Get(*item.mesh, frame_);
-      if (gpu.indexCount == 0) continue;
-      glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-      glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-      identitySet = false;
+      if (gpu.indexCount == 0 || item.instanceCount == 0) continue;
       glBindVertexArray(gpu.vao);
-      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+      // The buffer named when pointing is the one the attributes read; the mesh cache may
+      // have bound another while uploading.
+      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+      PointInstanceLayout(item.instanceFirst);
+      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(item.instanceCount));
+      triangles_ += static_cast<uint64_t>(gpu.indexCount / 3) * item.instanceCount;
     } else {
-      if (!identitySet) {
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(identityNormal));
-        identitySet = true;
-      }
       glBindVertexArray(dynamicVao_);
       glDrawArrays(item.strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, static_cast<GLint>(item.firstVertex),
                    static_cast<GLsizei>(item.vertexCount));
+      triangles_ += item.strip ? (item.vertexCount > 2 ? item.vertexCount - 2 : 0) : item.vertexCount / 3;
     }
     ++drawCalls_;
   }

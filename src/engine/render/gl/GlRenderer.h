@@ -46,7 +46,8 @@ class GlRenderer {
   int samples() const { return scene_.samples(); }
   int sceneWidth() const { return scene_.width(); }
   int sceneHeight() const { return scene_.height(); }
-  uint64_t drawCalls() const { return drawCalls_; }  // in the last picture
+  uint64_t drawCalls() const { return drawCalls_; }  // in the last picture, a batch of instances counting once
+  uint64_t triangles() const { return triangles_; }  // drawn in the last picture, every instance's
 
  private:
   int requestedSamples_ = kSamples;
@@ -57,7 +58,7 @@ class GlRenderer {
   bool ready_ = false;
   GlProgram surface_, composite_, bright_, blur_;
   struct {
-    int model, viewProjection, normalMatrix, colour, emissive, lit, lightDirection, lightColour, ambient, texture;
+    int viewProjection, colour, emissive, lit, lightDirection, lightColour, ambient, texture;
   } u_{};
   int compositeScene_ = -1, compositeGlow_ = -1, compositeStrength_ = -1;
   int brightSource_ = -1, brightTexel_ = -1, brightThreshold_ = -1;
@@ -65,6 +66,8 @@ class GlRenderer {
 
   unsigned dynamicVao_ = 0, dynamicVbo_ = 0;
   size_t dynamicCapacity_ = 0;
+  unsigned instanceVbo_ = 0;
+  size_t instanceCapacity_ = 0;
   unsigned emptyVao_ = 0;
 
   GlMeshCache meshes_;
@@ -76,6 +79,7 @@ class GlRenderer {
 
   uint64_t frame_ = 0;
   uint64_t drawCalls_ = 0;
+  uint64_t triangles_ = 0;
   // What the last draw left set, to skip repeating it.
   const Material* lastMaterial_ = nullptr;
   int cull_ = -1;

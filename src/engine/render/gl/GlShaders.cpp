@@ -7,15 +7,15 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;         // per instance, locations 4 to 7
+layout(location = 8) in mat3 aNormalMatrix;  // per instance, locations 8 to 10
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec4 vColour;
 out vec2 vUv;
 void main() {
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
-  vNormal = uNormalMatrix * aNormal;
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+  vNormal = aNormalMatrix * aNormal;
   vColour = aColour;
   vUv = aUv;
 }
