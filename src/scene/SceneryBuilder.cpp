@@ -39,6 +39,48 @@ glm::mat4 At(const vec3& p, float yawDeg = 0.0f, const vec3& scale = vec3(1.0f))
 
 vec4 Shade(const vec4& c, float f) { return {glm::clamp(vec3(c) * f, vec3(0.0f), vec3(1.0f)), c.a}; }
 
+// A face is drawn only when the camera stands in front of its plane. The camera of every
+// world stands somewhere in kCameraRegion, so a face with every corner of the region
+// behind its plane (one turned to the ground, or away from the station's side) is never
+// in a picture; nor is one wholly under the ground.
+bool Unseen(const vec3& a, const vec3& b, const vec3& c) {
+  constexpr float kUnderGround = -1e-3f;
+  if (a.y < kUnderGround && b.y < kUnderGround && c.y < kUnderGround) return true;
+  const vec3 n = glm::cross(b - a, c - a);
+  const float length = glm::length(n);
+  if (!(length > 0.0f)) return false;
+  // Half a unit of room, so rounding never takes a face that shows edge-on.
+  constexpr float kMargin = 0.5f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const vec3 at((corner & 1) ? kCameraRegion.max.x : kCameraRegion.min.x, (corner & 2) ? kCameraRegion.max.y : kCameraRegion.min.y,
+                  (corner & 4) ? kCameraRegion.max.z : kCameraRegion.min.z);
+    if (glm::dot(at - a, n) > -kMargin * length) return false;
+  }
+  return true;
+}
+
+void DropUnseenFaces(engine::Mesh& mesh) {
+  std::vector<uint32_t> remap(mesh.vertices.size(), UINT32_MAX);
+  std::vector<engine::Vertex> vertices;
+  std::vector<uint32_t> indices;
+  vertices.reserve(mesh.vertices.size());
+  indices.reserve(mesh.indices.size());
+  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const uint32_t* tri = &mesh.indices[t];
+    if (Unseen(mesh.vertices[tri[0]].position, mesh.vertices[tri[1]].position, mesh.vertices[tri[2]].position)) continue;
+    for (int k = 0; k < 3; ++k) {
+      uint32_t& to = remap[tri[k]];
+      if (to == UINT32_MAX) {
+        to = static_cast<uint32_t>(vertices.size());
+        vertices.push_back(mesh.vertices[tri[k]]);
+      }
+      indices.push_back(to);
+    }
+  }
+  mesh.vertices = std::move(vertices);
+  mesh.indices = std::move(indices);
+}
+
 struct Builder {
   SceneryMeshes& out;
   const WorldLook& look;
@@ -54,17 +96,23 @@ struct Builder {
   }
 
   // --- props, standing at p on the ground, s their size factor ---
+  // Far from the camera a prop is a few pixels wide and rounder shapes show nothing there.
+  // Trunks, poles and stalks lose the caps that stand on the ground or inside what they
+  // carry; faces turned to the ground go afterwards, for every shape at once.
+  bool far = false;
+  int Detail(int nearCount, int farCount) const { return far ? farCount : nearCount; }
+
   void RoundTree(const vec3& p, float s, const vec4& crown) {
-    lit->Append(m::Cylinder(0.5f * s, 3.0f * s, 8, C(0.50f, 0.34f, 0.22f)), At(p + vec3(0, 1.5f * s, 0)));
-    lit->Append(m::Sphere(2.4f * s, 8, 5, crown), At(p + vec3(0, 4.6f * s, 0)));
-    lit->Append(m::Sphere(1.6f * s, 7, 4, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
+    lit->Append(m::Cylinder(0.5f * s, 3.0f * s, Detail(6, 5), C(0.50f, 0.34f, 0.22f), false), At(p + vec3(0, 1.5f * s, 0)));
+    lit->Append(m::Sphere(2.4f * s, Detail(7, 6), Detail(4, 3), crown), At(p + vec3(0, 4.6f * s, 0)));
+    lit->Append(m::Sphere(1.6f * s, Detail(6, 5), 3, Shade(crown, 1.12f)), At(p + vec3(1.1f * s, 5.8f * s, 0.6f * s)));
   }
   void Pine(const vec3& p, float s, const vec4& needles, bool snowy) {
-    lit->Append(m::Cylinder(0.45f * s, 2.0f * s, 6, C(0.45f, 0.30f, 0.20f)), At(p + vec3(0, 1.0f * s, 0)));
+    lit->Append(m::Cylinder(0.45f * s, 2.0f * s, Detail(6, 5), C(0.45f, 0.30f, 0.20f), false), At(p + vec3(0, 1.0f * s, 0)));
     for (int i = 0; i < 3; ++i) {
       const float k = 1.0f - 0.25f * static_cast<float>(i);
-      lit->Append(Cone(2.6f * s * k, 3.4f * s * k, 8, needles), At(p + vec3(0, (1.6f + 2.0f * i) * s, 0)));
-      if (snowy) lit->Append(Cone(1.1f * s * k, 1.4f * s * k, 8, C(0.97f, 0.98f, 1.0f)), At(p + vec3(0, (1.6f + 2.0f * i) * s + 2.1f * s * k, 0)));
+      lit->Append(Cone(2.6f * s * k, 3.4f * s * k, Detail(8, 6), needles), At(p + vec3(0, (1.6f + 2.0f * i) * s, 0)));
+      if (snowy) lit->Append(Cone(1.1f * s * k, 1.4f * s * k, Detail(8, 6), C(0.97f, 0.98f, 1.0f)), At(p + vec3(0, (1.6f + 2.0f * i) * s + 2.1f * s * k, 0)));
     }
   }
   void House(const vec3& p, float s, float yaw, const vec4& wall, const vec4& roof) {
@@ -79,32 +127,38 @@ struct Builder {
     Box(p + vec3(0, 1.2f * s, 2.55f * s), vec3(1.2f, 2.4f, 0.1f) * s, Shade(roof, 0.7f), yaw);
   }
   void Rock(const vec3& p, float s, const vec4& colour, float yaw) {
-    lit->Append(m::Sphere(1.8f * s, 7, 4, colour), At(p + vec3(0, 0.6f * s, 0), yaw, vec3(1.3f, 0.7f, 1.0f)));
+    lit->Append(m::Sphere(1.8f * s, Detail(7, 6), Detail(4, 3), colour), At(p + vec3(0, 0.6f * s, 0), yaw, vec3(1.3f, 0.7f, 1.0f)));
   }
   void Cactus(const vec3& p, float s) {
     const vec4 green = C(0.36f, 0.62f, 0.32f);
-    lit->Append(m::Capsule(0.8f * s, 7.0f * s, 8, 3, green), At(p + vec3(0, 3.5f * s, 0)));
-    lit->Append(m::Capsule(0.55f * s, 3.0f * s, 8, 3, green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
-    lit->Append(m::Capsule(0.55f * s, 2.4f * s, 8, 3, green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
+    lit->Append(m::Capsule(0.8f * s, 7.0f * s, Detail(6, 5), 2, green), At(p + vec3(0, 3.5f * s, 0)));
+    lit->Append(m::Capsule(0.55f * s, 3.0f * s, Detail(6, 4), Detail(2, 1), green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
+    lit->Append(m::Capsule(0.55f * s, 2.4f * s, Detail(6, 4), Detail(2, 1), green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
   }
   void Mesa(const vec3& p, float s) {
-    lit->Append(m::Cylinder(6.0f * s, 5.0f * s, 9, C(0.80f, 0.46f, 0.30f)), At(p + vec3(0, 2.5f * s, 0)));
-    lit->Append(m::Cylinder(4.8f * s, 3.0f * s, 9, C(0.86f, 0.55f, 0.36f)), At(p + vec3(0, 6.5f * s, 0)));
+    lit->Append(m::Cylinder(6.0f * s, 5.0f * s, Detail(9, 7), C(0.80f, 0.46f, 0.30f)), At(p + vec3(0, 2.5f * s, 0)));
+    lit->Append(m::Cylinder(4.8f * s, 3.0f * s, Detail(9, 7), C(0.86f, 0.55f, 0.36f)), At(p + vec3(0, 6.5f * s, 0)));
   }
   void Tower(const vec3& p, float s, float h, const vec4& neon) {
     const vec4 body = Shade(look.building, 0.7f + 0.3f * Hash01(int(p.x), int(p.z), 7));
     Box(p + vec3(0, h * 0.5f, 0), vec3(7.0f, h, 7.0f) * vec3(s, 1, s), body);
-    for (float y = 3.0f; y < h - 1.0f; y += 4.0f) GlowBox(p + vec3(0, y, 3.55f * s), vec3(5.0f * s, 0.5f, 0.1f), neon);
+    // The bands lie on the front wall: their edges are thinner than a pixel, so only the
+    // face that shows is drawn.
+    const glm::mat4 upright = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), vec3(1, 0, 0));
+    for (float y = 3.0f; y < h - 1.0f; y += 4.0f) {
+      glow->Append(m::Plane(5.0f * s, 0.5f, 1, 1, neon), At(p + vec3(0, y, 3.55f * s + 0.05f)) * upright);
+    }
     GlowBox(p + vec3(0, h + 0.3f, 0), vec3(7.2f * s, 0.6f, 7.2f * s), neon);
   }
   void Lamp(const vec3& p, const vec4& light) {
-    lit->Append(m::Cylinder(0.25f, 6.0f, 6, C(0.25f, 0.26f, 0.30f)), At(p + vec3(0, 3.0f, 0)));
-    glow->Append(m::Sphere(0.8f, 8, 4, light), At(p + vec3(0, 6.3f, 0)));
+    lit->Append(m::Cylinder(0.25f, 6.0f, Detail(5, 4), C(0.25f, 0.26f, 0.30f), false), At(p + vec3(0, 3.0f, 0)));
+    glow->Append(m::Sphere(0.8f, Detail(6, 5), Detail(3, 2), light), At(p + vec3(0, 6.3f, 0)));
   }
   void Palm(const vec3& p, float s, float yaw) {
     const glm::mat4 base = At(p, yaw);
     glm::mat4 trunk = glm::rotate(base, glm::radians(12.0f), vec3(1, 0, 0));
-    lit->Append(m::Cylinder(0.45f * s, 8.0f * s, 7, C(0.62f, 0.48f, 0.30f)), glm::translate(trunk, vec3(0, 4.0f * s, 0)));
+    // Open ends: the foot stands in the sand, the top among the leaves.
+    lit->Append(m::Cylinder(0.45f * s, 8.0f * s, Detail(6, 5), C(0.62f, 0.48f, 0.30f), false), glm::translate(trunk, vec3(0, 4.0f * s, 0)));
     const glm::mat4 top = glm::translate(trunk, vec3(0, 8.0f * s, 0));
     for (int i = 0; i < 5; ++i) {
       glm::mat4 leaf = glm::rotate(top, glm::radians(72.0f * i), vec3(0, 1, 0));
@@ -114,27 +168,27 @@ struct Builder {
     }
   }
   void Umbrella(const vec3& p, const vec4& colour) {
-    lit->Append(m::Cylinder(0.15f, 4.0f, 6, C(0.95f, 0.95f, 0.95f)), At(p + vec3(0, 2.0f, 0)));
-    lit->Append(Cone(2.8f, 1.2f, 10, colour), At(p + vec3(0, 3.6f, 0)));
+    lit->Append(m::Cylinder(0.15f, 4.0f, Detail(5, 4), C(0.95f, 0.95f, 0.95f), false), At(p + vec3(0, 2.0f, 0)));
+    lit->Append(Cone(2.8f, 1.2f, Detail(10, 8), colour), At(p + vec3(0, 3.6f, 0)));
   }
   void Volcano(const vec3& p, float s) {
     lit->Append(Cone(14.0f * s, 16.0f * s, 12, C(0.33f, 0.24f, 0.22f)), At(p));
     glow->Append(m::Cylinder(3.2f * s, 0.6f, 12, C(1.0f, 0.55f, 0.12f)), At(p + vec3(0, 13.2f * s, 0)));
   }
   void LavaPool(const vec3& p, float s) {
-    glow->Append(m::Cylinder(2.6f * s, 0.1f, 12, C(1.0f, 0.45f, 0.08f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
+    glow->Append(m::Cylinder(2.6f * s, 0.1f, Detail(10, 8), C(1.0f, 0.45f, 0.08f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
   }
   void Dome(const vec3& p, float s, const vec4& light) {
-    lit->Append(m::Sphere(4.0f * s, 14, 7, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
+    lit->Append(m::Dome(4.0f * s, Detail(12, 9), 3, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
     glow->Append(m::Box(vec3(1.4f, 0.6f, 0.2f) * s, light), At(p + vec3(0, 1.0f * s, 3.9f * s)));
   }
   void Crater(const vec3& p, float s) {
-    lit->Append(m::Cylinder(3.2f * s, 0.5f, 12, Shade(look.ground, 0.85f)), At(p + vec3(0, 0.25f, 0)));
-    lit->Append(m::Cylinder(2.4f * s, 0.1f, 12, Shade(look.ground, 0.65f)), At(p + vec3(0, 0.52f, 0)));
+    lit->Append(m::Cylinder(3.2f * s, 0.5f, Detail(10, 8), Shade(look.ground, 0.85f)), At(p + vec3(0, 0.25f, 0)));
+    lit->Append(m::Cylinder(2.4f * s, 0.1f, Detail(10, 8), Shade(look.ground, 0.65f)), At(p + vec3(0, 0.52f, 0)));
   }
   void HayBale(const vec3& p, float yaw) {
     glm::mat4 t = glm::rotate(At(p + vec3(0, 1.1f, 0), yaw), glm::radians(90.0f), vec3(0, 0, 1));
-    lit->Append(m::Cylinder(1.1f, 1.8f, 10, C(0.92f, 0.78f, 0.40f)), t);
+    lit->Append(m::Cylinder(1.1f, 1.8f, Detail(8, 6), C(0.92f, 0.78f, 0.40f)), t);
   }
 
   // low: the prop stands where a tall one would hide the lot or the road from the camera.
@@ -312,6 +366,8 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
       SceneryChunk& chunk = out.chunks[static_cast<size_t>((gx / kChunkCells) * kChunkRows + gz / kChunkCells)];
       b.lit = &chunk.lit;
       b.glow = &chunk.glow;
+      b.far = glm::distance(p, kViewpoint) > kFarDetailDistance;
+      if (b.far) out.farProps.push_back(p);
       b.Prop(p, Hash01(gx, gz, world * 7 + 5), Hash01(gx, gz, world * 7 + 6), kStageBox.Contains(x, z));
       ++out.propCount;
     }
@@ -319,6 +375,8 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
   out.lit.Commit();
   out.glow.Commit();
   for (SceneryChunk& chunk : out.chunks) {
+    DropUnseenFaces(chunk.lit);
+    DropUnseenFaces(chunk.glow);
     chunk.lit.Commit();
     chunk.glow.Commit();
   }

@@ -27,7 +27,18 @@ struct SceneryMeshes {
   // The props, by patches of land (some empty).
   std::vector<SceneryChunk> chunks;
   int propCount = 0;
+  // Where props stand that were built with less detail, being far from the camera.
+  std::vector<glm::vec3> farProps;
 };
+
+// Every place the camera takes above the station, in every world, road level and device
+// class lies in this box; props leave out the faces no point of it sees.
+inline constexpr engine::Aabb kCameraRegion{{30.0f, 85.0f, 90.0f}, {60.0f, 140.0f, 120.0f}};
+// The nearest and lowest place the camera takes above the station in any world: props are
+// biggest on the screen seen from there, so their detail is chosen by the distance to it.
+inline constexpr glm::vec3 kViewpoint{50.6f, 90.0f, 96.8f};
+// Beyond it a prop is drawn at under ~4 pixels a unit, a tree's crown under ~20 pixels.
+inline constexpr float kFarDetailDistance = 240.0f;
 
 // laps: the world's laps as closed ground polylines (all road levels); walks: the
 // customers' paths as open ones.

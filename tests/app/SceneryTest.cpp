@@ -71,7 +71,7 @@ TEST(Scenery, PropsComeInPatchesSmallEnoughToLeaveOutOffThePicture) {
     EXPECT_LT(bounds.max.z - bounds.min.z, 45.0f);
   }
   EXPECT_GT(patches, 20);
-  EXPECT_EQ(PropVerticesNear(SceneryMeshes{scenery.lit, {}, {}, 0}, {{-20.0f, 0.0f, -280.0f}, {-20.0f, 0.0f, 100.0f}}, 1.5f), 0)
+  EXPECT_EQ(PropVerticesNear(SceneryMeshes{scenery.lit, {}, {}, 0, {}}, {{-20.0f, 0.0f, -280.0f}, {-20.0f, 0.0f, 100.0f}}, 1.5f), 0)
       << "the props are in the patches, not in the ground's mesh";
 }
 

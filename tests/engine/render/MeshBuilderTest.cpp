@@ -45,6 +45,8 @@ std::vector<Shape> Shapes() {
   // Tyre and hub are two closed cylinders along X; the hub stands a little proud.
   s.push_back({"wheel", meshes::Wheel(0.4f, 0.3f, 24), 0, 0, {-0.159f, -0.4f, -0.4f}, {0.159f, 0.4f, 0.4f},
                0.0f, -1.0f});
+  // Open at the rim, so no volume to check.
+  s.push_back({"dome", meshes::Dome(1.0f, 16, 4, kTeal), 5 * 17, 16 * 7, {-1, 0, -1}, {1, 1, 1}, 0.0f, -1.0f});
   s.push_back({"plane", meshes::Plane(4, 2, 4, 2, kTeal), 15, 16, {-2, 0, -1}, {2, 0, 1}, 0.0f, -1.0f});
   return s;
 }
@@ -78,6 +80,10 @@ TEST(MeshBuilder, CurvedSurfacesLieOnTheirShapeAndCarryTheColour) {
     EXPECT_NEAR(glm::length(v.position), 2.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(v.normal, glm::normalize(v.position)), 0.0f, 1e-4f);
     EXPECT_EQ(v.colour, kTeal);
+  }
+  for (const Vertex& v : meshes::Dome(2.0f, 10, 3, kTeal).vertices) {
+    EXPECT_NEAR(glm::length(v.position), 2.0f, 1e-4f);
+    EXPECT_GE(v.position.y, -1e-6f) << "a dome reaches no lower than its rim";
   }
   // Every point of a rounded box lies on the radius around the box of its flat parts.
   const glm::vec3 inner(0.75f, 0.25f, 1.75f);

@@ -269,4 +269,10 @@ Mesh Plane(float sizeX, float sizeZ, int divisionsX, int divisionsZ, const glm::
   return m;
 }
 
+Mesh Dome(float radius, int segments, int rings, const glm::vec4& colour) {
+  std::vector<Row> rows;
+  Hemisphere(rows, Size(radius), 0.0f, Rings(rings), true);
+  return Revolve(rows, Segments(segments), colour);
+}
+
 }  // namespace engine::meshes

@@ -26,5 +26,9 @@ Mesh Wheel(float radius, float width, int segments = 16, const glm::vec4& tyre =
            const glm::vec4& hub = {0.78f, 0.8f, 0.84f, 1.0f});
 // In the XZ plane facing +Y, divided into a grid; uv (0,0) at the -X,+Z corner.
 Mesh Plane(float sizeX, float sizeZ, int divisionsX = 1, int divisionsZ = 1, const glm::vec4& colour = kWhite);
+// The upper half of a sphere, axis Y, its open rim at y = 0: for what stands on the ground,
+// whose lower half would only be drawn to be buried. rings counts the steps from the
+// pole to the rim.
+Mesh Dome(float radius, int segments = 16, int rings = 4, const glm::vec4& colour = kWhite);
 
 }  // namespace engine::meshes
