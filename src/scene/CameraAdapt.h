@@ -17,6 +17,8 @@ namespace lapyard {
 
 class CameraAdapt : public engine::Component {
  public:
+  // Every place here lies in kCameraRegion (SceneryBuilder.h): the scenery leaves out the
+  // faces no point of that box sees, so a place outside it would look at holes.
   glm::vec3 world2Pos{43.5f, 108.5f, 112.7f};
   std::vector<glm::vec3> worldPosList{{50.6f, 90.0f, 96.8f}, {40.0f, 99.0f, 104.0f}, {40.0f, 105.0f, 110.0f}};
   std::vector<glm::vec3> world3PosList{{47.1f, 129.2f, 105.5f}, {45.9f, 122.7f, 103.0f}, {39.9f, 129.3f, 106.6f}};

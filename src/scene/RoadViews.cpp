@@ -12,8 +12,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/Extrude.h"
+#include "engine/render/mesh/FaceCull.h"
 #include "engine/scene/GameObject.h"
 #include "scene/LapPolyline.h"
+#include "scene/SceneryBuilder.h"
 #include "scene/WorldLook.h"
 
 namespace lapyard {
@@ -75,7 +77,9 @@ engine::GameObject* RoadViews::BuildView(int world) {
       engine::Log::Error("road view of world " + IntText(world) + " has no lap for road level " + IntText(level));
       continue;
     }
-    std::vector<glm::vec3> line = SampleLap(*lap, 1.5f);
+    // Straight stretches need no points between their ends: the kerbs' stripes are cut
+    // by length, not at the points. A twentieth of a unit is a fraction of a pixel.
+    std::vector<glm::vec3> line = engine::meshes::DropStraightPoints(SampleLap(*lap, 1.5f), 0.05f, true);
     // Just above the ground, so the two never fight over the same depth.
     for (glm::vec3& p : line) p.y += 0.06f;
     engine::meshes::RoadStripOptions options;
@@ -88,7 +92,10 @@ engine::GameObject* RoadViews::BuildView(int world) {
     options.kerbB = look.kerbB;
     options.closed = true;
     auto* r = road->AddComponent<engine::MeshRenderer>();
-    r->SetMesh(std::make_shared<const engine::Mesh>(engine::meshes::RoadStrip(line, options)));
+    engine::Mesh strip = engine::meshes::RoadStrip(line, options);
+    // The kerbs' sides turned away from the camera on the far side of the circuit.
+    engine::meshes::DropFacesAwayFrom(strip, kCameraRegion);
+    r->SetMesh(std::make_shared<const engine::Mesh>(std::move(strip)));
     r->SetSharedMaterial(material);
   }
   return view;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/mesh/FaceCull.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "scene/LapPolyline.h"
 #include "scene/StationLayout.h"
@@ -39,46 +40,15 @@ glm::mat4 At(const vec3& p, float yawDeg = 0.0f, const vec3& scale = vec3(1.0f))
 
 vec4 Shade(const vec4& c, float f) { return {glm::clamp(vec3(c) * f, vec3(0.0f), vec3(1.0f)), c.a}; }
 
-// A face is drawn only when the camera stands in front of its plane. The camera of every
-// world stands somewhere in kCameraRegion, so a face with every corner of the region
-// behind its plane (one turned to the ground, or away from the station's side) is never
-// in a picture; nor is one wholly under the ground.
-bool Unseen(const vec3& a, const vec3& b, const vec3& c) {
-  constexpr float kUnderGround = -1e-3f;
-  if (a.y < kUnderGround && b.y < kUnderGround && c.y < kUnderGround) return true;
-  const vec3 n = glm::cross(b - a, c - a);
-  const float length = glm::length(n);
-  if (!(length > 0.0f)) return false;
-  // Half a unit of room, so rounding never takes a face that shows edge-on.
-  constexpr float kMargin = 0.5f;
-  for (int corner = 0; corner < 8; ++corner) {
-    const vec3 at((corner & 1) ? kCameraRegion.max.x : kCameraRegion.min.x, (corner & 2) ? kCameraRegion.max.y : kCameraRegion.min.y,
-                  (corner & 4) ? kCameraRegion.max.z : kCameraRegion.min.z);
-    if (glm::dot(at - a, n) > -kMargin * length) return false;
-  }
-  return true;
-}
-
+// The camera looks down on every world from somewhere in kCameraRegion: a prop's face
+// turned away from all of it (to the ground, or away from the station's side), or wholly
+// under the ground, is never in a picture.
 void DropUnseenFaces(engine::Mesh& mesh) {
-  std::vector<uint32_t> remap(mesh.vertices.size(), UINT32_MAX);
-  std::vector<engine::Vertex> vertices;
-  std::vector<uint32_t> indices;
-  vertices.reserve(mesh.vertices.size());
-  indices.reserve(mesh.indices.size());
-  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const uint32_t* tri = &mesh.indices[t];
-    if (Unseen(mesh.vertices[tri[0]].position, mesh.vertices[tri[1]].position, mesh.vertices[tri[2]].position)) continue;
-    for (int k = 0; k < 3; ++k) {
-      uint32_t& to = remap[tri[k]];
-      if (to == UINT32_MAX) {
-        to = static_cast<uint32_t>(vertices.size());
-        vertices.push_back(mesh.vertices[tri[k]]);
-      }
-      indices.push_back(to);
-    }
-  }
-  mesh.vertices = std::move(vertices);
-  mesh.indices = std::move(indices);
+  engine::meshes::DropTriangles(mesh, [](const vec3& a, const vec3& b, const vec3& c) {
+    constexpr float kUnderGround = -1e-3f;
+    if (a.y < kUnderGround && b.y < kUnderGround && c.y < kUnderGround) return true;
+    return engine::meshes::FacesAwayFrom(a, b, c, kCameraRegion);
+  });
 }
 
 struct Builder {
@@ -132,8 +102,8 @@ struct Builder {
   void Cactus(const vec3& p, float s) {
     const vec4 green = C(0.36f, 0.62f, 0.32f);
     lit->Append(m::Capsule(0.8f * s, 7.0f * s, Detail(6, 5), 2, green), At(p + vec3(0, 3.5f * s, 0)));
-    lit->Append(m::Capsule(0.55f * s, 3.0f * s, Detail(6, 4), Detail(2, 1), green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
-    lit->Append(m::Capsule(0.55f * s, 2.4f * s, Detail(6, 4), Detail(2, 1), green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
+    lit->Append(m::Capsule(0.55f * s, 3.0f * s, Detail(5, 4), Detail(2, 1), green), At(p + vec3(1.5f * s, 4.2f * s, 0)));
+    lit->Append(m::Capsule(0.55f * s, 2.4f * s, Detail(5, 4), Detail(2, 1), green), At(p + vec3(-1.4f * s, 3.2f * s, 0)));
   }
   void Mesa(const vec3& p, float s) {
     lit->Append(m::Cylinder(6.0f * s, 5.0f * s, Detail(9, 7), C(0.80f, 0.46f, 0.30f)), At(p + vec3(0, 2.5f * s, 0)));
@@ -377,8 +347,6 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
   for (SceneryChunk& chunk : out.chunks) {
     DropUnseenFaces(chunk.lit);
     DropUnseenFaces(chunk.glow);
-    chunk.lit.Commit();
-    chunk.glow.Commit();
   }
   return out;
 }

@@ -37,8 +37,8 @@ inline constexpr engine::Aabb kCameraRegion{{30.0f, 85.0f, 90.0f}, {60.0f, 140.0
 // The nearest and lowest place the camera takes above the station in any world: props are
 // biggest on the screen seen from there, so their detail is chosen by the distance to it.
 inline constexpr glm::vec3 kViewpoint{50.6f, 90.0f, 96.8f};
-// Beyond it a prop is drawn at under ~4 pixels a unit, a tree's crown under ~20 pixels.
-inline constexpr float kFarDetailDistance = 240.0f;
+// Beyond it a prop shows at most ~5 pixels a unit on the screen, a tree's crown ~25.
+inline constexpr float kFarDetailDistance = 250.0f;
 
 // laps: the world's laps as closed ground polylines (all road levels); walks: the
 // customers' paths as open ones.

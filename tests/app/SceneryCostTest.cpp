@@ -1,9 +1,11 @@
-// What the props cost the renderer: through the booted game's camera, for every world, road
-// level and device class, the triangles of the patches of props left in the picture stay
-// within a budget the software renderer can afford next to a full lot and waiting area.
+// What the scenery costs the renderer: through the booted game's camera, for every world,
+// road level and device class, the triangles of the props and the road left in the
+// picture stay within budgets the software renderer can afford next to a full lot and
+// waiting area; the shortcuts that buy it hold for every one of those views.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -17,6 +19,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scene/PlaneView.h"
+#include "scene/RoadViews.h"
+#include "scene/SceneryBuilder.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {
@@ -27,6 +31,9 @@ using testing::GameHarness;
 // The props drew ~19 400 triangles in view in the first world and cost about 3.5 ms a
 // frame on the software renderer; under this they leave room for the cars and customers.
 constexpr size_t kPropTrianglesInView = 9000;
+// The road drew up to ~7 900 with a piece of strip every metre and a half; straight
+// stretches need one only where a kerb stripe changes colour.
+constexpr size_t kRoadTrianglesInView = 5000;
 
 int GradeFor(int world, int roadLevel) {
   return world * WorldMgr::WORLD_LEVEL + (roadLevel - 1) * RoadInfo::ROAD_UPGRADE_LEVEL + 1;
@@ -51,7 +58,10 @@ size_t PropTrianglesInView(const engine::GameObject& plane, const engine::Camera
   return n;
 }
 
-TEST(SceneryCost, PropsInViewStayWithinTheBudgetInEveryWorld) {
+// Calls `look(world)` with the booted game's camera placed as it is for every world, road
+// level and device class.
+template <typename Look>
+void EveryView(Look look) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
   engine::Camera& camera = *engine::Camera::Main();
@@ -61,7 +71,6 @@ TEST(SceneryCost, PropsInViewStayWithinTheBudgetInEveryWorld) {
   };
   const Device devices[] = {{DeviceType::Phone, 720, 1280}, {DeviceType::PhoneX, 600, 1304}, {DeviceType::Ipad, 960, 1280}};
   for (int world = 0; world < 8; ++world) {
-    size_t most = 0;
     for (int level = 1; level <= 3; ++level) {
       for (const Device& d : devices) {
         SCOPED_TRACE(::testing::Message() << "world " << world << " road " << level << " device " << static_cast<int>(d.type));
@@ -69,16 +78,68 @@ TEST(SceneryCost, PropsInViewStayWithinTheBudgetInEveryWorld) {
         GradeMgr::Instance().SetCurGrade(GradeFor(world, level));
         WorldMgr::Instance().SetWorldID(world);
         camera.SetPixelRect({0, 0, d.width, d.height});
-        const engine::GameObject* plane = PlaneView::Instance().sceneTR()->Find("Plane/Plane " + std::to_string(world + 1));
-        ASSERT_NE(plane, nullptr);
-        const size_t n = PropTrianglesInView(*plane, camera);
-        EXPECT_GT(n, 0u) << "no props in the picture";
-        EXPECT_LE(n, kPropTrianglesInView);
-        most = std::max(most, n);
+        look(world, camera);
       }
     }
-    std::printf("world %d: at most %zu prop triangles in view\n", world, most);
   }
+}
+
+TEST(SceneryCost, PropsAndRoadInViewStayWithinTheirBudgetsInEveryWorld) {
+  size_t props[8] = {}, road[8] = {};
+  EveryView([&](int world, const engine::Camera& camera) {
+    const engine::GameObject* plane = PlaneView::Instance().sceneTR()->Find("Plane/Plane " + std::to_string(world + 1));
+    ASSERT_NE(plane, nullptr);
+    const size_t n = PropTrianglesInView(*plane, camera);
+    EXPECT_GT(n, 0u) << "no props in the picture";
+    EXPECT_LE(n, kPropTrianglesInView);
+    props[world] = std::max(props[world], n);
+
+    const engine::Frustum frustum(camera.ViewProjection());
+    size_t strip = 0;
+    for (const engine::GameObject* level : RoadViews::Instance().RoadView(world)->children()) {
+      if (level->activeSelf()) strip += TrianglesInView(*level, frustum);
+    }
+    EXPECT_GT(strip, 0u) << "no road in the picture";
+    EXPECT_LE(strip, kRoadTrianglesInView);
+    road[world] = std::max(road[world], strip);
+  });
+  for (int world = 0; world < 8; ++world) {
+    std::printf("world %d: at most %zu prop and %zu road triangles in view\n", world, props[world], road[world]);
+  }
+}
+
+// The props leave out the faces no point of the camera's region sees: a place outside it
+// would look at holes.
+TEST(SceneryCost, TheCameraStaysWhereThePropsWereCutFor) {
+  EveryView([](int, const engine::Camera& camera) {
+    const glm::vec3 at = camera.Position();
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, kCameraRegion.min)) && glm::all(glm::lessThanEqual(at, kCameraRegion.max)))
+        << "camera at " << at.x << ", " << at.y << ", " << at.z;
+  });
+}
+
+// A far prop's coarser shape shows at most this many pixels a unit, a tree's crown ~25
+// pixels, where a segment more or less is lost in the picture.
+constexpr float kFarPixelsPerUnit = 5.5f;
+
+TEST(SceneryCost, PropsAreCoarserOnlyWhereTheyAreSmallOnTheScreen) {
+  SceneryMeshes scenery[8];
+  for (int world = 0; world < 8; ++world) scenery[world] = BuildScenery(world, {});
+  EveryView([&](int world, const engine::Camera& camera) {
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    int inView = 0;
+    for (const glm::vec3& p : scenery[world].farProps) {
+      const glm::vec3 screen = camera.WorldToScreenPoint(p);
+      if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > float(camera.pixelWidth()) ||
+          screen.y > float(camera.pixelHeight())) {
+        continue;
+      }
+      ++inView;
+      const float pixelsPerUnit = float(camera.pixelHeight()) / (2.0f * screen.z * halfHeight);
+      EXPECT_LE(pixelsPerUnit, kFarPixelsPerUnit) << "a far prop at " << p.x << ", " << p.z;
+    }
+    EXPECT_GT(inView, 0) << "the far props save nothing where they are out of the picture";
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -118,6 +119,62 @@ TEST(Extrude, TooLittleToSweepGivesNothingAndOneLine) {
   // Straight up the "up" axis there is no right; the sweep still stands.
   const std::vector<glm::vec3> vertical = {{0, 0, 0}, {0, 5, 0}};
   EXPECT_EQ(FacingFaults(meshes::Extrude(profile, vertical, {})), 0);
+}
+
+// Distance from p to the closed or open polyline.
+float DistanceToPolyline(const glm::vec3& p, const std::vector<glm::vec3>& line, bool closed) {
+  float best = 1e30f;
+  const size_t pieces = closed ? line.size() : line.size() - 1;
+  for (size_t i = 0; i < pieces; ++i) {
+    const glm::vec3 a = line[i], b = line[(i + 1) % line.size()];
+    const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+    best = std::min(best, glm::distance(p, a + (b - a) * t));
+  }
+  return best;
+}
+
+TEST(DropStraightPoints, StraightStretchesKeepTheirEndsAndBendsTheirShape) {
+  // A stadium: two straights of 40 joined by half circles of radius 10, finely sampled.
+  std::vector<glm::vec3> stadium;
+  for (int i = 0; i < 40; ++i) stadium.push_back({float(i), 0.0f, 0.0f});
+  for (int i = 0; i < 32; ++i) {
+    const float a = 3.14159265f * float(i) / 32.0f;
+    stadium.push_back({40.0f + 10.0f * std::sin(a), 0.0f, 10.0f - 10.0f * std::cos(a)});
+  }
+  for (int i = 0; i < 40; ++i) stadium.push_back({40.0f - float(i), 0.0f, 20.0f});
+  for (int i = 0; i < 32; ++i) {
+    const float a = 3.14159265f * float(i) / 32.0f;
+    stadium.push_back({-10.0f * std::sin(a), 0.0f, 10.0f + 10.0f * std::cos(a)});
+  }
+  struct Case {
+    const char* name;
+    std::vector<glm::vec3> path;
+    bool closed;
+    float tolerance;
+    size_t most;  // points left at most
+  };
+  const std::vector<Case> cases = {
+      {"straight open line", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {5, 0, 0}}, false, 0.01f, 2},
+      {"an L", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {2, 0, 2}}, false, 0.01f, 3},
+      {"a rise is a bend too", {{0, 0, 0}, {1, 0, 0}, {2, 0.5f, 0}, {3, 1, 0}}, false, 0.01f, 3},
+      {"stadium, tight", stadium, true, 0.01f, 2 + 2 * 32},
+      {"stadium, loose", stadium, true, 0.5f, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<glm::vec3> kept = meshes::DropStraightPoints(c.path, c.tolerance, c.closed);
+    EXPECT_LE(kept.size(), c.most);
+    EXPECT_GE(kept.size(), c.closed ? 3u : 2u);
+    EXPECT_EQ(kept.front(), c.path.front());
+    if (!c.closed) {
+      EXPECT_EQ(kept.back(), c.path.back());
+    }
+    // Every point left out lies on what is left, within the tolerance.
+    for (const glm::vec3& p : c.path) EXPECT_LE(DistanceToPolyline(p, kept, c.closed), c.tolerance + 1e-4f);
+  }
+  // A loose tolerance never cuts the corners of a square loop.
+  const std::vector<glm::vec3> square = {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}, {0, 0, 5}};
+  EXPECT_EQ(meshes::DropStraightPoints(square, 0.1f, true).size(), 4u);
 }
 
 }  // namespace

@@ -166,4 +166,38 @@ Mesh RoadStrip(std::span<const glm::vec3> path, const RoadStripOptions& o) {
   return Extrude(profile, split, options);
 }
 
+namespace {
+
+float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(p, a + ab * t);
+}
+
+}  // namespace
+
+std::vector<glm::vec3> DropStraightPoints(std::span<const glm::vec3> path, float tolerance, bool closed) {
+  const std::vector<glm::vec3> points = DistinctPoints(path, closed);
+  if (points.size() < 3 || !(tolerance > 0.0f)) return points;
+  const size_t n = points.size();
+  // A closed path walks on to its first point again, which ends the last stretch.
+  const size_t last = closed ? n : n - 1;
+  auto at = [&](size_t i) -> const glm::vec3& { return points[i % n]; };
+  std::vector<glm::vec3> out;
+  out.reserve(n);
+  out.push_back(points[0]);
+  size_t anchor = 0;
+  for (size_t end = 2; end <= last; ++end) {
+    bool straight = true;
+    for (size_t k = anchor + 1; k < end && straight; ++k) straight = DistanceToSegment(at(k), at(anchor), at(end)) <= tolerance;
+    if (!straight) {
+      anchor = end - 1;
+      out.push_back(at(anchor));
+    }
+  }
+  if (!closed) out.push_back(points[n - 1]);
+  return out;
+}
+
 }  // namespace engine::meshes

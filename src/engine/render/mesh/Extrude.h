@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -41,5 +42,10 @@ struct RoadStripOptions {
 
 // A road along the path (its centre line), with striped kerbs on both edges.
 Mesh RoadStrip(std::span<const glm::vec3> path, const RoadStripOptions& options);
+
+// The path without the points that lie within `tolerance` of the straight line between
+// the points kept around them: a straight stretch keeps only its ends, a bend what its
+// shape needs. The first point always stays; a closed path's join counts as a bend too.
+std::vector<glm::vec3> DropStraightPoints(std::span<const glm::vec3> path, float tolerance, bool closed);
 
 }  // namespace engine::meshes
