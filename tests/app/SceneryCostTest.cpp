@@ -28,8 +28,9 @@ namespace {
 
 using testing::GameHarness;
 
-// The props drew ~19 400 triangles in view in the first world and cost about 3.5 ms a
-// frame on the software renderer; under this they leave room for the cars and customers.
+// The props drew 15 000 to 24 000 triangles in view in the first world (up to 39 000 among
+// the desert's cacti), several milliseconds a frame on the software renderer; under this
+// they leave room for the cars and customers.
 constexpr size_t kPropTrianglesInView = 9000;
 // The road drew up to ~7 900 with a piece of strip every metre and a half; straight
 // stretches need one only where a kerb stripe changes colour.

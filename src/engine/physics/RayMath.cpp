@@ -1,5 +1,6 @@
 #include "engine/physics/RayMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,13 @@ bool RayEntersSphere(const Ray& ray, const glm::vec3& centre, float radius, floa
   distance = t;
   normal = glm::normalize(ray.GetPoint(t) - centre);
   return true;
+}
+
+float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 d = b - a;
+  const float dd = glm::dot(d, d);
+  const float f = dd > 0.0f ? std::clamp(glm::dot(p - a, d) / dd, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(p, a + d * f);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Ray against shape tests in plain maths, shared by the colliders and the tests.
+// Ray against shape tests and distances in plain maths, shared by the colliders, the
+// builders of paths and meshes, and the tests.
 
 #include <glm/glm.hpp>
 
@@ -16,5 +17,8 @@ bool RayEntersBox(const Ray& ray, const glm::vec3& lo, const glm::vec3& hi, floa
 // The same for a sphere; the direction must be unit length.
 bool RayEntersSphere(const Ray& ray, const glm::vec3& centre, float radius, float maxDistance, float& distance,
                      glm::vec3& normal);
+
+// Distance from p to the nearest point of the segment from a to b (to a when they meet).
+float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/physics/RayMath.h"
 
 namespace engine::meshes {
 namespace {
@@ -165,17 +166,6 @@ Mesh RoadStrip(std::span<const glm::vec3> path, const RoadStripOptions& o) {
   const std::vector<glm::vec3> split = SplitAtStripes(DistinctPoints(path, o.closed), o.closed, stripe);
   return Extrude(profile, split, options);
 }
-
-namespace {
-
-float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
-  const glm::vec3 ab = b - a;
-  const float len2 = glm::dot(ab, ab);
-  const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return glm::distance(p, a + ab * t);
-}
-
-}  // namespace
 
 std::vector<glm::vec3> DropStraightPoints(std::span<const glm::vec3> path, float tolerance, bool closed) {
   const std::vector<glm::vec3> points = DistinctPoints(path, closed);
