@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshChecks.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -86,6 +88,33 @@ TEST_F(FigureTest, MeshesStandOnTheGroundAndTakeTheirColoursFromThePalette) {
   EXPECT_LT(BuildFigureArm().bounds().max.y, 0.2f);
   EXPECT_LT(BuildFigureLeg().bounds().max.y, 0.25f);
   EXPECT_NE(FigurePartUv(FigurePart::Shirt), FigurePartUv(FigurePart::Trousers));
+}
+
+// A queue holds a dozen figures or more and the software renderer pays for each face:
+// a whole figure, cap on, stays within this many triangles.
+constexpr size_t kFigureTriangleBudget = 250;
+// Faces turned further down than this are never seen from the game's camera high above;
+// a part that grows one back has gained a face nobody sees.
+constexpr float kUnseenDownCosine = 0.9f;
+
+TEST_F(FigureTest, AFigureStaysWithinItsTriangleBudgetAndBuildsNoFaceNobodySees) {
+  const engine::Mesh body = BuildFigureBody(), arm = BuildFigureArm(), leg = BuildFigureLeg(), cap = BuildFigureCap();
+  const size_t whole = body.triangleCount() + 2 * arm.triangleCount() + 2 * leg.triangleCount() + cap.triangleCount();
+  EXPECT_LE(whole, kFigureTriangleBudget) << "body " << body.triangleCount() << ", arm " << arm.triangleCount() << ", leg "
+                                          << leg.triangleCount() << ", cap " << cap.triangleCount();
+  for (const engine::Mesh* mesh : {&body, &arm, &leg, &cap}) {
+    EXPECT_EQ(engine::test::FacingFaults(*mesh), 0) << "a face turned against its normals";
+    for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+      const glm::vec3& a = mesh->vertices[mesh->indices[t]].position;
+      const glm::vec3 n = glm::normalize(glm::cross(mesh->vertices[mesh->indices[t + 1]].position - a,
+                                                    mesh->vertices[mesh->indices[t + 2]].position - a));
+      EXPECT_GE(n.y, -kUnseenDownCosine) << "a face turned down, at " << a.x << "," << a.y << "," << a.z;
+    }
+    // Every vertex belongs to a face: none is left over from a face taken out.
+    std::vector<bool> used(mesh->vertices.size(), false);
+    for (uint32_t i : mesh->indices) used[i] = true;
+    EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
+  }
 }
 
 TEST_F(FigureTest, WalkingSwingsOppositeLimbsAndBobs) {

@@ -1,0 +1,41 @@
+#pragma once
+// Leaving out faces nobody sees: a model built from overlapping simple shapes has faces
+// buried inside its other parts, and faces turned away from every camera the game has.
+// The software renderer pays for each of them as for a visible one.
+
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace engine::meshes {
+
+// Called with a triangle's corners and its unit face normal; true drops the triangle.
+using HiddenFace = std::function<bool(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& normal)>;
+
+// Drops the triangles `hidden` picks and the vertices no triangle uses any more, keeping
+// the order of the rest, then commits the mesh. Triangles without area go too.
+void DropFaces(Mesh& mesh, const HiddenFace& hidden);
+
+// True when the face normal points further down than `cosine` (e.g. 0.9: within about
+// 26 degrees of straight down).
+inline bool FacesDown(const glm::vec3& normal, float cosine) { return normal.y < -cosine; }
+
+// The solid a closed convex mesh encloses, as the planes of its faces: what lies wholly
+// inside it is hidden by it.
+class ConvexSolid {
+ public:
+  explicit ConvexSolid(const Mesh& closedConvex);
+  // Deeper than `margin` behind every face.
+  bool Contains(const glm::vec3& p, float margin = 0.002f) const;
+
+ private:
+  std::vector<glm::vec4> planes_;  // normal, distance from the origin
+};
+
+// A triangle with its three corners inside one convex solid lies wholly inside it.
+bool InsideAny(const std::vector<ConvexSolid>& solids, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
+
+}  // namespace engine::meshes
