@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/mesh/MeshLibrary.h"
+#include "engine/render/mesh/MeshTrim.h"
 #include "engine/res/Resources.h"
 
 namespace lapyard {
@@ -27,6 +28,15 @@ constexpr vec4 kHeadlight{1.0f, 0.97f, 0.80f, 1.0f};
 constexpr vec4 kTaillight{0.90f, 0.10f, 0.12f, 1.0f};
 constexpr vec4 kSirenRed{0.95f, 0.15f, 0.15f, 1.0f};
 constexpr vec4 kSirenBlue{0.15f, 0.35f, 0.98f, 1.0f};
+
+// A car is about 25 pixels long on screen: a wheel is a few pixels across, and what is
+// rounder than this shows nothing there.
+constexpr int kWheelSides = 6;
+constexpr int kRingSides = 8;
+// Faces turned further down than this are never seen from the game's camera, which looks
+// down from high above (even its flattest rays, at the top of the picture, come down
+// steeper than this).
+constexpr float kDownCosine = 0.97f;
 
 glm::mat4 At(const vec3& p, const vec3& rotationDeg = vec3(0.0f)) {
   glm::mat4 t = glm::translate(glm::mat4(1.0f), p);
@@ -61,8 +71,9 @@ void Triangle(engine::Mesh& mesh, vec3 a, vec3 b, vec3 c, const vec3& inside, co
 // A convex side outline (z, y) swept across the car, flat-shaded: the sides narrow from
 // halfBottom at the outline's lowest point to halfTop at its highest, like a body that
 // tucks in towards the roof.
-void Hull(engine::Mesh& mesh, std::span<const vec2> outline, float halfBottom, float halfTop, const vec4& colour) {
-  if (outline.size() < 3) return;
+engine::Mesh Hull(std::span<const vec2> outline, float halfBottom, float halfTop, const vec4& colour) {
+  engine::Mesh mesh;
+  if (outline.size() < 3) return mesh;
   float lo = outline[0].y, hi = outline[0].y;
   vec2 middle(0.0f);
   for (const vec2& p : outline) {
@@ -84,23 +95,42 @@ void Hull(engine::Mesh& mesh, std::span<const vec2> outline, float halfBottom, f
   for (size_t i = 1; i + 1 < n; ++i) {
     for (float s : {-1.0f, 1.0f}) Triangle(mesh, side(outline[0], s), side(outline[i], s), side(outline[i + 1], s), inside, colour);
   }
+  return mesh;
 }
 
+// The model being put together: its parts, and the closed convex ones among them, which
+// hide whatever lies wholly inside them.
 struct Parts {
   engine::Mesh& mesh;
-  void Box(const vec3& centre, const vec3& size, const vec4& colour, const vec3& rot = vec3(0.0f)) {
-    mesh.Append(m::Box(size, colour), At(centre, rot));
+  std::vector<engine::meshes::ConvexSolid> solids;
+
+  void Solid(const engine::Mesh& part) {
+    solids.emplace_back(part);
+    mesh.Append(part);
   }
-  void Rounded(const vec3& centre, const vec3& size, float r, const vec4& colour) {
-    mesh.Append(m::RoundedBox(size, r, 1, colour), At(centre));
+  void Hull(std::span<const vec2> outline, float halfBottom, float halfTop, const vec4& colour) {
+    Solid(lapyard::Hull(outline, halfBottom, halfTop, colour));
+  }
+  void Box(const vec3& centre, const vec3& size, const vec4& colour, const vec3& rot = vec3(0.0f)) {
+    engine::Mesh box;
+    box.Append(m::Box(size, colour), At(centre, rot));
+    Solid(box);
   }
   void Cylinder(const vec3& centre, float r, float h, const vec4& colour, const vec3& rot) {
-    mesh.Append(m::Cylinder(r, h, 10, colour), At(centre, rot));
+    engine::Mesh cylinder;
+    cylinder.Append(m::Cylinder(r, h, kRingSides, colour), At(centre, rot));
+    Solid(cylinder);
   }
   // Both sides at once: x is the right-hand one.
   void Pair(const vec3& right, const vec3& size, const vec4& colour) {
     Box(right, size, colour);
     Box(vec3(-right.x, right.y, right.z), size, colour);
+  }
+  // Leaves out the faces nobody sees: the undersides, and what lies buried in another part.
+  void Done() {
+    m::DropFaces(mesh, [this](const vec3& a, const vec3& b, const vec3& c, const vec3& n) {
+      return m::FacesDown(n, kDownCosine) || m::InsideAny(solids, a, b, c);
+    });
   }
 };
 
@@ -114,8 +144,8 @@ void Cabin(const CarStyle& s, Parts& p, float half) {
     p.Box(vec3(0.0f, s.hoodHeight + s.cabinHeight * 0.3f, s.cabinFront - 0.1f), vec3(2.0f * half - 0.2f, s.cabinHeight * 0.65f, 0.06f),
           s.glass, vec3(-lean, 0.0f, 0.0f));
     for (float x : {-0.45f * half, 0.45f * half}) {
-      p.Rounded(vec3(x, base + 0.18f, s.cabinRear + 0.55f), vec3(0.62f * half, 0.36f, 0.55f), 0.08f, s.trim);
-      p.Rounded(vec3(x, base + 0.45f, s.cabinRear + 0.25f), vec3(0.62f * half, 0.6f, 0.14f), 0.06f, s.trim);
+      p.Box(vec3(x, base + 0.18f, s.cabinRear + 0.55f), vec3(0.62f * half, 0.36f, 0.55f), s.trim);
+      p.Box(vec3(x, base + 0.45f, s.cabinRear + 0.25f), vec3(0.62f * half, 0.6f, 0.14f), s.trim);
     }
     const float barTop = base + s.cabinHeight + 0.25f;
     p.Pair(vec3(half - 0.12f, (base + barTop) * 0.5f, s.cabinRear + 0.05f), vec3(0.1f, barTop - base, 0.1f), s.trim);
@@ -124,12 +154,12 @@ void Cabin(const CarStyle& s, Parts& p, float half) {
   }
   const std::array<vec2, 4> glassOutline{vec2(s.cabinRear, base), vec2(s.cabinFront, base), vec2(s.roofFront, top),
                                          vec2(s.roofRear, top)};
-  Hull(p.mesh, glassOutline, half - 0.04f, halfTop, s.glass);
+  p.Hull(glassOutline, half - 0.04f, halfTop, s.glass);
   if (s.roof == CarRoof::Glass) return;
   const vec4 roof = s.roofColour.a > 0.0f ? s.roofColour : s.paint;
   const std::array<vec2, 4> roofOutline{vec2(s.roofRear - 0.06f, top - 0.02f), vec2(s.roofFront + 0.04f, top - 0.02f),
                                         vec2(s.roofFront, top + 0.1f), vec2(s.roofRear - 0.02f, top + 0.1f)};
-  Hull(p.mesh, roofOutline, halfTop + 0.04f, halfTop + 0.02f, roof);
+  p.Hull(roofOutline, halfTop + 0.04f, halfTop + 0.02f, roof);
   // The pillar between the side windows, in the roof's colour.
   p.Pair(vec3((half - 0.04f + halfTop) * 0.5f + 0.01f, (base + top) * 0.5f, (s.roofRear + s.roofFront) * 0.5f),
          vec3(0.05f, top - base, 0.14f), roof);
@@ -142,10 +172,11 @@ void Extras(const CarStyle& s, Parts& p, float half) {
   // Lights, bumpers and exhausts: every model has them.
   p.Pair(vec3(half * 0.62f, s.noseHeight - 0.1f, front + 0.01f), vec3(0.42f, 0.16f, 0.06f), kHeadlight);
   p.Pair(vec3(half * 0.66f, s.tailHeight - 0.14f, rear - 0.01f), vec3(0.38f, 0.14f, 0.06f), kTaillight);
-  p.Rounded(vec3(0.0f, s.clearance + 0.1f, front + 0.02f), vec3(2.0f * half + 0.04f, 0.22f, 0.18f), 0.06f, s.trim);
-  p.Rounded(vec3(0.0f, s.clearance + 0.1f, rear - 0.02f), vec3(2.0f * half + 0.04f, 0.22f, 0.18f), 0.06f, s.trim);
+  p.Box(vec3(0.0f, s.clearance + 0.1f, front + 0.02f), vec3(2.0f * half + 0.04f, 0.22f, 0.18f), s.trim);
+  p.Box(vec3(0.0f, s.clearance + 0.1f, rear - 0.02f), vec3(2.0f * half + 0.04f, 0.22f, 0.18f), s.trim);
+  // The exhausts are under a pixel across: square pipes read as round ones.
   for (float x : {-0.45f * half, 0.45f * half}) {
-    p.Cylinder(vec3(x, s.clearance + 0.05f, rear - 0.12f), 0.07f, 0.3f, Shade(s.trim, 2.5f), vec3(90.0f, 0.0f, 0.0f));
+    p.Box(vec3(x, s.clearance + 0.05f, rear - 0.12f), vec3(0.13f, 0.13f, 0.3f), Shade(s.trim, 2.5f));
   }
   if (s.stripes) {
     p.Pair(vec3(half + 0.005f, (s.clearance + s.hoodHeight) * 0.55f, 0.0f), vec3(0.02f, 0.14f, s.length * 0.86f), s.accent);
@@ -158,7 +189,7 @@ void Extras(const CarStyle& s, Parts& p, float half) {
     p.Pair(vec3(half - 0.07f, y + 0.06f, rear + 0.26f), vec3(0.05f, 0.22f, 0.48f), s.accent);
   }
   if (s.scoop) {
-    p.Rounded(vec3(0.0f, s.hoodHeight - 0.02f, front - s.nose - 0.45f), vec3(0.6f, 0.2f, 0.7f), 0.07f, s.trim);
+    p.Box(vec3(0.0f, s.hoodHeight - 0.02f, front - s.nose - 0.45f), vec3(0.6f, 0.2f, 0.7f), s.trim);
   }
   if (s.bed) {
     // The load bed behind the cab: a dark floor inside raised sides.
@@ -173,7 +204,7 @@ void Extras(const CarStyle& s, Parts& p, float half) {
     p.Box(vec3(0.0f, roofTop + 0.1f, s.roofFront - 0.1f), vec3(1.3f * half, 0.05f, 0.06f), s.trim);
     p.Box(vec3(0.0f, roofTop + 0.1f, s.roofRear + 0.1f), vec3(1.3f * half, 0.05f, 0.06f), s.trim);
   }
-  if (s.sign) p.Rounded(vec3(0.0f, roofTop + 0.14f, roofMid), vec3(0.75f, 0.26f, 0.3f), 0.05f, s.accent);
+  if (s.sign) p.Box(vec3(0.0f, roofTop + 0.14f, roofMid), vec3(0.75f, 0.26f, 0.3f), s.accent);
   if (s.siren) {
     p.Box(vec3(-0.28f, roofTop + 0.08f, roofMid), vec3(0.5f, 0.16f, 0.3f), kSirenRed);
     p.Box(vec3(0.28f, roofTop + 0.08f, roofMid), vec3(0.5f, 0.16f, 0.3f), kSirenBlue);
@@ -283,7 +314,7 @@ CarStyle ParseCarStyle(const json& record, std::string_view name) {
 
 engine::Mesh BuildCarMesh(const CarStyle& s) {
   engine::Mesh mesh;
-  Parts p{mesh};
+  Parts p{mesh, {}};
   const float half = s.width * 0.5f;
   const float front = s.length * 0.5f, rear = -s.length * 0.5f;
   const std::array<vec2, 6> body{vec2(rear, s.clearance),
@@ -292,18 +323,20 @@ engine::Mesh BuildCarMesh(const CarStyle& s) {
                                  vec2(front - s.nose, s.hoodHeight),
                                  vec2(rear + s.tail, s.deckHeight),
                                  vec2(rear, s.tailHeight)};
-  Hull(mesh, body, half, half - 0.06f, s.paint);
+  p.Hull(body, half, half - 0.06f, s.paint);
   // A dark underside between the wheels, so the car never looks as if it floats.
   p.Box(vec3(0.0f, s.clearance * 0.5f + 0.04f, 0.0f), vec3(2.0f * half - 0.3f, s.clearance, s.length - 0.8f), s.trim);
   Cabin(s, p, half);
   Extras(s, p, half);
   const float wx = half - s.wheelWidth * 0.5f + 0.06f;
+  // Only a wheel's outer side shows: its inner one faces the body.
   for (float z : {s.wheelBase * 0.5f, -s.wheelBase * 0.5f}) {
     for (float x : {wx, -wx}) {
-      mesh.Append(m::Wheel(s.wheelRadius, s.wheelWidth, 8), At(vec3(x, s.wheelRadius, z)));
+      mesh.Append(m::Wheel(s.wheelRadius, s.wheelWidth, kWheelSides, m::kTyre, m::kHub, x > 0.0f ? 1 : -1),
+                  At(vec3(x, s.wheelRadius, z)));
     }
   }
-  mesh.Commit();
+  p.Done();
   return mesh;
 }
 

@@ -47,6 +47,13 @@ std::vector<Shape> Shapes() {
                0.0f, -1.0f});
   // Open at the rim, so no volume to check.
   s.push_back({"dome", meshes::Dome(1.0f, 16, 4, kTeal), 5 * 17, 16 * 7, {-1, 0, -1}, {1, 1, 1}, 0.0f, -1.0f});
+  // Seen from one side only: an open hexagonal tread whose facets all lie the radius from
+  // the axle (the corners reach further), that side's face and a hub proud of it.
+  const float corner = 0.4f / std::cos(kPi / 6.0f);
+  s.push_back({"one-sided wheel", meshes::Wheel(0.4f, 0.3f, 6, meshes::kWhite, kTeal, 1), 36, 20, {-0.15f, -0.4f, -corner},
+               {0.159f, 0.4f, corner}, 0.0f, -1.0f});
+  s.push_back({"wheel facing -x", meshes::Wheel(0.4f, 0.3f, 6, meshes::kWhite, kTeal, -1), 36, 20, {-0.159f, -0.4f, -corner},
+               {0.15f, 0.4f, corner}, 0.0f, -1.0f});
   s.push_back({"plane", meshes::Plane(4, 2, 4, 2, kTeal), 15, 16, {-2, 0, -1}, {2, 0, 1}, 0.0f, -1.0f});
   return s;
 }

@@ -235,8 +235,57 @@ Mesh Capsule(float radius, float height, int segments, int rings, const glm::vec
   return Revolve(rows, segments, colour);
 }
 
-Mesh Wheel(float radius, float width, int segments, const glm::vec4& tyre, const glm::vec4& hub) {
+namespace {
+
+// A flat polygon of n corners in the YZ plane at x, facing +x or -x, with a facet edge
+// lying flat at the bottom; a fan from one corner, as a convex polygon needs no centre.
+void SidePolygon(Mesh& m, float x, float circumradius, int n, float facing, const glm::vec4& colour) {
+  const uint32_t base = static_cast<uint32_t>(m.vertices.size());
+  const glm::vec3 normal(facing, 0.0f, 0.0f);
+  for (int k = 0; k < n; ++k) {
+    const float a = 2.0f * kPi * (float(k) + 0.5f) / float(n);
+    const glm::vec2 p(-std::cos(a), std::sin(a));
+    m.vertices.push_back({{x, p.x * circumradius, p.y * circumradius}, normal, colour, {p.y * 0.5f + 0.5f, p.x * 0.5f + 0.5f}});
+  }
+  for (uint32_t k = 1; k + 1 < static_cast<uint32_t>(n); ++k) {
+    if (facing > 0.0f) {
+      m.indices.insert(m.indices.end(), {base, base + k + 1, base + k});
+    } else {
+      m.indices.insert(m.indices.end(), {base, base + k, base + k + 1});
+    }
+  }
+}
+
+Mesh OneSidedWheel(float r, float w, int segments, const glm::vec4& tyre, const glm::vec4& hub, float side) {
+  const int n = segments;
+  const float corner = r / std::cos(kPi / float(n));
+  Mesh m;
+  // The tread: one flat facet per side, each with its own normal so the facets read as such.
+  for (int k = 0; k < n; ++k) {
+    const float a0 = 2.0f * kPi * (float(k) + 0.5f) / float(n), a1 = 2.0f * kPi * (float(k) + 1.5f) / float(n);
+    const float mid = 2.0f * kPi * (float(k) + 1.0f) / float(n);
+    const glm::vec3 normal(0.0f, -std::cos(mid), std::sin(mid));
+    const uint32_t b = static_cast<uint32_t>(m.vertices.size());
+    for (float a : {a0, a1}) {
+      const glm::vec3 rim(0.0f, -std::cos(a) * corner, std::sin(a) * corner);
+      m.vertices.push_back({rim + glm::vec3(-0.5f * w, 0, 0), normal, tyre, {0.0f, 0.0f}});
+      m.vertices.push_back({rim + glm::vec3(0.5f * w, 0, 0), normal, tyre, {1.0f, 0.0f}});
+    }
+    // Corners b, b+1 at a0 (-x, +x) and b+2, b+3 at a1: counter-clockwise seen from outside.
+    Quad(m, b, b + 1, b + 3, b + 2);
+  }
+  SidePolygon(m, 0.5f * w * side, corner, n, side, tyre);
+  // The hub stands a little proud of the tyre's face so the two never fight for a pixel.
+  SidePolygon(m, 0.53f * w * side, corner * 0.6f, n, side, hub);
+  m.Commit();
+  return m;
+}
+
+}  // namespace
+
+Mesh Wheel(float radius, float width, int segments, const glm::vec4& tyre, const glm::vec4& hub, int outerSide) {
   const float r = Size(radius), w = Size(width);
+  if (outerSide != 0) return OneSidedWheel(r, w, Segments(segments), tyre, hub, outerSide > 0 ? 1.0f : -1.0f);
   // The cylinders stand on Y; a quarter turn about Z lays them along X.
   const glm::mat4 toX = glm::rotate(glm::mat4(1.0f), -0.5f * kPi, glm::vec3(0, 0, 1));
   Mesh m;

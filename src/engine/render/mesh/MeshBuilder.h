@@ -10,6 +10,8 @@
 namespace engine::meshes {
 
 inline constexpr glm::vec4 kWhite{1.0f};
+inline constexpr glm::vec4 kTyre{0.12f, 0.12f, 0.14f, 1.0f};
+inline constexpr glm::vec4 kHub{0.78f, 0.8f, 0.84f, 1.0f};
 
 Mesh Box(const glm::vec3& size, const glm::vec4& colour = kWhite);
 // A box with its edges and corners rounded by `radius` (at most half the smallest side),
@@ -22,8 +24,12 @@ Mesh Sphere(float radius, int segments = 16, int rings = 8, const glm::vec4& col
 // rings counts the steps of each rounded end.
 Mesh Capsule(float radius, float height, int segments = 12, int rings = 4, const glm::vec4& colour = kWhite);
 // Axis X, the way a car's wheel turns: a tyre with a lighter hub on both sides.
-Mesh Wheel(float radius, float width, int segments = 16, const glm::vec4& tyre = {0.12f, 0.12f, 0.14f, 1.0f},
-           const glm::vec4& hub = {0.78f, 0.8f, 0.84f, 1.0f});
+// With outerSide +1 or -1 only what shows from that side is built, for a wheel whose
+// other side faces a body: the tread, that side's face and its hub. Its tread is then a
+// prism with one facet lying flat at the bottom, every facet `radius` from the axle, so
+// it still stands on the ground a radius below the axle with few sides.
+Mesh Wheel(float radius, float width, int segments = 16, const glm::vec4& tyre = kTyre, const glm::vec4& hub = kHub,
+           int outerSide = 0);
 // In the XZ plane facing +Y, divided into a grid; uv (0,0) at the -X,+Z corner.
 Mesh Plane(float sizeX, float sizeZ, int divisionsX = 1, int divisionsZ = 1, const glm::vec4& colour = kWhite);
 // The upper half of a sphere, axis Y, its open rim at y = 0: for what stands on the ground,

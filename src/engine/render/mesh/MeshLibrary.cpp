@@ -139,7 +139,7 @@ Mesh Shape(Reader& r) {
   }
   if (shape == "wheel") {
     return meshes::Wheel(r.Float("radius", 0.35f), r.Float("width", 0.25f), r.Int("segments", 16),
-                         r.Colour("tyre", {0.12f, 0.12f, 0.14f, 1.0f}), r.Colour("hub", {0.78f, 0.8f, 0.84f, 1.0f}));
+                         r.Colour("tyre", meshes::kTyre), r.Colour("hub", meshes::kHub));
   }
   if (shape == "plane") {
     const glm::vec2 size = r.Vec<2>("size", glm::vec2(1.0f));
