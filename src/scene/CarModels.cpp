@@ -12,7 +12,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/mesh/MeshLibrary.h"
-#include "engine/render/mesh/MeshTrim.h"
+#include "engine/render/mesh/FaceCull.h"
+#include "engine/render/mesh/HiddenFaces.h"
 #include "engine/res/Resources.h"
 
 namespace lapyard {
@@ -128,8 +129,8 @@ struct Parts {
   }
   // Leaves out the faces nobody sees: the undersides, and what lies buried in another part.
   void Done() {
-    m::DropFaces(mesh, [this](const vec3& a, const vec3& b, const vec3& c, const vec3& n) {
-      return m::FacesDown(n, kDownCosine) || m::InsideAny(solids, a, b, c);
+    m::DropTriangles(mesh, [this](const vec3& a, const vec3& b, const vec3& c) {
+      return m::FacesDown(a, b, c, kDownCosine) || m::InsideAny(solids, a, b, c);
     });
   }
 };

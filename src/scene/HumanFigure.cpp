@@ -10,7 +10,8 @@
 
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/mesh/MeshLibrary.h"
-#include "engine/render/mesh/MeshTrim.h"
+#include "engine/render/mesh/FaceCull.h"
+#include "engine/render/mesh/HiddenFaces.h"
 
 namespace lapyard {
 namespace {
@@ -111,8 +112,8 @@ struct Figure {
     Add(std::move(part), look, t);
   }
   engine::Mesh Done() {
-    m::DropFaces(mesh, [this](const vec3& a, const vec3& b, const vec3& c, const vec3& n) {
-      return m::FacesDown(n, kDownCosine) || m::InsideAny(solids, a, b, c);
+    m::DropTriangles(mesh, [this](const vec3& a, const vec3& b, const vec3& c) {
+      return m::FacesDown(a, b, c, kDownCosine) || m::InsideAny(solids, a, b, c);
     });
     return std::move(mesh);
   }

@@ -1,9 +1,9 @@
 #pragma once
-// Leaving out faces nobody sees: a model built from overlapping simple shapes has faces
+// Telling the faces nobody sees: a model built from overlapping simple shapes has faces
 // buried inside its other parts, and faces turned away from every camera the game has.
-// The software renderer pays for each of them as for a visible one.
+// The software renderer pays for each of them as for a visible one (see FaceCull.h for
+// leaving them out).
 
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,16 +12,9 @@
 
 namespace engine::meshes {
 
-// Called with a triangle's corners and its unit face normal; true drops the triangle.
-using HiddenFace = std::function<bool(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& normal)>;
-
-// Drops the triangles `hidden` picks and the vertices no triangle uses any more, keeping
-// the order of the rest, then commits the mesh. Triangles without area go too.
-void DropFaces(Mesh& mesh, const HiddenFace& hidden);
-
-// True when the face normal points further down than `cosine` (e.g. 0.9: within about
-// 26 degrees of straight down).
-inline bool FacesDown(const glm::vec3& normal, float cosine) { return normal.y < -cosine; }
+// True when the triangle (counter-clockwise from the front) faces further down than
+// `cosine`, e.g. 0.9: within about 26 degrees of straight down. Never for one without area.
+bool FacesDown(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float cosine);
 
 // The solid a closed convex mesh encloses, as the planes of its faces: what lies wholly
 // inside it is hidden by it.
