@@ -342,8 +342,9 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
       ++out.propCount;
     }
   }
-  out.lit.Commit();
-  out.glow.Commit();
+  // The ground, the lot and the station are seen from the same places as the props.
+  engine::meshes::DropFacesAwayFrom(out.lit, kCameraRegion);
+  engine::meshes::DropFacesAwayFrom(out.glow, kCameraRegion);
   for (SceneryChunk& chunk : out.chunks) {
     DropUnseenFaces(chunk.lit);
     DropUnseenFaces(chunk.glow);

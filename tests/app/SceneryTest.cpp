@@ -75,13 +75,14 @@ TEST(Scenery, PropsComeInPatchesSmallEnoughToLeaveOutOffThePicture) {
       << "the props are in the patches, not in the ground's mesh";
 }
 
-TEST(Scenery, PropsHaveNoFacesTurnedToTheGroundOrUnderIt) {
+TEST(Scenery, NoFacesTurnedToTheGroundOrUnderIt) {
   // The camera always looks down from high above: such faces would only cost their drawing.
   for (int world = 0; world < 8; ++world) {
     SCOPED_TRACE(world);
     const SceneryMeshes scenery = BuildScenery(world, {});
     int faces = 0, down = 0, buried = 0;
-    auto check = [&](const engine::Mesh& mesh) {
+    // The ground itself lies just under the props' ground, so only they are held to it.
+    auto check = [&](const engine::Mesh& mesh, bool props) {
       for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const glm::vec3& a = mesh.vertices[mesh.indices[t]].position;
         const glm::vec3& b = mesh.vertices[mesh.indices[t + 1]].position;
@@ -89,12 +90,14 @@ TEST(Scenery, PropsHaveNoFacesTurnedToTheGroundOrUnderIt) {
         const glm::vec3 n = glm::cross(b - a, c - a);
         ++faces;
         down += n.y < -0.99f * glm::length(n);
-        buried += a.y < -0.01f && b.y < -0.01f && c.y < -0.01f;
+        buried += props && a.y < -0.01f && b.y < -0.01f && c.y < -0.01f;
       }
     };
+    check(scenery.lit, false);
+    check(scenery.glow, false);
     for (const SceneryChunk& chunk : scenery.chunks) {
-      check(chunk.lit);
-      check(chunk.glow);
+      check(chunk.lit, true);
+      check(chunk.glow, true);
     }
     EXPECT_GT(faces, 0);
     EXPECT_EQ(down, 0);
