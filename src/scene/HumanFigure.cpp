@@ -40,6 +40,11 @@ glm::mat4 Facing(const glm::mat4& t, int sides) {
   return glm::rotate(t, glm::pi<float>() / static_cast<float>(sides), vec3(0.0f, 1.0f, 0.0f));
 }
 
+// The hair: a ball a little larger than the head, set up and back so the face shows. The
+// cap sits on it.
+engine::Mesh HairShape() { return m::Sphere(0.42f, kHeadSides, kHairRings); }
+glm::mat4 HairAt() { return Facing(At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}), kHeadSides); }
+
 // One horizontal outline of a torso band: a rectangle with its corners cut by `chamfer`.
 struct Ring {
   float y, hx, hz, chamfer;
@@ -52,20 +57,19 @@ std::array<vec3, 8> Corners(const Ring& r) {
           vec3(-r.hx, r.y, -cz), vec3(-r.hx, r.y, cz),  vec3(-cx, r.y, r.hz), vec3(cx, r.y, r.hz)};
 }
 
-// Each vertex from `first` on takes the mean of the faces around it, so a few flat faces
-// shade as one rounded surface.
-void SmoothFrom(engine::Mesh& mesh, size_t first, size_t firstIndex) {
-  for (size_t v = first; v < mesh.vertices.size(); ++v) mesh.vertices[v].normal = vec3(0.0f);
-  for (size_t t = firstIndex; t + 2 < mesh.indices.size(); t += 3) {
+// Each vertex takes the mean of the faces around it, so a few flat faces shade as one
+// rounded surface.
+void Smooth(engine::Mesh& mesh) {
+  for (engine::Vertex& v : mesh.vertices) v.normal = vec3(0.0f);
+  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     engine::Vertex& a = mesh.vertices[mesh.indices[t]];
     engine::Vertex& b = mesh.vertices[mesh.indices[t + 1]];
     engine::Vertex& c = mesh.vertices[mesh.indices[t + 2]];
     const vec3 n = glm::cross(b.position - a.position, c.position - a.position);
     a.normal += n, b.normal += n, c.normal += n;
   }
-  for (size_t v = first; v < mesh.vertices.size(); ++v) {
-    vec3& n = mesh.vertices[v].normal;
-    n = glm::length(n) > 0.0f ? glm::normalize(n) : vec3(0.0f, 1.0f, 0.0f);
+  for (engine::Vertex& v : mesh.vertices) {
+    v.normal = glm::length(v.normal) > 0.0f ? glm::normalize(v.normal) : vec3(0.0f, 1.0f, 0.0f);
   }
 }
 
@@ -86,7 +90,7 @@ engine::Mesh Band(std::initializer_list<Ring> rings, bool top) {
     const uint32_t last = (n - 1) * 8;
     for (uint32_t k = 1; k + 1 < 8; ++k) band.indices.insert(band.indices.end(), {last, last + k, last + k + 1});
   }
-  SmoothFrom(band, 0, 0);
+  Smooth(band);
   band.Commit();
   return band;
 }
@@ -172,17 +176,15 @@ engine::Mesh BuildFigureBody() {
   // hips' top lies inside the belt and no band's bottom is ever seen.
   f.Add(Band({{0.93f, 0.37f, 0.23f, 0.1f}, {1.2f, 0.37f, 0.23f, 0.1f}}, false), FigurePart::Trousers, glm::mat4(1.0f));
   f.Add(Band({{1.16f, 0.38f, 0.24f, 0.1f}, {1.24f, 0.38f, 0.24f, 0.1f}}, true), FigurePart::Belt, glm::mat4(1.0f));
-  f.Add(Band({{1.235f, 0.37f, 0.23f, 0.12f}, {1.68f, 0.4f, 0.25f, 0.14f}, {1.83f, 0.3f, 0.15f, 0.1f}}, true), FigurePart::Shirt,
-        glm::mat4(1.0f));
-  // A big round head, the hair a slightly larger ball set up and back so the face shows.
+  f.Add(Band({{1.235f, 0.37f, 0.23f, 0.12f}, {1.68f, 0.4f, 0.25f, 0.14f}, {1.83f, 0.3f, 0.15f, 0.1f}}, true),
+        FigurePart::Shirt, glm::mat4(1.0f));
+  // A big round head with the hair over it and the eyes on its face.
   const vec3 headAt(0, 2.25f, 0);
-  const glm::mat4 head = Facing(At(headAt), kHeadSides);
-  engine::Mesh headShape;
-  headShape.Append(m::Sphere(0.4f, kHeadSides, kHeadRings), head);
-  f.AddSolid(m::Sphere(0.4f, kHeadSides, kHeadRings), FigurePart::Skin, head);
-  f.AddSolid(m::Sphere(0.42f, kHeadSides, kHairRings), FigurePart::Hair,
-             Facing(At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}), kHeadSides));
-  for (float side : {-1.0f, 1.0f}) Eye(f, headShape, headAt, {0.14f * side, 2.28f, 0.4f});
+  engine::Mesh head;
+  head.Append(m::Sphere(0.4f, kHeadSides, kHeadRings), Facing(At(headAt), kHeadSides));
+  f.AddSolid(head, FigurePart::Skin, glm::mat4(1.0f));
+  f.AddSolid(HairShape(), FigurePart::Hair, HairAt());
+  for (float side : {-1.0f, 1.0f}) Eye(f, head, headAt, {0.14f * side, 2.28f, 0.4f});
   return f.Done();
 }
 
@@ -207,12 +209,10 @@ engine::Mesh BuildFigureLeg() {
 engine::Mesh BuildFigureCap() {
   Figure f;
   // The cap always sits on the hair, which hides whatever of it lies inside.
-  f.solids.emplace_back([] {
-    engine::Mesh hair;
-    hair.Append(m::Sphere(0.42f, kHeadSides, kHairRings), Facing(At({0, 2.36f, -0.08f}, {1.0f, 0.9f, 1.0f}), kHeadSides));
-    return hair;
-  }());
-  f.AddSolid(m::Sphere(0.45f, kHeadSides, kHairRings), FigurePart::Cap, 
+  engine::Mesh hair;
+  hair.Append(HairShape(), HairAt());
+  f.solids.emplace_back(hair);
+  f.AddSolid(m::Sphere(0.45f, kHeadSides, kHairRings), FigurePart::Cap,
              Facing(At({0, 2.42f, -0.06f}, {1.0f, 0.72f, 1.0f}), kHeadSides));
   // The peak is a plate seen from above; its edge is thinner than a pixel.
   f.Add(Band({{2.485f, 0.3f, 0.27f, 0.15f}}, true), FigurePart::Cap, At({0, 0, 0.34f}));

@@ -245,7 +245,8 @@ void SidePolygon(Mesh& m, float x, float circumradius, int n, float facing, cons
   for (int k = 0; k < n; ++k) {
     const float a = 2.0f * kPi * (float(k) + 0.5f) / float(n);
     const glm::vec2 p(-std::cos(a), std::sin(a));
-    m.vertices.push_back({{x, p.x * circumradius, p.y * circumradius}, normal, colour, {p.y * 0.5f + 0.5f, p.x * 0.5f + 0.5f}});
+    const glm::vec2 uv(p.y * 0.5f + 0.5f, p.x * 0.5f + 0.5f);
+    m.vertices.push_back({{x, p.x * circumradius, p.y * circumradius}, normal, colour, uv});
   }
   for (uint32_t k = 1; k + 1 < static_cast<uint32_t>(n); ++k) {
     if (facing > 0.0f) {
