@@ -319,6 +319,20 @@ TEST_F(SceneRenderTest, AStretchedObjectAmongOthersIsLitAsTheSameShapeBuiltToSiz
   EXPECT_GT(compared, 20);
 }
 
+TEST_F(SceneRenderTest, HandingTheDriverThePictureInPiecesDrawsTheSamePicture) {
+  scene.DrawTrail();
+  backend.renderer().SetFlushTriangles(0);
+  const PngImage whole = Shoot("whole");
+  EXPECT_EQ(backend.renderer().flushes(), 0u);
+  // After every draw: the opaque, the see-through and the trail's, each on its own.
+  backend.renderer().SetFlushTriangles(1);
+  const PngImage pieces = Shoot("pieces");
+  EXPECT_EQ(backend.renderer().flushes(), backend.renderer().drawCalls());
+  ASSERT_EQ(whole.width, pieces.width);
+  ASSERT_EQ(whole.height, pieces.height);
+  EXPECT_TRUE(whole.rgb == pieces.rgb);
+}
+
 TEST_F(SceneRenderTest, WithoutALiveCameraTheStateNameIsBack) {
   scene.camera->gameObject().SetActive(false);
   FrameView view;

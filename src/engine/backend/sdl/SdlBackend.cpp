@@ -23,6 +23,10 @@ constexpr int kDefaultRefreshHz = 60;
 // Frame rate kept while minimised when the game set none: nothing is drawn then, so
 // vsync no longer holds the loop back.
 constexpr int kMinimisedFps = 60;
+// How much of the picture a software rasterizer gets to start on at a time (see
+// GlRenderer::SetFlushTriangles): small enough that its threads start early, large
+// enough that the handing over costs little.
+constexpr uint64_t kSoftwareFlushTriangles = 6000;
 
 float Unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
@@ -101,6 +105,7 @@ bool SdlBackend::Open(const BackendConfig& config) {
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   const int samples = multisample ? std::min(GlRenderer::kSamples, static_cast<int>(maxSamples)) : 0;
   renderer_.SetSamples(samples);
+  renderer_.SetFlushTriangles(softwareRenderer_ ? kSoftwareFlushTriangles : 0);
   Log::Info("window " + SizeText(width, height) + " (" + SizeText(drawableW, drawableH) + " pixels), OpenGL " +
             (version ? version : "?") + " on " + (rendererName ? rendererName : "?") + ", vsync " +
             (vsync_ ? "on" : "off") + ", multisampling " + (samples > 1 ? IntText(samples) + "x" : std::string("off")) +

@@ -70,6 +70,7 @@ class SdlBackend final : public Backend {
   // The game's area of the window in drawable pixels, origin top-left.
   PixelArea gameViewport() const;
   const GlRenderer& renderer() const { return renderer_; }
+  GlRenderer& renderer() { return renderer_; }
   const GlUiPass& uiPass() const { return uiPass_; }
   int renderWidth() const { return renderWidth_; }
   int renderHeight() const { return renderHeight_; }

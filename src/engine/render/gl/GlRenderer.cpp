@@ -84,7 +84,7 @@ bool GlRenderer::BeginScene(int width, int height) {
   if (!ready_ || !scene_.Ensure(width, height, requestedSamples_)) return false;
   ++frame_;
   if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
-  drawCalls_ = triangles_ = 0;
+  drawCalls_ = triangles_ = sinceFlush_ = flushes_ = 0;
   scene_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
   return true;
@@ -162,6 +162,7 @@ void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
   const auto& items = blended ? frame.blended : frame.opaque;
   for (const DrawItem& item : items) {
     UseMaterial(*item.material, item.mesh == nullptr);
+    uint64_t drawn = 0;
     if (item.mesh) {
       const GpuMesh& gpu = meshes_.Get(*item.mesh, frame_);
       if (gpu.indexCount == 0 || item.instanceCount == 0) continue;
@@ -171,14 +172,21 @@ void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
       PointInstanceLayout(item.instanceFirst);
       glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(item.instanceCount));
-      triangles_ += static_cast<uint64_t>(gpu.indexCount / 3) * item.instanceCount;
+      drawn = static_cast<uint64_t>(gpu.indexCount / 3) * item.instanceCount;
     } else {
       glBindVertexArray(dynamicVao_);
       glDrawArrays(item.strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, static_cast<GLint>(item.firstVertex),
                    static_cast<GLsizei>(item.vertexCount));
-      triangles_ += item.strip ? (item.vertexCount > 2 ? item.vertexCount - 2 : 0) : item.vertexCount / 3;
+      drawn = item.strip ? (item.vertexCount > 2 ? item.vertexCount - 2 : 0) : item.vertexCount / 3;
     }
     ++drawCalls_;
+    triangles_ += drawn;
+    sinceFlush_ += drawn;
+    if (flushTriangles_ > 0 && sinceFlush_ >= flushTriangles_) {
+      glFlush();
+      ++flushes_;
+      sinceFlush_ = 0;
+    }
   }
 }
 

@@ -48,6 +48,12 @@ class GlRenderer {
   int sceneHeight() const { return scene_.height(); }
   uint64_t drawCalls() const { return drawCalls_; }  // in the last picture, a batch of instances counting once
   uint64_t triangles() const { return triangles_; }  // drawn in the last picture, every instance's
+  // After every this many triangles the commands so far go to the driver (0: only when the
+  // picture is shown). A software rasterizer then fills in the first part of the picture
+  // on its threads while this thread still prepares the rest, rather than one after the
+  // other; a graphics card gains nothing from it.
+  void SetFlushTriangles(uint64_t triangles) { flushTriangles_ = triangles; }
+  uint64_t flushes() const { return flushes_; }  // in the last picture
 
  private:
   int requestedSamples_ = kSamples;
@@ -80,6 +86,7 @@ class GlRenderer {
   uint64_t frame_ = 0;
   uint64_t drawCalls_ = 0;
   uint64_t triangles_ = 0;
+  uint64_t flushTriangles_ = 0, sinceFlush_ = 0, flushes_ = 0;
   // What the last draw left set, to skip repeating it.
   const Material* lastMaterial_ = nullptr;
   int cull_ = -1;
