@@ -163,7 +163,7 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
     // With --seconds the picture is of that moment of play, else of frame N of play.
     const bool due = timed ? engine::Time().time >= end : framesInMain == options.frames;
     if (!options.screenshot.empty() && !options.loadingShot && !shotTaken && playing && due && !shoot()) return 1;
-    if (timed && engine::Time().time >= end) game.Quit();
+    if (timed && due) game.Quit();
   }
   return 0;
 }

@@ -12,7 +12,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/mesh/MeshLibrary.h"
-#include "engine/render/mesh/FaceCull.h"
 #include "engine/render/mesh/HiddenFaces.h"
 #include "engine/res/Resources.h"
 
@@ -129,9 +128,7 @@ struct Parts {
   }
   // Leaves out the faces nobody sees: the undersides, and what lies buried in another part.
   void Done() {
-    m::DropTriangles(mesh, [this](const vec3& a, const vec3& b, const vec3& c) {
-      return m::FacesDown(a, b, c, kDownCosine) || m::InsideAny(solids, a, b, c);
-    });
+    m::DropDownAndBuried(mesh, solids, kDownCosine);
   }
 };
 

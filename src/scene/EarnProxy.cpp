@@ -18,7 +18,7 @@ void EarnProxy::Awake() { txtEarn_ = gameObject().GetComponentInChildren<engine:
 void EarnProxy::SetData(double num, const glm::vec3& position) {
   if (!txtEarn_) txtEarn_ = gameObject().GetComponentInChildren<engine::TextMesh>(true);
   if (txtEarn_) {
-    txtEarn_->SetColour(ToolMgr::HexToColor("FFFFFF"));
+    txtEarn_->SetColour(glm::vec4(1.0f));
     // The same amount again keeps its text (and its mesh) and only restarts the rise.
     if (num != lastNum_) {
       std::string text = ToolMgr::ACNum(num, false, 3);

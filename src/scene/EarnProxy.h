@@ -38,7 +38,6 @@ class EarnProxy : public engine::Component {
 
   engine::TextMesh* txtEarn() const { return txtEarn_; }
   double lastNum() const { return lastNum_; }
-  bool moving() const { return moving_; }
 
  protected:
   void Awake() override;

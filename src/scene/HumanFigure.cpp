@@ -10,7 +10,6 @@
 
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/mesh/MeshLibrary.h"
-#include "engine/render/mesh/FaceCull.h"
 #include "engine/render/mesh/HiddenFaces.h"
 
 namespace lapyard {
@@ -116,9 +115,7 @@ struct Figure {
     Add(std::move(part), look, t);
   }
   engine::Mesh Done() {
-    m::DropTriangles(mesh, [this](const vec3& a, const vec3& b, const vec3& c) {
-      return m::FacesDown(a, b, c, kDownCosine) || m::InsideAny(solids, a, b, c);
-    });
+    m::DropDownAndBuried(mesh, solids, kDownCosine);
     return std::move(mesh);
   }
 };

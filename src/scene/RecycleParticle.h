@@ -16,8 +16,6 @@ class RecycleParticle : public engine::Component {
   // Plays the effect from its start and starts the wait; an object without a particle
   // system goes back to the pool at once.
   void Play();
-  bool waiting() const { return waiting_; }
-  float remaining() const { return waiting_ ? wait_ - elapsed_ : 0.0f; }
 
  protected:
   void Awake() override;

@@ -229,12 +229,6 @@ engine::Mesh Cone(float radius, float height, int segments, const glm::vec4& col
     mesh.vertices.push_back({vec3(radius * std::sin(a1), 0, radius * std::cos(a1)), n, colour, {1, 0}});
     mesh.vertices.push_back({vec3(0, height, 0), n, colour, {0.5f, 1}});
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2});
-    // The base, facing down.
-    const auto c = static_cast<uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back({vec3(radius * std::sin(a0), 0, radius * std::cos(a0)), {0, -1, 0}, colour, {0, 0}});
-    mesh.vertices.push_back({vec3(radius * std::sin(a1), 0, radius * std::cos(a1)), {0, -1, 0}, colour, {1, 0}});
-    mesh.vertices.push_back({vec3(0), {0, -1, 0}, colour, {0.5f, 0.5f}});
-    mesh.indices.insert(mesh.indices.end(), {c + 1, c, c + 2});
   }
   mesh.Commit();
   return mesh;

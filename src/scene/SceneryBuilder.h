@@ -52,7 +52,8 @@ engine::Mesh BuildParkMarker();
 // spaces in rows of six, the first `spaces` of them lit. It faces +z.
 engine::Mesh BuildLotPicture(int spaces);
 
-// A cone, axis Y, base at y = 0.
+// A cone, axis Y, standing at y = 0 and open below: every cone of the scenery stands on
+// the ground or over a trunk, where no camera sees its base.
 engine::Mesh Cone(float radius, float height, int segments, const glm::vec4& colour);
 
 }  // namespace lapyard

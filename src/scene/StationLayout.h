@@ -5,7 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include "station/ParkPosProxy.h"
 
 namespace lapyard {
 
@@ -27,9 +26,5 @@ inline constexpr GroundBox kStationBox{76.0f, 4.0f, 108.0f, 36.0f};
 inline constexpr GroundBox kStageBox{30.0f, -90.0f, 190.0f, 70.0f};
 // In front of the station, where the customers queue, board and leave.
 inline constexpr GroundBox kCustomerCorner{62.0f, 0.0f, 114.0f, 60.0f};
-
-// Where space i stands when no parking layout says otherwise: four rows of six, row 0 in
-// front, cars facing +z. The parking layout's defaults are the one source of the spaces.
-inline glm::vec3 DefaultParkPosition(int i) { return ParkPosProxy::DefaultPosition(i); }
 
 }  // namespace lapyard

@@ -9,6 +9,7 @@
 #include "station/CarItemView.h"
 #include "station/CarMgr.h"
 #include "station/CarModelParts.h"
+#include "station/ParkMgr.h"
 #include "station/CarTrail.h"
 
 namespace lapyard {
@@ -20,8 +21,8 @@ void CarViews::Init() {
   matOpacity = engine::Materials::Load("car");
   matTransparent = engine::Materials::Load("car_Transparent");
   if (!carViewRoot_) carViewRoot_ = engine::GameObject::Create("CarViewRoot")->Ref();
-  // A world holds at most 24 cars: the list never grows during play.
-  itemViewList.reserve(24);
+  // A world holds at most a car a space: the list never grows during play.
+  itemViewList.reserve(ParkMgr::PARK_COUNT);
   InitMsg();
 }
 

@@ -90,7 +90,6 @@ void HumanItemView::SyncPos() {
   const bool inside = state == HumanState::WaitDrive || state == HumanState::WaitOuter;
   if (engine::GameObject* people = humanGO_.get(); people && people->activeSelf() == inside) people->SetActive(!inside);
 
-  moveIndex_ = h.moveIndex;
   engine::GameObject& self = gameObject();
   if (self.LocalPosition() != h.HumanPosition) {
     self.SetLocalPosition(h.HumanPosition);

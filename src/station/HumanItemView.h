@@ -41,7 +41,6 @@ class HumanItemView : public engine::Component {
   engine::MeshRenderer* mr() const { return mr_; }
   float curTime() const { return curTime_; }
   float waitTime() const { return waitTime_; }
-  int moveIndex() const { return moveIndex_; }
   bool isIdleAnim() const { return isIdleAnim_; }
 
  protected:
@@ -63,7 +62,6 @@ class HumanItemView : public engine::Component {
   size_t partCount_ = 0;
   float curTime_ = 0.0f;
   float waitTime_ = 0.0f;
-  int moveIndex_ = 0;
   bool isIdleAnim_ = true;
   bool released_ = true;
 };

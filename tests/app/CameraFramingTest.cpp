@@ -16,6 +16,7 @@
 #include "scene/EarnProxy.h"
 #include "scene/LapPolyline.h"
 #include "scene/StationLayout.h"
+#include "station/ParkPosProxy.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {
@@ -47,7 +48,7 @@ std::vector<Spot> Spots(int world) {
   };
   // The lot's front row comfortably inside, its back row at least in the picture.
   for (int i = 0; i < kParkSpaceCount; ++i) {
-    spots.push_back({"space " + std::to_string(i), DefaultParkPosition(i), i < 6 ? 0.2f : 0.1f});
+    spots.push_back({"space " + std::to_string(i), ParkPosProxy::DefaultPosition(i), i < 6 ? 0.2f : 0.1f});
   }
   // The queue stands on the enter path's last half; its ground is in the picture.
   const std::vector<const engine::SplinePathComponent*> walks = Walks(world);

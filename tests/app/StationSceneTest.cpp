@@ -15,6 +15,7 @@
 #include "scene/PlaneView.h"
 #include "scene/RoadViews.h"
 #include "scene/StationLayout.h"
+#include "station/ParkPosProxy.h"
 #include "core/startup/Launch.h"
 #include "support/GameHarness.h"
 
@@ -113,8 +114,8 @@ TEST(StationScene, LotHasAMarkerOnEverySpace) {
     const glm::vec3 space = (*ParkMgr::Instance().GetParkList(0))[static_cast<size_t>(i)]->ParkPos();
     EXPECT_FLOAT_EQ(p.x, space.x);
     EXPECT_FLOAT_EQ(p.z, space.z);
-    EXPECT_FLOAT_EQ(p.x, DefaultParkPosition(i).x);
-    EXPECT_FLOAT_EQ(p.z, DefaultParkPosition(i).z);
+    EXPECT_FLOAT_EQ(p.x, ParkPosProxy::DefaultPosition(i).x);
+    EXPECT_FLOAT_EQ(p.z, ParkPosProxy::DefaultPosition(i).z);
     EXPECT_TRUE(kLotBox.Contains(p.x, p.z));
     // No space lies on the circuit.
     EXPECT_GT(GroundDistance(p, SampleLap(*PlainLap(0, 3), 1.0f)), RoadViews::kRoadWidth);

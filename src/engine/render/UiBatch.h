@@ -44,7 +44,6 @@ class UiBatcher {
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
-  float pixelsPerUnit() const { return ppu_; }
 
  private:
   std::vector<UiVertex> vertices_;

@@ -59,7 +59,6 @@ class SdlBackend final : public Backend {
   // Frames as fast as they can be drawn, without vsync or a frame limiter, so that a
   // benchmark measures the work of a frame and not the wait for the next one.
   void SetUnpaced(bool on);
-  bool unpaced() const { return unpaced_; }
 
   SDL_Window* window() const { return window_; }
   bool vsync() const { return vsync_; }

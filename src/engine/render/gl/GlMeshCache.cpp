@@ -67,6 +67,14 @@ void SetIdentityInstance() {
   }
 }
 
+void Stream(unsigned buffer, size_t& capacity, const void* data, size_t bytes) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  if (!bytes) return;
+  if (bytes > capacity) capacity = bytes + bytes / 2;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 const GpuMesh& GlMeshCache::Get(const Mesh& mesh, uint64_t frame) {
   GpuMesh& g = meshes_[mesh.id()];
   g.lastUsed = frame;

@@ -29,6 +29,11 @@ void PointInstanceLayout(size_t firstInstance);
 // attributes: no transform.
 void SetIdentityInstance();
 
+// A whole array goes up into `buffer` (left bound to GL_ARRAY_BUFFER), growing its store by
+// half when it must; the store is orphaned first, so nothing waits on earlier draws that
+// still read the old contents.
+void Stream(unsigned buffer, size_t& capacity, const void* data, size_t bytes);
+
 class GlMeshCache {
  public:
   const GpuMesh& Get(const Mesh& mesh, uint64_t frame);

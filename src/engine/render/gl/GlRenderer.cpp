@@ -12,16 +12,6 @@ namespace {
 // Meshes not drawn for this many pictures leave the GPU (a few seconds at 60 a second).
 constexpr uint64_t kUnusedFrames = 600;
 
-// A camera's whole array goes up at once; the storage is orphaned first, so nothing waits
-// on the draws of an earlier camera that still read the old contents.
-void Stream(unsigned buffer, size_t& capacity, const void* data, size_t bytes) {
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  if (!bytes) return;
-  if (bytes > capacity) capacity = bytes + bytes / 2;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-}
-
 }  // namespace
 
 bool GlRenderer::Init() {
@@ -113,8 +103,6 @@ void GlRenderer::DrawCamera(const RenderFrame& frame) {
   glUniform3fv(u_.ambient, 1, glm::value_ptr(frame.light.ambient));
   glUniform1i(u_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
-  // The world-space trails and particles have no instance arrays and read this instead.
-  SetIdentityInstance();
   lastMaterial_ = nullptr;
   cull_ = blend_ = -1;
 
@@ -160,6 +148,9 @@ void GlRenderer::UseMaterial(const Material& m, bool dynamic) {
 
 void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
   const auto& items = blended ? frame.blended : frame.opaque;
+  // The world-space trails and particles have no instance arrays and read the attributes'
+  // current values, which a draw from instance arrays leaves undefined: set again after one.
+  bool identitySet = false;
   for (const DrawItem& item : items) {
     UseMaterial(*item.material, item.mesh == nullptr);
     uint64_t drawn = 0;
@@ -172,9 +163,14 @@ void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
       PointInstanceLayout(item.instanceFirst);
       glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(item.instanceCount));
+      identitySet = false;
       drawn = static_cast<uint64_t>(gpu.indexCount / 3) * item.instanceCount;
     } else {
       glBindVertexArray(dynamicVao_);
+      if (!identitySet) {
+        SetIdentityInstance();
+        identitySet = true;
+      }
       glDrawArrays(item.strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, static_cast<GLint>(item.firstVertex),
                    static_cast<GLsizei>(item.vertexCount));
       drawn = item.strip ? (item.vertexCount > 2 ? item.vertexCount - 2 : 0) : item.vertexCount / 3;

@@ -18,7 +18,8 @@ class GlTextureCache {
   unsigned White() { return Get("White"); }
   void Destroy();
 
-  static unsigned Upload(const Image& image, bool repeat);
+  // maxLevel: the smallest mip level made (GL's default makes them all).
+  static unsigned Upload(const Image& image, bool repeat, int maxLevel = 1000);
 
  private:
   std::map<std::string, unsigned, std::less<>> textures_;

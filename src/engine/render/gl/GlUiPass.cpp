@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/UiPictures.h"
+#include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/text/TextRaster.h"
@@ -18,22 +19,6 @@ namespace {
 // Sprites sit four texels apart in their atlas: two mip levels below the full one still
 // keep neighbours apart.
 constexpr int kAtlasMipLevels = 2;
-
-unsigned UploadPicture(const Image& image) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipLevels);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return id;
-}
 
 }  // namespace
 
@@ -89,7 +74,7 @@ unsigned GlUiPass::SpriteTexture(uint32_t id) {
   const Image* image = source ? source->Picture(id) : nullptr;
   unsigned texture = white_;
   if (image && image->width > 0 && image->height > 0) {
-    texture = UploadPicture(*image);
+    texture = GlTextureCache::Upload(*image, false, kAtlasMipLevels);
   } else {
     Log::Error("ui: no picture for sprite texture " + std::to_string(id) + "; it shows plain colour");
   }
@@ -162,11 +147,7 @@ void GlUiPass::Draw(const DrawList& list, const PixelArea& area, int windowWidth
   if (vertices.empty()) return;
 
   const size_t bytes = vertices.size() * sizeof(UiVertex);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  // A fresh store each frame (orphaning), so the upload never waits on last frame's draws.
-  if (bytes > capacity_) capacity_ = bytes + bytes / 2;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+  Stream(vbo_, capacity_, vertices.data(), bytes);
 
   // The window counts rows from the top, OpenGL from the bottom.
   const int areaY = windowHeight - area.y - area.height;

@@ -35,7 +35,6 @@ class GlUiPass {
   void Draw(const DrawList& list, const PixelArea& area, int windowWidth, int windowHeight);
 
   uint64_t drawCalls() const { return drawCalls_; }  // in the last frame
-  const UiBatcher& batcher() const { return batcher_; }
 
  private:
   struct Picture {

@@ -1,5 +1,7 @@
 #include "engine/render/mesh/HiddenFaces.h"
 
+#include "engine/render/mesh/FaceCull.h"
+
 namespace engine::meshes {
 
 bool FacesDown(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float cosine) {
@@ -34,6 +36,12 @@ bool InsideAny(const std::vector<ConvexSolid>& solids, const glm::vec3& a, const
     if (s.Contains(a) && s.Contains(b) && s.Contains(c)) return true;
   }
   return false;
+}
+
+void DropDownAndBuried(Mesh& mesh, const std::vector<ConvexSolid>& solids, float downCosine) {
+  DropTriangles(mesh, [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    return FacesDown(a, b, c, downCosine) || InsideAny(solids, a, b, c);
+  });
 }
 
 }  // namespace engine::meshes

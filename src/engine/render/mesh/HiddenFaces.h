@@ -31,4 +31,8 @@ class ConvexSolid {
 // A triangle with its three corners inside one convex solid lies wholly inside it.
 bool InsideAny(const std::vector<ConvexSolid>& solids, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
 
+// Leaves out of a model built from parts the faces turned further down than `downCosine`
+// and those buried in one of `solids`, then commits it.
+void DropDownAndBuried(Mesh& mesh, const std::vector<ConvexSolid>& solids, float downCosine);
+
 }  // namespace engine::meshes
