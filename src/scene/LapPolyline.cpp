@@ -49,25 +49,31 @@ float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> line, bool c
   return best;
 }
 
-const engine::SplinePathComponent* PlainLap(int world, int roadLevel) {
+namespace {
+
+// The paths of a world at a road level, as the path root lays them out: a child per world,
+// in it a child per road level.
+const PathItemView* PathsOf(int world, int roadLevel) {
   const engine::GameObject* root = PathMgr::Instance().pathRootGO();
   if (!root || world < 0 || roadLevel < 1) return nullptr;
   const auto& worlds = root->children();
   if (static_cast<size_t>(world) >= worlds.size()) return nullptr;
   const auto& levels = worlds[static_cast<size_t>(world)]->children();
   if (static_cast<size_t>(roadLevel - 1) >= levels.size()) return nullptr;
-  const PathItemView* view = levels[static_cast<size_t>(roadLevel - 1)]->GetComponent<PathItemView>();
+  return levels[static_cast<size_t>(roadLevel - 1)]->GetComponent<PathItemView>();
+}
+
+}  // namespace
+
+const engine::SplinePathComponent* PlainLap(int world, int roadLevel) {
+  const PathItemView* view = PathsOf(world, roadLevel);
   if (!view || view->CarPathList().empty()) return nullptr;
   return view->CarPathList().front();
 }
 
 std::vector<const engine::SplinePathComponent*> Walks(int world) {
   std::vector<const engine::SplinePathComponent*> out;
-  const engine::GameObject* root = PathMgr::Instance().pathRootGO();
-  if (!root || world < 0) return out;
-  const auto& worlds = root->children();
-  if (static_cast<size_t>(world) >= worlds.size() || worlds[static_cast<size_t>(world)]->children().empty()) return out;
-  const PathItemView* view = worlds[static_cast<size_t>(world)]->children().front()->GetComponent<PathItemView>();
+  const PathItemView* view = PathsOf(world, 1);
   if (!view) return out;
   for (const auto* list : {&view->EnterPathList(), &view->OuterPathList()}) out.insert(out.end(), list->begin(), list->end());
   return out;

@@ -71,14 +71,18 @@ bool FontSystem::Open(const FontList& list) {
   for (const auto& [tag, fonts] : list_.languages) check(fonts.faces, "language " + tag);
   check(list_.fallback, "the fallback");
   // An unknown script would shape with the defaults: Thai marks and CJK forms go wrong
-  // without a word, so it is said here.
-  auto checkScript = [&](const std::string& script, const std::string& where) {
-    if (!script.empty() && TTF_SetFontScriptName(faces_[0].measure, script.c_str()) != 0) {
-      Log::Warning("fonts: " + where + " names an unknown script " + script);
-    }
-  };
-  for (const auto& [tag, fonts] : list_.languages) checkScript(fonts.script, "language " + tag);
-  for (const FontFaceSpec& spec : list_.faces) checkScript(spec.script, "face " + spec.name);
+  // without a word, so it is said here. Tried on a font of its own: a face that names no
+  // script keeps measuring with the library's default, as it draws.
+  if (TTF_Font* probe = OpenFace(*faces_[0].spec, kMeasureSize)) {
+    auto checkScript = [&](const std::string& script, const std::string& where) {
+      if (!script.empty() && TTF_SetFontScriptName(probe, script.c_str()) != 0) {
+        Log::Warning("fonts: " + where + " names an unknown script " + script);
+      }
+    };
+    for (const auto& [tag, fonts] : list_.languages) checkScript(fonts.script, "language " + tag);
+    for (const FontFaceSpec& spec : list_.faces) checkScript(spec.script, "face " + spec.name);
+    TTF_CloseFont(probe);
+  }
   SetLanguage("");
   return true;
 }
