@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "app/Game.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "station/BottomDataMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/BottomDataMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace bench {
 

@@ -11,15 +11,15 @@
 #include "BenchGame.h"
 #include "HeadlessHour.h"
 #include "app/Game.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "economy/WorldLinks.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/FrameTime.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
 #include "station/TrafficLightMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace {
 

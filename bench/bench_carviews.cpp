@@ -7,11 +7,11 @@
 #include "AllocCounter.h"
 #include "BenchGame.h"
 #include "core/bus/Send.h"
-#include "station/BottomDataMgr.h"
-#include "station/CarItemView.h"
-#include "station/CarViews.h"
+#include "economy/BottomDataMgr.h"
+#include "scene/CarItemView.h"
+#include "scene/CarViews.h"
 #include "station/PlayerMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 
 namespace {
 

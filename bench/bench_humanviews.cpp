@@ -9,10 +9,10 @@
 
 #include "AllocCounter.h"
 #include "BenchGame.h"
-#include "economy/EffectLinks.h"
-#include "station/BottomDataMgr.h"
-#include "station/HumanViews.h"
-#include "station/WaitingMgr.h"
+#include "station/EffectLinks.h"
+#include "economy/BottomDataMgr.h"
+#include "scene/HumanViews.h"
+#include "economy/WaitingMgr.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "BenchGame.h"
 #include "app/Game.h"
 #include "core/bus/Send.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "core/tuning/JsonMgr.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/FrameTime.h"

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/refdata/RefDataMgr.h"
 #include "core/refdata/RefTeach.h"
 #include "economy/CurrencyMgr.h"
@@ -15,10 +15,10 @@
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/spline/SplinePathComponent.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/PathAnchors.h"
 #include "station/PathMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace {
 

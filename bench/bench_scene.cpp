@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "AllocCounter.h"
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

@@ -18,8 +18,8 @@
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
-#include "core/startup/Launch.h"
-#include "core/startup/LifecycleTrace.h"
+#include "game/Launch.h"
+#include "game/LifecycleTrace.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldInfo.h"
@@ -29,10 +29,10 @@
 #include "engine/base/FrameTime.h"
 #include "engine/base/Random.h"
 #include "engine/prefs/MemoryPrefStore.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/render/UiBatch.h"
 #include "engine/render/atlas/SpriteAtlas.h"
 #include "core/save/LocalSave.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/prefs/MemoryPrefStore.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/GameEnums.h"
+#include "core/base/GameEnums.h"
 
 namespace lapyard {
 

@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "core/startup/GameStateMgr.h"
-#include "core/startup/Launch.h"
+#include "game/GameStateMgr.h"
+#include "game/Launch.h"
 #include "engine/backend/Device.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"

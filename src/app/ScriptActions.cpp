@@ -7,7 +7,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
-#include "station/BottomDataInfo.h"
+#include "economy/BottomDataInfo.h"
 
 namespace lapyard::script {
 namespace {

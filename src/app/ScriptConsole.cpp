@@ -10,7 +10,7 @@
 #include "app/ScriptWords.h"
 #include "app/Summary.h"
 #include "core/bus/Send.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FrameTime.h"

@@ -12,10 +12,10 @@
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "scene/SceneViews.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/PlayerMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace lapyard::script {
 namespace {

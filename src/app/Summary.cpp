@@ -4,7 +4,7 @@
 
 #include "core/save/Util.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EarnMgr.h"
+#include "station/EarnMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"

@@ -1,6 +1,6 @@
 #include "boosters/FacilityInfo.h"
 
-#include "boosters/TeachInfo.h"
+#include "economy/TeachInfo.h"
 #include "core/save/LocalSave.h"
 #include "core/tuning/JsonMgr.h"
 

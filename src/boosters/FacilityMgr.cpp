@@ -1,6 +1,6 @@
 #include "boosters/FacilityMgr.h"
 
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/bus/Send.h"
 
 namespace lapyard {

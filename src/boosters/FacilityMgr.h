@@ -6,7 +6,7 @@
 
 #include "boosters/FacilityInfo.h"
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace lapyard {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace lapyard {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/bus/Send.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "economy/RefitInfo.h"
 
 namespace lapyard {

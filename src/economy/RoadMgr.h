@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "economy/RoadInfo.h"
 
 namespace lapyard {

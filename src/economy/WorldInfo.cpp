@@ -8,7 +8,7 @@
 #include "core/refdata/RefLanguage.h"
 #include "core/save/LocalSave.h"
 #include "core/settings/SettingsMgr.h"
-#include "core/startup/CoDelegator.h"
+#include "core/base/CoDelegator.h"
 #include "core/tool/NumberText.h"
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
@@ -17,7 +17,7 @@
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Random.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 
 namespace lapyard {
 namespace {

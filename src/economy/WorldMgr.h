@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "economy/WorldInfo.h"
 
 namespace lapyard {

@@ -1,7 +1,7 @@
 #include "scene/CameraAdapt.h"
 
 #include "core/bus/Send.h"
-#include "core/startup/BattleMgr.h"
+#include "core/base/BattleInfo.h"
 #include "economy/RoadMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
@@ -54,7 +54,7 @@ void CameraAdapt::OnUnlockRoad(const MsgArgs&) { RefreshPos(); }
 
 void CameraAdapt::RefreshPos() {
   const int world = WorldMgr::Instance().WorldID();
-  const DeviceType device = BattleMgr::Instance().deviceType;
+  const DeviceType device = BattleInfo::Instance().deviceType;
   if (world == 1) {
     if (mainCamera) mainCamera->fieldOfView = device == DeviceType::Ipad ? 58.0f : device == DeviceType::PhoneX ? 66.0f : 60.0f;
     gameObject().SetWorldPosition(world2Pos);

@@ -7,7 +7,7 @@
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EffectLinks.h"
+#include "station/EffectLinks.h"
 #include "economy/FlyNum.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -15,7 +15,7 @@
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "scene/GameLayers.h"
+#include "station/GameLayers.h"
 
 namespace lapyard {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "core/tool/ToolMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/render/TextMesh.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/startup/ObjectPool.h"
-#include "economy/EffectLinks.h"
+#include "core/base/ObjectPool.h"
+#include "station/EffectLinks.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "scene/EarnProxy.h"

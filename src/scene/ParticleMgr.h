@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "scene/RecycleParticle.h"
 
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "engine/base/FrameTime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"

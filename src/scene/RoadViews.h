@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace lapyard {

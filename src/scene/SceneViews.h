@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 #include "scene/ClickGold.h"
 

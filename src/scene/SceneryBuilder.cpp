@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh/FaceCull.h"
 #include "engine/render/mesh/MeshBuilder.h"
+#include "engine/render/mesh/MeshLibrary.h"
 #include "scene/LapPolyline.h"
 #include "scene/StationLayout.h"
 #include "scene/WorldLook.h"
@@ -243,6 +246,12 @@ engine::Mesh BuildParkMarker() {
   mesh.Append(m::Box(vec3(4.15f, 0.04f, 0.25f), paint), At(vec3(0.0f, 0.02f, -3.2f)));
   mesh.Commit();
   return mesh;
+}
+
+void RegisterLotPictures() {
+  for (int n = 1; n <= kParkSpaceCount; ++n) {
+    engine::MeshLibrary::Register("Env/LotPicture" + std::to_string(n), std::make_shared<const engine::Mesh>(BuildLotPicture(n)));
+  }
 }
 
 engine::Mesh BuildLotPicture(int spaces) {

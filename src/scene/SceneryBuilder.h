@@ -51,6 +51,9 @@ engine::Mesh BuildParkMarker();
 // The traffic light's small picture of the lot: a board with a lamp for each of the 24
 // spaces in rows of six, the first `spaces` of them lit. It faces +z.
 engine::Mesh BuildLotPicture(int spaces);
+// Names the lot pictures "Env/LotPicture1" .. "Env/LotPicture24" for the light's template;
+// before the light is made.
+void RegisterLotPictures();
 
 // A cone, axis Y, standing at y = 0 and open below: every cone of the scenery stands on
 // the ground or over a trunk, where no camera sees its base.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bus/Send.h"
-#include "core/startup/CoDelegator.h"
+#include "core/base/CoDelegator.h"
 #include "core/tool/NumberText.h"
 #include "economy/RefitMgr.h"
 #include "economy/WorldMgr.h"

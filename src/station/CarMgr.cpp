@@ -4,14 +4,14 @@
 #include <climits>
 
 #include "core/bus/Send.h"
-#include "core/startup/CoDelegator.h"
+#include "core/base/CoDelegator.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/CarLinks.h"
 #include "station/ParkInfo.h"
 #include "station/PathMgr.h"

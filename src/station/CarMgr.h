@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"
 #include "station/CarInfo.h"

@@ -4,17 +4,17 @@
 #include <charconv>
 
 #include "core/bus/Send.h"
-#include "core/startup/BattleMgr.h"
+#include "core/base/BattleInfo.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/PathMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 
 namespace lapyard {
 namespace {
@@ -88,7 +88,7 @@ void HumanMgr::ClearMsg() {
 }
 
 void HumanMgr::Update() {
-  if (BattleMgr::Instance().state != BattleState::Game) return;
+  if (BattleInfo::Instance().state != BattleState::Game) return;
   std::vector<HumanInfo*>* list = GetCurrentInfoList();
   if (!list) return;
   const float dt = engine::Time().smoothDeltaTime;

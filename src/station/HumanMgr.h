@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 #include "station/HumanInfo.h"
 

@@ -3,7 +3,7 @@
 #include "core/bus/Send.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
-#include "station/BottomDataInfo.h"
+#include "economy/BottomDataInfo.h"
 
 namespace lapyard {
 

@@ -1,6 +1,6 @@
 #include "station/PathMgr.h"
 
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "core/tool/NumberText.h"
 #include "economy/RoadMgr.h"
 #include "engine/base/Log.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/spline/SplinePathComponent.h"
 #include "station/PathItemView.h"

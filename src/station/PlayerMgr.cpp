@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/bus/Send.h"
 #include "economy/WorldLinks.h"
 #include "engine/base/FrameTime.h"
@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerTarget.h"
-#include "scene/GameLayers.h"  // the layers' numbers; Launch names them
+#include "station/GameLayers.h"  // the layers' numbers; Launch names them
 
 namespace lapyard {
 namespace {

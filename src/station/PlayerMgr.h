@@ -16,7 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace engine {

@@ -1,14 +1,12 @@
 #include "station/TrafficLightMgr.h"
 
 #include "core/bus/Send.h"
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
-#include "engine/render/mesh/MeshLibrary.h"
 #include "engine/scene/GameObject.h"
-#include "scene/SceneryBuilder.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/ParkMgr.h"
 #include "station/TrafficLightItemView.h"
@@ -17,10 +15,6 @@ namespace lapyard {
 
 void TrafficLightMgr::Init() {
   TrafficLightItemView::Register();
-  // The light's pictures of the lot, one for each number of usable spaces.
-  for (int n = 1; n <= ParkMgr::PARK_COUNT; ++n) {
-    engine::MeshLibrary::Register("Env/LotPicture" + IntText(n), std::make_shared<const engine::Mesh>(BuildLotPicture(n)));
-  }
   if (engine::GameObject* go = ObjectPool::Instance().Get("Env", "Redlight", false)) {
     itemView = go->GetOrAddComponent<TrafficLightItemView>();
     itemObject_ = go->Ref();

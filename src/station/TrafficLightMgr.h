@@ -5,7 +5,7 @@
 // world's usable spaces.
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace lapyard {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/startup/BattleMgr.h"
+#include "core/base/BattleInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +16,7 @@ void AdaptUI::Awake() {
 }
 
 void AdaptUI::Adapt() {
-  const DeviceType device = BattleMgr::Instance().deviceType;
+  const DeviceType device = BattleInfo::Instance().deviceType;
   switch (adaptType) {
     case AdaptType::Scale:
       if (device == DeviceType::Ipad) gameObject().SetLocalScale(glm::vec3(0.75f));

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/startup/GameEnums.h"
+#include "core/base/GameEnums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 

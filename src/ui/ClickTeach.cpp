@@ -1,7 +1,7 @@
 #include "ui/ClickTeach.h"
 
-#include "boosters/TeachInfo.h"
-#include "boosters/TeachMgr.h"
+#include "economy/TeachInfo.h"
+#include "economy/TeachMgr.h"
 #include "core/bus/Send.h"
 #include "engine/scene/GameObject.h"
 

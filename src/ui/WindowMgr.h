@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/scene/GameObject.h"
 #include "ui/BaseWindow.h"
 #include "ui/MaskItemView.h"

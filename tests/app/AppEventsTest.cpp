@@ -2,7 +2,7 @@
 // and the autosave flush the store.
 #include <gtest/gtest.h>
 
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {

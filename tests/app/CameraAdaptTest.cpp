@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/bus/Send.h"
-#include "core/startup/BattleMgr.h"
+#include "game/BattleMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RoadInfo.h"
 #include "economy/WorldMgr.h"
@@ -14,7 +14,7 @@
 #include "engine/render/Glow.h"
 #include "engine/scene/GameObject.h"
 #include "scene/CameraAdapt.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/BattleMgr.h"
-#include "core/startup/Launch.h"
+#include "game/BattleMgr.h"
+#include "game/Launch.h"
 #include "economy/GradeMgr.h"
 #include "economy/RoadInfo.h"
 #include "economy/WorldMgr.h"

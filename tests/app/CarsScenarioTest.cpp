@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/economy/EconomyFixture.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "economy/RefitMgr.h"
 #include "economy/WorldLinks.h"
 #include "engine/spline/SplinePathComponent.h"

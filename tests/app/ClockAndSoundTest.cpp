@@ -8,7 +8,7 @@
 #include "core/save/LocalSave.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/settings/SoundMgr.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "core/time/TimeMgr.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "support/GameHarness.h"

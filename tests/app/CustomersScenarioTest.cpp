@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/ScriptValues.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EarnMgr.h"
+#include "station/EarnMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
-#include "station/BottomDataInfo.h"
+#include "economy/BottomDataInfo.h"
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
 #include "station/ParkInfo.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/economy/EconomyFixture.h"
-#include "core/startup/BattleMgr.h"
-#include "core/startup/Launch.h"
+#include "game/BattleMgr.h"
+#include "game/Launch.h"
 #include "services/SDKBundle.h"
 #include "support/GameHarness.h"
 

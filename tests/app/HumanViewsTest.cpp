@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/Launch.h"
-#include "core/startup/ObjectPool.h"
-#include "economy/EarnMgr.h"
-#include "economy/EffectLinks.h"
+#include "game/Launch.h"
+#include "core/base/ObjectPool.h"
+#include "station/EarnMgr.h"
+#include "station/EffectLinks.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
@@ -25,9 +25,9 @@
 #include "scene/EarnProxy.h"
 #include "scene/FigureAnimator.h"
 #include "station/HumanInfo.h"
-#include "station/HumanItemView.h"
+#include "scene/HumanItemView.h"
 #include "station/HumanMgr.h"
-#include "station/HumanViews.h"
+#include "scene/HumanViews.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {

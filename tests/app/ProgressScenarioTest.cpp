@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "boosters/FacilityMgr.h"
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/economy/EconomyFixture.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
 #include "services/SDKBundle.h"
 #include "station/PathMgr.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/startup/BattleMgr.h"
-#include "core/startup/Launch.h"
+#include "game/BattleMgr.h"
+#include "game/Launch.h"
 #include "economy/GradeMgr.h"
 #include "economy/RoadInfo.h"
 #include "economy/WorldMgr.h"

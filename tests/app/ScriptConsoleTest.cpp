@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "economy/WorldLinks.h"
 #include "station/CarMgr.h"
 #include "engine/base/FrameTime.h"

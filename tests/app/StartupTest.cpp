@@ -2,11 +2,11 @@
 // the fixed order of the Init calls, and the per-frame steps held back until play starts.
 #include <gtest/gtest.h>
 
-#include "core/startup/BattleMgr.h"
-#include "core/startup/CoDelegator.h"
-#include "core/startup/GameStateMgr.h"
-#include "core/startup/Launch.h"
-#include "core/startup/ObjectPool.h"
+#include "game/BattleMgr.h"
+#include "core/base/CoDelegator.h"
+#include "game/GameStateMgr.h"
+#include "game/Launch.h"
+#include "core/base/ObjectPool.h"
 #include "engine/base/Log.h"
 #include "support/GameHarness.h"
 

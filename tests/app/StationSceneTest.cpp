@@ -11,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "scene/LapPolyline.h"
 #include "station/ParkMgr.h"
-#include "station/ParkViews.h"
+#include "scene/ParkViews.h"
 #include "scene/PlaneView.h"
 #include "scene/RoadViews.h"
 #include "scene/StationLayout.h"
 #include "station/ParkPosProxy.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "support/GameHarness.h"
 
 namespace lapyard {

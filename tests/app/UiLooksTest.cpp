@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/bus/Send.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
 #include "engine/render/atlas/SpriteAtlas.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/bus/Send.h"
-#include "core/startup/BattleMgr.h"
+#include "game/BattleMgr.h"
 #include "core/save/LocalSave.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

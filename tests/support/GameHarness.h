@@ -11,7 +11,7 @@
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
-#include "core/startup/LifecycleTrace.h"
+#include "game/LifecycleTrace.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"

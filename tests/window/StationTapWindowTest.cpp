@@ -10,14 +10,14 @@
 #include <unistd.h>
 
 #include "app/Game.h"
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
-#include "core/startup/Launch.h"
+#include "game/Launch.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/Camera.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "station/PlayerMgr.h"
 
 namespace lapyard {

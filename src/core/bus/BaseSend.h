@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/bus/BroadcastCallBack.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/base/Log.h"
 
 namespace lapyard {

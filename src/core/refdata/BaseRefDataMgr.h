@@ -11,7 +11,7 @@
 #include "core/refdata/D2TableMgr.h"
 #include "core/refdata/LocalAssetMgr.h"
 #include "core/refdata/RefTable.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/base/Log.h"
 #include "engine/routine/Routine.h"
 

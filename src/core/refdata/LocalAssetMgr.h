@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/refdata/TextAsset.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace lapyard {
 

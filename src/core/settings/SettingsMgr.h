@@ -8,7 +8,7 @@
 
 #include "core/settings/Language.h"
 #include "core/settings/SoundType.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/audio/Haptics.h"
 
 namespace lapyard {

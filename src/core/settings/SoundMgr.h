@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/startup/SceneSingleton.h"
+#include "core/base/SceneSingleton.h"
 #include "engine/audio/AudioSource.h"
 
 namespace lapyard {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/bus/MsgArgs.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/base/CivilTime.h"
 
 namespace lapyard {

@@ -17,7 +17,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace lapyard {
 

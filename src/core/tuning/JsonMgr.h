@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/tuning/JsonInfo.h"
 
 namespace lapyard {

@@ -19,7 +19,7 @@
 #include "engine/base/FrameTime.h"
 #include "engine/base/Random.h"
 #include "engine/routine/Routine.h"
-#include "station/BottomDataMgr.h"
+#include "economy/BottomDataMgr.h"
 
 namespace lapyard::testing {
 

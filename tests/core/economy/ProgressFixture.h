@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "boosters/FacilityMgr.h"
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/economy/EconomyFixture.h"
 #include "core/refdata/RefDataMgr.h"
 #include "core/refdata/RefFacility.h"
@@ -23,7 +23,7 @@
 #include "economy/ScreenLinks.h"
 #include "engine/base/FrameTime.h"
 #include "engine/res/Resources.h"
-#include "station/WaitingMgr.h"
+#include "economy/WaitingMgr.h"
 #include "support/TempDir.h"
 
 namespace lapyard::testing {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/startup/BattleMgr.h"
+#include "game/BattleMgr.h"
 #include "core/station/StationFixture.h"
 #include "economy/WorldLinks.h"
 #include "station/HumanMgr.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "core/economy/ProgressFixture.h"
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/res/Resources.h"

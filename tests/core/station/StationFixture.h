@@ -12,7 +12,7 @@
 
 #include "core/bus/Send.h"
 #include "core/economy/ProgressFixture.h"
-#include "core/startup/ObjectPool.h"
+#include "core/base/ObjectPool.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/routine/Routine.h"
@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplinePathComponent.h"
 #include "engine/tween/Tweens.h"
+#include "scene/SceneryBuilder.h"
 #include "station/CarMgr.h"
 #include "station/ParkMgr.h"
 #include "station/PathMgr.h"
@@ -48,6 +49,8 @@ inline void BootStation(const std::function<void()>& beforeParks = {}) {
   CarMgr::Instance().Init();
   if (beforeParks) beforeParks();
   ParkMgr::Instance().Init();
+  // The light's template shows the scene's pictures of the lot.
+  RegisterLotPictures();
   TrafficLightMgr::Instance().Init();
   TrafficLightMgr::Instance().StartBattle();
 }

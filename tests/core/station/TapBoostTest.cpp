@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "boosters/TeachMgr.h"
+#include "economy/TeachMgr.h"
 #include "core/station/StationFixture.h"
 #include "economy/WorldLinks.h"
 #include "station/PlayerMgr.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/startup/BattleMgr.h"
+#include "game/BattleMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"

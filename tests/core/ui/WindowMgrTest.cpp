@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "WindowKit.h"
-#include "core/startup/GameStateMgr.h"
+#include "game/GameStateMgr.h"
 #include "engine/base/Log.h"
 #include "ui/WindowInfo.h"
 

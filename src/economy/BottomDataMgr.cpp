@@ -1,0 +1,61 @@
+#include "economy/BottomDataMgr.h"
+
+#include "core/tool/NumberText.h"
+#include "economy/WorldMgr.h"
+#include "engine/base/Log.h"
+#include "economy/StationDataInfos.h"
+
+namespace lapyard {
+
+void BottomDataMgr::InitList() {
+  static_assert(kWorldCount == WorldMgr::WORLD_COUNT);
+  const SpeedDataInfoFactory speed;
+  const PriceDataInfoFactory price;
+  const CarDataInfoFactory car;
+  for (int w = 0; w < kWorldCount; ++w) {
+    auto& owned = owned_[static_cast<size_t>(w)];
+    owned[0] = speed.CreateBottomDataInfo(w);
+    owned[1] = price.CreateBottomDataInfo(w);
+    owned[2] = car.CreateBottomDataInfo(w);
+    datasDic[static_cast<size_t>(w)] = BottomDatas{owned[0].get(), owned[1].get(), owned[2].get()};
+  }
+  built_ = true;
+}
+
+bool BottomDataMgr::Has(int stationID) const { return built_ && stationID >= 0 && stationID < kWorldCount; }
+
+BottomDatas BottomDataMgr::GetDatas(int stationID) const {
+  if (!Has(stationID)) {
+    engine::Log::Error("Can't get bottom data from " + IntText(stationID));
+    return {};
+  }
+  return datasDic[static_cast<size_t>(stationID)];
+}
+
+BottomDatas BottomDataMgr::GetCurDatas() const { return GetDatas(WorldMgr::Instance().WorldID()); }
+
+bool BottomDataMgr::IsCanUpgrade(int worldID) const {
+  if (!Has(worldID)) return false;
+  const BottomDatas& d = datasDic[static_cast<size_t>(worldID)];
+  return d.speedData->CanUpgrade() || d.priceData->CanUpgrade() || d.carData->CanUpgrade();
+}
+
+bool BottomDataMgr::IsNotMaxUpgrade(int worldID) const {
+  if (!Has(worldID)) return false;
+  const BottomDatas& d = datasDic[static_cast<size_t>(worldID)];
+  return d.speedData->IsMax() || d.priceData->IsMax() || d.carData->IsMax();
+}
+
+void BottomDataMgr::AutoRunData() {
+  const int world = WorldMgr::Instance().WorldID();
+  if (!Has(world)) {
+    engine::Log::Error("BottomDatas not contains key " + IntText(world));
+    return;
+  }
+  const BottomDatas& d = datasDic[static_cast<size_t>(world)];
+  d.carData->TryUpgrade(true);
+  d.speedData->TryUpgrade(true);
+  d.priceData->TryUpgrade(true);
+}
+
+}  // namespace lapyard
