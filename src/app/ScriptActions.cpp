@@ -1,6 +1,6 @@
 // The developer window's cheats and the player's buttons, as script commands. The buttons
-// go through the same operations a button calls, so the game's own checks decide; when
-// they refuse, the answer says which check did.
+// go through the same purchase commands a button calls, so the game's own check decides,
+// and when it refuses, the answer says which of its rules did.
 #include "app/ScriptCommands.h"
 #include "app/ScriptValues.h"
 #include "app/ScriptWords.h"
@@ -8,6 +8,7 @@
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "economy/BottomDataInfo.h"
+#include "economy/Purchase.h"
 
 namespace lapyard::script {
 namespace {
@@ -70,22 +71,27 @@ Outcome Upgrade(const Words& words) {
 
   // One press of the button after another, until one is refused.
   int64_t bought = 0;
+  PurchaseCheck check;
   for (; bought < times; ++bought) {
-    const int before = record->DataLevel();
-    record->TryUpgrade(false);
-    if (record->DataLevel() == before) break;
+    check = record->TryUpgrade(false);
+    if (!check) break;
   }
   const std::string levels = "level " + Num(record->DataLevel()) + ", gold " + Gold();
   if (bought == times) return Done(Echo(words) + ": " + levels);
   std::string why;
-  if (*world != WorldMgr::Instance().WorldID()) {
-    why = "world " + Num(*world) + " is not the current world";
-  } else if (record->IsMax()) {
-    why = "at its maximum level " + Num(record->DataLevel());
-  } else if (CurrencyMgr::Instance().Gold() < record->GetCost()) {
-    why = "not enough gold (" + Gold() + " < " + Num(record->GetCost()) + ")";
-  } else {
-    why = "the statistic did not rise";
+  switch (check.refusal) {
+    case Refusal::NotCurrentWorld:
+      why = "world " + Num(*world) + " is not the current world";
+      break;
+    case Refusal::AtMax:
+      why = "at its maximum level " + Num(record->DataLevel());
+      break;
+    case Refusal::NotEnoughGold:
+      why = "not enough gold (" + Gold() + " < " + Num(check.cost) + ")";
+      break;
+    default:
+      why = std::string(RefusalName(check.refusal));
+      break;
   }
   if (bought == 0) return Done(Echo(words) + ": refused, " + why);
   return Done(Echo(words) + ": " + levels + "; then refused, " + why);
@@ -99,21 +105,25 @@ Outcome Unlock(const Words& words) {
   WorldInfo* info = worlds.GetWorldInfo(*world);
   if (!info) return Unavailable("world " + words[1]);
 
-  const bool bought = info->IsUnlcok();
-  info->TryUnlcock();
-  if (!bought && info->IsUnlcok()) {
+  const PurchaseCheck check = info->TryUnlcock();
+  if (check) {
     return Done(Echo(words) + ": bought, state " + std::string(StationStateName(info->State())) + ", world " +
                 Num(worlds.WorldID()) + ", gold " + Gold());
   }
   std::string why;
-  if (bought) {
-    why = "already bought";
-  } else if (info->State() == StationState::Lock) {
-    why = "needs grade " + Num(info->GetUnlockLevel()) + " (grade " + Num(GradeMgr::Instance().CurGrade()) + ")";
-  } else if (CurrencyMgr::Instance().Gold() < info->GetCost()) {
-    why = "not enough gold (" + Gold() + " < " + Num(info->GetCost()) + ")";
-  } else {
-    why = "state " + std::string(StationStateName(info->State()));
+  switch (check.refusal) {
+    case Refusal::AlreadyBought:
+      why = "already bought";
+      break;
+    case Refusal::NeedsGrade:
+      why = "needs grade " + Num(info->GetUnlockLevel()) + " (grade " + Num(GradeMgr::Instance().CurGrade()) + ")";
+      break;
+    case Refusal::NotEnoughGold:
+      why = "not enough gold (" + Gold() + " < " + Num(check.cost) + ")";
+      break;
+    default:
+      why = "state " + std::string(StationStateName(info->State()));
+      break;
   }
   return Done(Echo(words) + ": refused, " + why);
 }
@@ -126,16 +136,20 @@ Outcome Choose(const Words& words) {
   WorldInfo* info = worlds.GetWorldInfo(*world);
   if (!info) return Unavailable("world " + words[1]);
 
-  const int before = worlds.WorldID();
+  const PurchaseCheck check = info->CheckChoose();
   info->TryChoose();
-  if (worlds.WorldID() == *world && before != *world) return Done(Echo(words) + ": world " + Num(*world));
+  if (check) return Done(Echo(words) + ": world " + Num(worlds.WorldID()));
   std::string why;
-  if (before == *world) {
-    why = "already the current world";
-  } else if (!info->IsUnlcok()) {
-    why = "not bought (state " + std::string(StationStateName(info->State())) + ")";
-  } else {
-    why = "state " + std::string(StationStateName(info->State()));
+  switch (check.refusal) {
+    case Refusal::AlreadyCurrent:
+      why = "already the current world";
+      break;
+    case Refusal::NotBought:
+      why = "not bought (state " + std::string(StationStateName(info->State())) + ")";
+      break;
+    default:
+      why = "state " + std::string(StationStateName(info->State()));
+      break;
   }
   return Done(Echo(words) + ": refused, " + why);
 }

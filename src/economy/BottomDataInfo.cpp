@@ -1,5 +1,6 @@
 #include "economy/BottomDataInfo.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/bus/Send.h"
@@ -24,25 +25,42 @@ void PlayClickFeedback() {
 
 }  // namespace
 
-std::string_view DataTypeName(DataType type) {
-  switch (type) {
-    case DataType::Speed:
-      return "Speed";
-    case DataType::Price:
-      return "Price";
-    case DataType::Car:
-      return "Car";
-  }
-  return "?";
+BottomDataInfo::BottomDataInfo(const StatDef& def, WorldId worldID)
+    : StrDes(def.strDes),
+      WorldID(worldID),
+      DataType(def.dataType),
+      WaitType(def.waitType),
+      maxLevel(def.maxLevel),
+      defaultCost(def.defaultCost),
+      defaultAttribute(def.defaultAttribute),
+      addAttribute(def.addAttribute),
+      saveKey(def.saveKey),
+      eventLogName(def.eventLogName),
+      desLogName(def.desLogName),
+      def_(&def) {
+  LoadLevel();
 }
 
-BottomDataInfo::BottomDataInfo(int worldID)
-    : WorldID(worldID), costMul(3), saveKey("BottomDataInfo"), eventLogName("bottom") {}
+std::string BottomDataInfo::GetAttributeDes() const {
+  std::string value;
+  if (def_->showsAttribute) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, GetAttribute());
+    value = "x" + std::string(buf, r.ptr);
+  } else {
+    // The level as the multiplier the panel shows: level 0 is "x1".
+    value = "x" + IntText(m_dataLevel + 1);
+  }
+  if (def_->descKey.empty()) return value;
+  return RefLanguage::GetValue(def_->descKey) + " " + value;
+}
+
+std::string BottomDataInfo::GetIconDes() const { return (def_->waiting ? "Wait_" : "icon_") + StrDes; }
 
 float BottomDataInfo::GetAttribute() const { return defaultAttribute + addAttribute * static_cast<float>(m_dataLevel); }
 
 double BottomDataInfo::GetCost() const {
-  const float power = std::pow(static_cast<float>(m_dataLevel + 1), costMul);
+  const float power = std::pow(static_cast<float>(m_dataLevel + def_->costLevelOffset), costMul);
   return ToolMgr::Pow(STATION_COST_MUL, WorldID) * (defaultCost * static_cast<double>(power)) *
          static_cast<double>(WorldMgr::Instance().GetWorldCostMul(WorldID));
 }
@@ -58,9 +76,18 @@ std::string BottomDataInfo::GetCostDes() const {
   return "$" + ToolMgr::ACNum(GetCost(), false, 3);
 }
 
-void BottomDataInfo::TryUpgrade(bool isAuto) {
-  if (WorldID != WorldMgr::Instance().WorldID() || !CanUpgrade()) return;
-  Unlock(isAuto, false);
+PurchaseCheck BottomDataInfo::CheckUpgrade() const {
+  if (WorldID != WorldMgr::Instance().WorldID()) return {Refusal::NotCurrentWorld, 0};
+  if (IsMax()) return {Refusal::AtMax, 0};
+  const double cost = GetCost();
+  if (CurrencyMgr::Instance().Gold() < cost) return {Refusal::NotEnoughGold, cost};
+  return {Refusal::None, cost};
+}
+
+PurchaseCheck BottomDataInfo::TryUpgrade(bool isAuto) {
+  const PurchaseCheck check = CheckUpgrade();
+  if (check) Unlock(isAuto, false);
+  return check;
 }
 
 void BottomDataInfo::FreeUpgrade() {
@@ -78,8 +105,13 @@ void BottomDataInfo::Unlock(bool isAuto, bool isFree) {
   if (!isFree) CurrencyMgr::Instance().MinusGold(GetCost(), GoldType::Gold);
   PlayClickFeedback();
   SetDataLevel(m_dataLevel + 1);
+  if (def_->waiting) {
+    Send::SendMsg(SendType::WaitingInfoChange, WorldID);
+    if (isAuto) Send::SendMsg(SendType::SuperMgrClickWait, this);
+    return;
+  }
   Send::SendMsg(SendType::BottomDataChange, WorldID, static_cast<int32_t>(DataType));
-  if (isAuto) Send::SendMsg(SendType::SuperMgrClickData, static_cast<BottomDataInfo*>(this));
+  if (isAuto) Send::SendMsg(SendType::SuperMgrClickData, this);
   SDKBundle::TrackCustomEvent("bottom", {{"type", desLogName},
                                          {"Levelkey", GradeMgr::Instance().CurGrade()},
                                          {"CountryID", WorldID + 1}});

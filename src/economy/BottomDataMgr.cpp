@@ -3,20 +3,15 @@
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
-#include "economy/StationDataInfos.h"
 
 namespace lapyard {
 
 void BottomDataMgr::InitList() {
-  static_assert(kWorldCount == WorldMgr::WORLD_COUNT);
-  const SpeedDataInfoFactory speed;
-  const PriceDataInfoFactory price;
-  const CarDataInfoFactory car;
-  for (int w = 0; w < kWorldCount; ++w) {
+  for (WorldId w = 0; w < kWorldCount; ++w) {
     auto& owned = owned_[static_cast<size_t>(w)];
-    owned[0] = speed.CreateBottomDataInfo(w);
-    owned[1] = price.CreateBottomDataInfo(w);
-    owned[2] = car.CreateBottomDataInfo(w);
+    owned[0] = std::make_unique<BottomDataInfo>(StatDefOf(StatKind::Speed), w);
+    owned[1] = std::make_unique<BottomDataInfo>(StatDefOf(StatKind::Price), w);
+    owned[2] = std::make_unique<BottomDataInfo>(StatDefOf(StatKind::Car), w);
     datasDic[static_cast<size_t>(w)] = BottomDatas{owned[0].get(), owned[1].get(), owned[2].get()};
   }
   built_ = true;
@@ -40,7 +35,7 @@ bool BottomDataMgr::IsCanUpgrade(int worldID) const {
   return d.speedData->CanUpgrade() || d.priceData->CanUpgrade() || d.carData->CanUpgrade();
 }
 
-bool BottomDataMgr::IsNotMaxUpgrade(int worldID) const {
+bool BottomDataMgr::IsAnyAtMax(int worldID) const {
   if (!Has(worldID)) return false;
   const BottomDatas& d = datasDic[static_cast<size_t>(worldID)];
   return d.speedData->IsMax() || d.priceData->IsMax() || d.carData->IsMax();

@@ -10,6 +10,7 @@
 
 #include "core/base/Singleton.h"
 #include "economy/BottomDataInfo.h"
+#include "economy/EconomyTypes.h"
 
 namespace lapyard {
 
@@ -23,7 +24,6 @@ struct BottomDatas {
 class BottomDataMgr : public Singleton<BottomDataMgr> {
  public:
   static constexpr int BOTTOM_DATA_COUNT = 3;
-  static constexpr int kWorldCount = 8;
 
   void Init() { InitList(); }
   void InitList();
@@ -36,9 +36,8 @@ class BottomDataMgr : public Singleton<BottomDataMgr> {
   BottomDatas GetDatas(int stationID) const;
   BottomDatas GetCurDatas() const;
   bool IsCanUpgrade(int worldID) const;
-  // True when any of the three has reached its maximum (the name reads the other way round;
-  // callers rely on this meaning).
-  bool IsNotMaxUpgrade(int worldID) const;
+  // True when any of the three has reached its maximum.
+  bool IsAnyAtMax(int worldID) const;
   // The super manager's buying: Car, then Speed, then Price of the current world.
   void AutoRunData();
 

@@ -67,10 +67,21 @@ int RefitInfo::GetUnlcokLevel() const {
   return refRefit_.UnlockLevel + worldID_ * WorldMgr::WORLD_LEVEL + GetAddUnlockLevel();
 }
 
-void RefitInfo::TryUpgrade(bool isAuto) {
-  if (worldID_ != WorldMgr::Instance().WorldID() || !CanBuy()) return;
+PurchaseCheck RefitInfo::CheckUpgrade() const {
+  if (worldID_ != WorldMgr::Instance().WorldID()) return {Refusal::NotCurrentWorld, 0};
+  if (IsMax()) return {Refusal::AtMax, 0};
+  const double cost = GetCost();
+  if (itemState_ != RefitItemState::Unlcok) return {Refusal::NeedsGrade, cost};
+  if (CurrencyMgr::Instance().Gold() < cost) return {Refusal::NotEnoughGold, cost};
+  return {Refusal::None, cost};
+}
+
+PurchaseCheck RefitInfo::TryUpgrade(bool isAuto) {
+  const PurchaseCheck check = CheckUpgrade();
+  if (!check) return check;
   if (!isAuto && JsonMgr::Instance().CurJsonInfo().interstitials_achieve) ScreenLinks::Get().ShowInterstitial();
   Unlock(isAuto);
+  return check;
 }
 
 void RefitInfo::Unlock(bool isAuto) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "economy/EconomyTypes.h"
+#include "economy/Purchase.h"
 #include "core/refdata/RefRefit.h"
 
 namespace lapyard {
@@ -19,7 +21,7 @@ class RefitInfo {
   static constexpr std::string_view SUPER_REFIT = "SUPER_REFIT";
   static constexpr std::string_view SAVE_TIP_KEY = "Station_Tip";
   static constexpr int SUPER_MUL = 5;
-  static constexpr double STATION_COST_MUL = 1000;
+  static constexpr double STATION_COST_MUL = kWorldCostStep;
 
   // Loads the level, the super flag and the world's tip flag, then Refresh().
   RefitInfo(const RefRefit& row, int worldID, int refitIndex);
@@ -47,9 +49,12 @@ class RefitInfo {
   int GetUnlcokLevel() const;
   int GetAddUnlockLevel() const { return refRefit_.AddLevel * m_curLevel; }
 
-  // In the current world and affordable: the interstitial first (a player's purchase, when
-  // the tuning asks for it), then Unlock.
-  void TryUpgrade(bool isAuto);
+  // Why a press would be refused, in this order: another world than the current one, no
+  // level left, the player's level too low, too little gold; else the cost.
+  PurchaseCheck CheckUpgrade() const;
+  // When CheckUpgrade allows it: the interstitial first (a player's purchase, when the
+  // tuning asks for it), then Unlock. Returns what the check said.
+  PurchaseCheck TryUpgrade(bool isAuto);
   void Unlock(bool isAuto);
   // Lock while the grade is below GetUnlcokLevel().
   void Refresh();

@@ -12,12 +12,11 @@
 namespace lapyard {
 namespace {
 
-bool IsWorld(int stationID) { return stationID >= 0 && stationID < RefitMgr::kWorldCount; }
+bool IsWorld(int stationID) { return stationID >= 0 && stationID < kWorldCount; }
 
 }  // namespace
 
 void RefitMgr::Init() {
-  static_assert(kWorldCount == WorldMgr::WORLD_COUNT);
   teachInfo = &TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_REFIT);
   for (int w = 0; w < kWorldCount; ++w) {
     std::vector<RefitInfo>& list = refitInfoDic[static_cast<size_t>(w)];

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "economy/RefitInfo.h"
@@ -21,7 +22,6 @@ class TeachInfo;
 class RefitMgr : public Singleton<RefitMgr> {
  public:
   static constexpr float TIP_ANIM_TIME = 0.75f;
-  static constexpr int kWorldCount = 8;
 
   // After the tutorial steps (step 7 gates the automatic buying).
   void Init();

@@ -7,12 +7,11 @@
 namespace lapyard {
 namespace {
 
-bool IsWorld(int stationID) { return stationID >= 0 && stationID < RoadMgr::kWorldCount; }
+bool IsWorld(int stationID) { return stationID >= 0 && stationID < kWorldCount; }
 
 }  // namespace
 
 void RoadMgr::Init() {
-  static_assert(kWorldCount == WorldMgr::WORLD_COUNT);
   roadInfoDic.clear();
   roadInfoDic.reserve(kWorldCount);
   for (int i = 0; i < kWorldCount; ++i) roadInfoDic.emplace_back(i);

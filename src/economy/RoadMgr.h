@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "economy/RoadInfo.h"
@@ -15,7 +16,6 @@ namespace lapyard {
 
 class RoadMgr : public Singleton<RoadMgr> {
  public:
-  static constexpr int kWorldCount = 8;
 
   void Init();
   void InitMsg();

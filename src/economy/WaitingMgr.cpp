@@ -7,7 +7,6 @@
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
-#include "economy/WaitingDataInfos.h"
 
 namespace lapyard {
 namespace {
@@ -27,13 +26,10 @@ void WaitingMgr::Init() {
 }
 
 void WaitingMgr::InitList() {
-  static_assert(kWorldCount == WorldMgr::WORLD_COUNT);
-  const VIPInfoFactory queue;
-  const CustomersInfoFactory customers;
-  for (int w = 0; w < kWorldCount; ++w) {
+  for (WorldId w = 0; w < kWorldCount; ++w) {
     auto& owned = owned_[static_cast<size_t>(w)];
-    owned[1] = queue.CreateWaitingInfo(w);
-    owned[0] = customers.CreateWaitingInfo(w);
+    owned[1] = std::make_unique<WaitingInfo>(StatDefOf(StatKind::Queue), w);
+    owned[0] = std::make_unique<WaitingInfo>(StatDefOf(StatKind::Customers), w);
     datasDic[static_cast<size_t>(w)] = WaitData{owned[0].get(), owned[1].get()};
   }
   built_ = true;
@@ -65,7 +61,7 @@ bool WaitingMgr::IsCanUpgrade(int worldID) const {
   return d.customersInfo->CanUpgrade() || d.QueueInfo->CanUpgrade();
 }
 
-bool WaitingMgr::IsNotMaxUpgrade(int worldID) const {
+bool WaitingMgr::IsAnyAtMax(int worldID) const {
   if (!Has(worldID)) return false;
   const WaitData& d = datasDic[static_cast<size_t>(worldID)];
   return d.QueueInfo->IsMax() || d.customersInfo->IsMax();

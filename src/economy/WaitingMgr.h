@@ -10,6 +10,7 @@
 
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
+#include "economy/EconomyTypes.h"
 #include "economy/WaitingInfo.h"
 
 namespace lapyard {
@@ -25,7 +26,6 @@ struct WaitData {
 class WaitingMgr : public Singleton<WaitingMgr> {
  public:
   static constexpr int WAIT_DATA_COUNT = 2;
-  static constexpr int kWorldCount = 8;
 
   // After the tutorial steps (step 4 gates the automatic buying).
   void Init();
@@ -41,9 +41,8 @@ class WaitingMgr : public Singleton<WaitingMgr> {
   // The current world's Customers or Queue can be bought.
   bool CanUpgrade() const;
   bool IsCanUpgrade(int worldID) const;
-  // True when Queue or Customers has reached its maximum (the name reads the other way
-  // round; callers rely on this meaning).
-  bool IsNotMaxUpgrade(int worldID) const;
+  // True when Queue or Customers has reached its maximum.
+  bool IsAnyAtMax(int worldID) const;
   // The super manager's buying, once tutorial step 4's level is reached: Customers, then
   // Queue of the current world.
   void AutoRunData();

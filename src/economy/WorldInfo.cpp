@@ -74,11 +74,29 @@ bool WorldInfo::CanUnlock() const {
   return state_ == StationState::CanUnlock && CurrencyMgr::Instance().Gold() >= GetCost();
 }
 
-void WorldInfo::TryUnlcock() {
-  if (!CanUnlock()) return;
-  CurrencyMgr::Instance().MinusGold(GetCost(), GoldType::Gold);
+PurchaseCheck WorldInfo::CheckUnlock() const {
+  if (m_isUnlcok) return {Refusal::AlreadyBought, 0};
+  const double cost = GetCost();
+  if (state_ == StationState::Lock) return {Refusal::NeedsGrade, cost};
+  if (state_ != StationState::CanUnlock) return {Refusal::WrongState, cost};
+  if (CurrencyMgr::Instance().Gold() < cost) return {Refusal::NotEnoughGold, cost};
+  return {Refusal::None, cost};
+}
+
+PurchaseCheck WorldInfo::TryUnlcock() {
+  const PurchaseCheck check = CheckUnlock();
+  if (!check) return check;
+  CurrencyMgr::Instance().MinusGold(check.cost, GoldType::Gold);
   Unlock();
   TryChoose();
+  return check;
+}
+
+PurchaseCheck WorldInfo::CheckChoose() const {
+  if (state_ == StationState::Unlock) return {Refusal::None, 0};
+  if (WorldMgr::Instance().WorldID() == worldID) return {Refusal::AlreadyCurrent, 0};
+  if (!m_isUnlcok) return {Refusal::NotBought, 0};
+  return {Refusal::WrongState, 0};
 }
 
 void WorldInfo::Unlock() {
@@ -88,7 +106,7 @@ void WorldInfo::Unlock() {
 }
 
 void WorldInfo::TryChoose() {
-  if (state_ != StationState::Unlock) return;
+  if (!CheckChoose()) return;
   PlayClickFeedback();
   Send::SendMsg(SendType::ChooseStation, worldID);
 }

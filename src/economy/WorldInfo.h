@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "economy/EconomyTypes.h"
+#include "economy/Purchase.h"
 #include "engine/routine/Routine.h"
 
 namespace lapyard {
@@ -18,7 +20,7 @@ std::string_view StationStateName(StationState state);
 class WorldInfo {
  public:
   static constexpr double BASE_COST = 10000;
-  static constexpr double COST_MUL = 1000;
+  static constexpr double COST_MUL = kWorldCostStep;
   static constexpr float TOTAL_CREATE_HUMAN_TIME = 15;
   static constexpr std::string_view SAVE_TIP_KEY = "Station_Tip";
   static constexpr std::string_view UNLOCK_KEY = "UnlockStationId";
@@ -43,8 +45,14 @@ class WorldInfo {
   float GetWorldCostMul() const;
   // State CanUnlock and enough gold.
   bool CanUnlock() const;
-  void TryUnlcock();
+  // Why the world cannot be bought now, in this order: bought already, the player's level
+  // too low, too little gold; else its cost.
+  PurchaseCheck CheckUnlock() const;
+  // Buys it when CheckUnlock allows, then chooses it. Returns what the check said.
+  PurchaseCheck TryUnlcock();
   void Unlock();
+  // Why the world cannot be made the current one: it is already, or it is not bought.
+  PurchaseCheck CheckChoose() const;
   void TryChoose();
 
   // Earnings per minute and per second of the whole world.

@@ -14,6 +14,7 @@
 
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
+#include "economy/EconomyTypes.h"
 #include "economy/WorldInfo.h"
 
 namespace lapyard {
@@ -21,7 +22,7 @@ namespace lapyard {
 class WorldMgr : public Singleton<WorldMgr> {
  public:
   static constexpr std::string_view WORLD_INDEX = "Station_Index";
-  static constexpr int WORLD_COUNT = 8;
+  static constexpr int WORLD_COUNT = kWorldCount;
   static constexpr int WORLD_LEVEL = 50;
   static constexpr double TIP_WORLD_REWARD = 10000;
   static constexpr std::string_view AUTO_CLOSE_KEY = "AUTO_CLOSE_KEY";

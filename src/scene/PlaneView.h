@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
@@ -15,7 +16,6 @@ namespace lapyard {
 class PlaneView : public Singleton<PlaneView> {
  public:
   static constexpr int HIDE_ARROW_INDEX = 2;
-  static constexpr int kWorldCount = 8;
 
   void Init();
   void InitMsg();

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
@@ -15,7 +16,6 @@ namespace lapyard {
 
 class RoadViews : public Singleton<RoadViews> {
  public:
-  static constexpr int kWorldCount = 8;
   static constexpr float kRoadWidth = 7.0f;
 
   void Init();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "engine/routine/Routine.h"
@@ -24,7 +25,6 @@ class ParkInfo;
 class CarMgr : public Singleton<CarMgr> {
  public:
   static constexpr float ONE_CIRCLE_TIME = CarInfo::ONE_CIRCLE_TIME;
-  static constexpr int kWorldCount = 8;
   static constexpr float SUPPLEMENT_DELAY = 0.3f;
 
   // One empty car list per world, the handlers, and the answers the worlds ask for.

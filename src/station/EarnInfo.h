@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/EconomyTypes.h"
+
 namespace lapyard {
 
 class CarInfo;
@@ -14,7 +16,7 @@ class EarnInfo {
  public:
   static constexpr double BASE_EARN = 45;
   static constexpr double SPECIAL_CAR_MUL = 2;
-  static constexpr double STATION_COST_MUL = 1000;
+  static constexpr double STATION_COST_MUL = kWorldCostStep;
   // Where the coins and the experience icon start, above the paying car.
   static constexpr glm::vec3 EFFECT_OFFSET{0.0f, 8.0f, 0.0f};
 

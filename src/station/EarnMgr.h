@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "station/EarnInfo.h"
@@ -14,7 +15,6 @@ namespace lapyard {
 
 class EarnMgr : public Singleton<EarnMgr> {
  public:
-  static constexpr int kWorldCount = 8;
 
   // One entry per world and the handler; fills the worlds' lap value.
   void Init();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
@@ -21,7 +22,6 @@ namespace lapyard {
 
 class HumanMgr : public Singleton<HumanMgr> {
  public:
-  static constexpr int kWorldCount = 8;
   static constexpr float MOVE_END_TIME = HumanInfo::MOVE_END_TIME;
   static constexpr int INIT_HUAMN_COUNT = 4;
   // The gap between two queuing customers, in progress.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
 #include "engine/routine/Routine.h"
@@ -26,7 +27,6 @@ class ParkMgr : public Singleton<ParkMgr> {
   static constexpr int PARK_COUNT = 24;
   static constexpr int ROW_COUNT = ParkInfo::ROW_COUNT;
   static constexpr float CREATOR_INTERVAL_TIME = 0.65f;
-  static constexpr int kWorldCount = 8;
 
   // After the car manager, which must already hear CreateCar.
   void Init();

@@ -14,7 +14,8 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "services/SDKBundle.h"
-#include "economy/StationDataInfos.h"
+#include "economy/StatDefs.h"
+#include "economy/Purchase.h"
 
 namespace lapyard {
 namespace {
@@ -148,7 +149,7 @@ TEST(BottomData, AtTheMaximumNothingMoreIsBoughtOrGiven) {
   speed.SetDataLevel(29);
   CurrencyMgr::Instance().SetGold(1e9);
   EXPECT_TRUE(speed.CanUpgrade());
-  EXPECT_FALSE(BottomDataMgr::Instance().IsNotMaxUpgrade(0));
+  EXPECT_FALSE(BottomDataMgr::Instance().IsAnyAtMax(0));
   speed.TryUpgrade(false);
   EXPECT_TRUE(speed.IsMax());
   EXPECT_EQ(speed.GetCostDes(), "Max");
@@ -156,7 +157,7 @@ TEST(BottomData, AtTheMaximumNothingMoreIsBoughtOrGiven) {
   SettingsMgr::Instance().SetCurLang(Language::German);
   EXPECT_EQ(speed.GetCostDes(), "Max.");
   SettingsMgr::Instance().SetCurLang(Language::English);
-  EXPECT_TRUE(BottomDataMgr::Instance().IsNotMaxUpgrade(0));
+  EXPECT_TRUE(BottomDataMgr::Instance().IsAnyAtMax(0));
   const double gold = CurrencyMgr::Instance().Gold();
   MsgLog log{SendType::BottomDataChange};
   LogCapture warnings;
@@ -220,8 +221,62 @@ TEST(BottomData, TextsAndLookUpsOfMissingWorlds) {
   EXPECT_EQ(none.carData, nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't get bottom data from 8"));
   EXPECT_FALSE(BottomDataMgr::Instance().IsCanUpgrade(-1));
-  EXPECT_FALSE(BottomDataMgr::Instance().IsNotMaxUpgrade(8));
+  EXPECT_FALSE(BottomDataMgr::Instance().IsAnyAtMax(8));
   EXPECT_EQ(BottomDataMgr::Instance().GetCurDatas().priceData, &Stat(0, DataType::Price));
+}
+
+}  // namespace
+}  // namespace lapyard
+
+namespace lapyard {
+namespace {
+
+// The purchase check says why before anything is spent, in the order the button's rule
+// tests: the world, then the last level, then the gold; and a refused buy changes nothing.
+TEST(BottomData, ThePurchaseCheckNamesTheFirstRuleThatRefuses) {
+  BootEconomy();
+  struct Case {
+    const char* name;
+    int world;
+    int level;
+    double gold;
+    Refusal refusal;
+    double cost;
+  };
+  const Case cases[] = {
+      {"affordable", 0, 0, 110, Refusal::None, 110},
+      {"one short", 0, 0, 109, Refusal::NotEnoughGold, 110},
+      {"last level", 0, 30, 1e30, Refusal::AtMax, 0},
+      {"other world, even at its maximum", 1, 30, 1e30, Refusal::NotCurrentWorld, 0},
+  };
+  for (const Case& c : cases) {
+    BottomDataInfo& speed = Stat(c.world, DataType::Speed);
+    speed.SetDataLevel(c.level);
+    CurrencyMgr::Instance().SetGold(c.gold);
+    const PurchaseCheck check = speed.CheckUpgrade();
+    EXPECT_EQ(check.refusal, c.refusal) << c.name << ": " << RefusalName(check.refusal);
+    EXPECT_EQ(check.cost, c.cost) << c.name;
+    const double gold = CurrencyMgr::Instance().Gold();
+    const PurchaseCheck tried = speed.TryUpgrade(false);
+    EXPECT_EQ(tried.refusal, c.refusal) << c.name;
+    EXPECT_EQ(speed.DataLevel(), c.level + (c.refusal == Refusal::None ? 1 : 0)) << c.name;
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), gold - (c.refusal == Refusal::None ? c.cost : 0)) << c.name;
+  }
+}
+
+TEST(BottomData, EveryStatisticHasOneDefinitionWithItsOwnSaveKey) {
+  const StatKind kinds[] = {StatKind::Speed, StatKind::Price, StatKind::Car, StatKind::Customers, StatKind::Queue};
+  std::vector<std::string_view> keys;
+  for (StatKind kind : kinds) {
+    const StatDef& def = StatDefOf(kind);
+    EXPECT_EQ(def.kind, kind);
+    EXPECT_GT(def.maxLevel, 0);
+    EXPECT_GT(def.defaultCost, 0);
+    keys.push_back(def.saveKey);
+  }
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+  EXPECT_EQ(StatDefs().size(), std::size(kinds));
 }
 
 }  // namespace

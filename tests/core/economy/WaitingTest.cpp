@@ -135,9 +135,9 @@ TEST(Waiting, OnlyTheCurrentWorldsAffordableStatisticsAreBought) {
   Customers().TryUpgrade(false);
   EXPECT_EQ(Customers().DataLevel(), 0);
 
-  EXPECT_FALSE(mgr.IsNotMaxUpgrade(0));
+  EXPECT_FALSE(mgr.IsAnyAtMax(0));
   Customers().SetDataLevel(20);
-  EXPECT_TRUE(mgr.IsNotMaxUpgrade(0));  // either one at its maximum
+  EXPECT_TRUE(mgr.IsAnyAtMax(0));  // either one at its maximum
   CurrencyMgr::Instance().SetGold(1e15);
   Customers().TryUpgrade(false);
   EXPECT_EQ(Customers().DataLevel(), 20);
@@ -148,7 +148,7 @@ TEST(Waiting, OnlyTheCurrentWorldsAffordableStatisticsAreBought) {
   EXPECT_EQ(none.QueueInfo, nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_FALSE(mgr.IsCanUpgrade(-1));
-  EXPECT_FALSE(mgr.IsNotMaxUpgrade(8));
+  EXPECT_FALSE(mgr.IsAnyAtMax(8));
 }
 
 TEST(Waiting, TheSuperManagerBuysCustomersThenQueueOnceStepFourAllows) {
