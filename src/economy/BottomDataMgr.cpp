@@ -17,25 +17,25 @@ void BottomDataMgr::InitList() {
   built_ = true;
 }
 
-bool BottomDataMgr::Has(int stationID) const { return built_ && stationID >= 0 && stationID < kWorldCount; }
+bool BottomDataMgr::Has(WorldId worldID) const { return built_ && worldID >= 0 && worldID < kWorldCount; }
 
-BottomDatas BottomDataMgr::GetDatas(int stationID) const {
-  if (!Has(stationID)) {
-    engine::Log::Error("Can't get bottom data from " + IntText(stationID));
+BottomDatas BottomDataMgr::GetDatas(WorldId worldID) const {
+  if (!Has(worldID)) {
+    engine::Log::Error("Can't get bottom data from " + IntText(worldID));
     return {};
   }
-  return datasDic[static_cast<size_t>(stationID)];
+  return datasDic[static_cast<size_t>(worldID)];
 }
 
 BottomDatas BottomDataMgr::GetCurDatas() const { return GetDatas(WorldMgr::Instance().WorldID()); }
 
-bool BottomDataMgr::IsCanUpgrade(int worldID) const {
+bool BottomDataMgr::IsCanUpgrade(WorldId worldID) const {
   if (!Has(worldID)) return false;
   const BottomDatas& d = datasDic[static_cast<size_t>(worldID)];
   return d.speedData->CanUpgrade() || d.priceData->CanUpgrade() || d.carData->CanUpgrade();
 }
 
-bool BottomDataMgr::IsAnyAtMax(int worldID) const {
+bool BottomDataMgr::IsAnyAtMax(WorldId worldID) const {
   if (!Has(worldID)) return false;
   const BottomDatas& d = datasDic[static_cast<size_t>(worldID)];
   return d.speedData->IsMax() || d.priceData->IsMax() || d.carData->IsMax();

@@ -33,11 +33,11 @@ class BottomDataMgr : public Singleton<BottomDataMgr> {
   void StartBattle() {}
 
   // An index without an entry logs "Can't get bottom data from {0}" and gives null records.
-  BottomDatas GetDatas(int stationID) const;
+  BottomDatas GetDatas(WorldId worldID) const;
   BottomDatas GetCurDatas() const;
-  bool IsCanUpgrade(int worldID) const;
+  bool IsCanUpgrade(WorldId worldID) const;
   // True when any of the three has reached its maximum.
-  bool IsAnyAtMax(int worldID) const;
+  bool IsAnyAtMax(WorldId worldID) const;
   // The super manager's buying: Car, then Speed, then Price of the current world.
   void AutoRunData();
 
@@ -45,7 +45,7 @@ class BottomDataMgr : public Singleton<BottomDataMgr> {
   friend class Singleton<BottomDataMgr>;
   BottomDataMgr() = default;
 
-  bool Has(int stationID) const;
+  bool Has(WorldId worldID) const;
 
   // datasDic: by world index; the records are owned here for the process.
   std::array<std::array<std::unique_ptr<BottomDataInfo>, BOTTOM_DATA_COUNT>, kWorldCount> owned_;

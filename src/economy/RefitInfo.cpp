@@ -17,7 +17,7 @@
 
 namespace lapyard {
 
-RefitInfo::RefitInfo(const RefRefit& row, int worldID, int refitIndex)
+RefitInfo::RefitInfo(const RefRefit& row, WorldId worldID, int refitIndex)
     : refRefit_(row),
       worldID_(worldID),
       refitIndex_(refitIndex),

@@ -24,10 +24,10 @@ class RefitInfo {
   static constexpr double STATION_COST_MUL = kWorldCostStep;
 
   // Loads the level, the super flag and the world's tip flag, then Refresh().
-  RefitInfo(const RefRefit& row, int worldID, int refitIndex);
+  RefitInfo(const RefRefit& row, WorldId worldID, int refitIndex);
 
   const RefRefit& refRefit() const { return refRefit_; }
-  int WorldID() const { return worldID_; }
+  WorldId WorldID() const { return worldID_; }
   int RefitIndex() const { return refitIndex_; }
   RefitItemState itemState() const { return itemState_; }
 
@@ -76,7 +76,7 @@ class RefitInfo {
 
  private:
   RefRefit refRefit_;
-  int worldID_;
+  WorldId worldID_;
   int refitIndex_;
   RefitItemState itemState_ = RefitItemState::Lock;
   int m_curLevel = 0;

@@ -12,7 +12,7 @@
 namespace lapyard {
 namespace {
 
-bool IsWorld(int stationID) { return stationID >= 0 && stationID < kWorldCount; }
+bool IsWorld(WorldId worldID) { return worldID >= 0 && worldID < kWorldCount; }
 
 }  // namespace
 
@@ -42,17 +42,17 @@ void RefitMgr::ClearMsg() {
   Send::UnregisterMsg<&RefitMgr::OnRefitInfoChange>(SendType::RefitInfoAllChange, this);
 }
 
-std::span<RefitInfo> RefitMgr::GetRefitInfoList(int stationID) {
-  if (!IsWorld(stationID)) {
-    engine::Log::Error("RefitMgr: there are no refits of world " + IntText(stationID));
+std::span<RefitInfo> RefitMgr::GetRefitInfoList(WorldId worldID) {
+  if (!IsWorld(worldID)) {
+    engine::Log::Error("RefitMgr: there are no refits of world " + IntText(worldID));
     return {};
   }
-  return refitInfoDic[static_cast<size_t>(stationID)];
+  return refitInfoDic[static_cast<size_t>(worldID)];
 }
 
-std::vector<RefitInfo*> RefitMgr::GetSortRefitInfoList(int stationID) {
+std::vector<RefitInfo*> RefitMgr::GetSortRefitInfoList(WorldId worldID) {
   std::vector<RefitInfo*> sorted;
-  for (RefitInfo& r : GetRefitInfoList(stationID)) sorted.push_back(&r);
+  for (RefitInfo& r : GetRefitInfoList(worldID)) sorted.push_back(&r);
   std::sort(sorted.begin(), sorted.end(), [](const RefitInfo* x, const RefitInfo* y) { return Comperer(*x, *y); });
   return sorted;
 }
@@ -62,16 +62,16 @@ bool RefitMgr::Comperer(const RefitInfo& x, const RefitInfo& y) {
          std::make_tuple(y.IsMax(), y.GetUnlcokLevel(), y.refRefit().RefitID);
 }
 
-int RefitMgr::GetRefitLevel(int stationID, RefitType _refitType) {
-  if (!IsWorld(stationID)) return 0;
+int RefitMgr::GetRefitLevel(WorldId worldID, RefitType _refitType) {
+  if (!IsWorld(worldID)) return 0;
   int level = 0;
-  for (const RefitInfo& r : refitInfoDic[static_cast<size_t>(stationID)]) {
+  for (const RefitInfo& r : refitInfoDic[static_cast<size_t>(worldID)]) {
     if (r.refRefit().RefitType == _refitType) level = r.CurLevel();
   }
   return level;
 }
 
-bool RefitMgr::IsSuperSpeedUp(int worldID) {
+bool RefitMgr::IsSuperSpeedUp(WorldId worldID) {
   if (!IsWorld(worldID)) return false;
   for (const RefitInfo& r : refitInfoDic[static_cast<size_t>(worldID)]) {
     if (r.refRefit().RefitType == RefitType::SpeedUp) return r.IsSuperRefit();
@@ -79,13 +79,13 @@ bool RefitMgr::IsSuperSpeedUp(int worldID) {
   return false;
 }
 
-bool RefitMgr::IsCanUnlock(int worldID) {
+bool RefitMgr::IsCanUnlock(WorldId worldID) {
   if (!IsWorld(worldID)) return false;
   const auto& list = refitInfoDic[static_cast<size_t>(worldID)];
   return std::any_of(list.begin(), list.end(), [](const RefitInfo& r) { return r.CanBuy(); });
 }
 
-bool RefitMgr::IsCanUpgrade(int worldID) {
+bool RefitMgr::IsCanUpgrade(WorldId worldID) {
   if (!IsWorld(worldID)) return false;
   const auto& list = refitInfoDic[static_cast<size_t>(worldID)];
   return std::any_of(list.begin(), list.end(), [](const RefitInfo& r) { return r.IsShowSuperUpgrade(); });

@@ -30,18 +30,18 @@ class RefitMgr : public Singleton<RefitMgr> {
   void Clear() { ClearMsg(); }
 
   // The world's refits in table order; empty for an index that is not a world.
-  std::span<RefitInfo> GetRefitInfoList(int stationID);
+  std::span<RefitInfo> GetRefitInfoList(WorldId worldID);
   // The world's refits in display order: not yet at the maximum first, then by the grade
   // the next level needs, then by id. A new list: the world's own order never changes.
-  std::vector<RefitInfo*> GetSortRefitInfoList(int stationID);
+  std::vector<RefitInfo*> GetSortRefitInfoList(WorldId worldID);
   // The level of the last refit of that type in the world; 0 when it has none.
-  int GetRefitLevel(int stationID, RefitType _refitType);
+  int GetRefitLevel(WorldId worldID, RefitType _refitType);
   // The world's first SpeedUp refit has its super upgrade.
-  bool IsSuperSpeedUp(int worldID);
+  bool IsSuperSpeedUp(WorldId worldID);
   // Some refit of the world can be bought now.
-  bool IsCanUnlock(int worldID);
+  bool IsCanUnlock(WorldId worldID);
   // Some refit of the world offers its super upgrade.
-  bool IsCanUpgrade(int worldID);
+  bool IsCanUpgrade(WorldId worldID);
   // A tip for each refit of the current world that became buyable and was not tipped.
   void CheckTip();
   void Refresh();

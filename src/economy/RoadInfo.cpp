@@ -9,7 +9,7 @@
 
 namespace lapyard {
 
-RoadInfo::RoadInfo(int stationID) : stationID_(stationID), key_(SaveKey()) {
+RoadInfo::RoadInfo(WorldId worldID) : worldID_(worldID), key_(SaveKey()) {
   const int stored = LocalSave::GetInt(key_, 1);
   const int top = 1 + MAX_ADD_LEVLE;
   // A damaged level out of 1..3 would hold back or fake the rises; the grade gives the
@@ -26,20 +26,20 @@ void RoadInfo::SetCurRoadLevel(int level) {
   LocalSave::SetInt(key_, m_curRoadLevel);
 }
 
-std::string RoadInfo::SaveKey() const { return "Road" + IntText(stationID_); }
+std::string RoadInfo::SaveKey() const { return "Road" + IntText(worldID_); }
 
-int RoadInfo::RoadLevelFor(int grade, int stationID) {
-  const int above = grade - stationID * WorldMgr::WORLD_LEVEL;
+int RoadInfo::RoadLevelFor(int grade, WorldId worldID) {
+  const int above = grade - worldID * WorldMgr::WORLD_LEVEL;
   const int level = above / ROAD_UPGRADE_LEVEL + 1;
   const int top = 1 + MAX_ADD_LEVLE;
   return level < 1 ? 1 : (level > top ? top : level);
 }
 
 int RoadInfo::GetRoadLevel() {
-  const int level = RoadLevelFor(GradeMgr::Instance().CurGrade(), stationID_);
+  const int level = RoadLevelFor(GradeMgr::Instance().CurGrade(), worldID_);
   if (level > m_curRoadLevel) {
     SetCurRoadLevel(level);
-    Send::SendMsg(SendType::UnlockRoad, stationID_, level);
+    Send::SendMsg(SendType::UnlockRoad, worldID_, level);
   }
   return level;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "economy/EconomyTypes.h"
+
 namespace lapyard {
 
 class RoadInfo {
@@ -12,9 +14,9 @@ class RoadInfo {
   static constexpr int MAX_ADD_LEVLE = 2;
 
   // Loads "Road" + index (default 1).
-  explicit RoadInfo(int stationID);
+  explicit RoadInfo(WorldId worldID);
 
-  int StationID() const { return stationID_; }
+  WorldId WorldID() const { return worldID_; }
   int CurRoadLevel() const { return m_curRoadLevel; }
   // Writes "Road" + index.
   void SetCurRoadLevel(int level);
@@ -25,10 +27,10 @@ class RoadInfo {
   // hears it; callers take the level before they walk their cars or paths.
   int GetRoadLevel();
   // The level for a grade, without side effects.
-  static int RoadLevelFor(int grade, int stationID);
+  static int RoadLevelFor(int grade, WorldId worldID);
 
  private:
-  int stationID_;
+  WorldId worldID_;
   int m_curRoadLevel = 1;
   std::string key_;
 };

@@ -7,7 +7,7 @@
 namespace lapyard {
 namespace {
 
-bool IsWorld(int stationID) { return stationID >= 0 && stationID < kWorldCount; }
+bool IsWorld(WorldId worldID) { return worldID >= 0 && worldID < kWorldCount; }
 
 }  // namespace
 
@@ -28,26 +28,26 @@ void RoadMgr::ClearMsg() {
   Send::UnregisterMsg<&RoadMgr::OnWorldChange>(SendType::WorldChange, this);
 }
 
-RoadInfo* RoadMgr::GetRoadInfo(int stationID) {
-  if (!IsWorld(stationID) || static_cast<size_t>(stationID) >= roadInfoDic.size()) return nullptr;
-  return &roadInfoDic[static_cast<size_t>(stationID)];
+RoadInfo* RoadMgr::GetRoadInfo(WorldId worldID) {
+  if (!IsWorld(worldID) || static_cast<size_t>(worldID) >= roadInfoDic.size()) return nullptr;
+  return &roadInfoDic[static_cast<size_t>(worldID)];
 }
 
-int RoadMgr::GetRoadLevel(int stationID) {
-  RoadInfo* info = GetRoadInfo(stationID);
+int RoadMgr::GetRoadLevel(WorldId worldID) {
+  RoadInfo* info = GetRoadInfo(worldID);
   return info ? info->GetRoadLevel() : 1;
 }
 
-bool RoadMgr::TryOpenUnlockWin(int stationID) {
-  if (stationID != WorldMgr::Instance().WorldID()) return false;
+bool RoadMgr::TryOpenUnlockWin(WorldId worldID) {
+  if (worldID != WorldMgr::Instance().WorldID()) return false;
   OpenUnlcokWin();
   return true;
 }
 
 void RoadMgr::OpenUnlcokWin() { ScreenLinks::Get().OpenUnlockWin(UnlockType::Road, nullptr, UnlockWinMode::Normal); }
 
-int RoadMgr::PendingUnlockTip(int stationID) const {
-  return IsWorld(stationID) ? unlockTipDic[static_cast<size_t>(stationID)] : 0;
+int RoadMgr::PendingUnlockTip(WorldId worldID) const {
+  return IsWorld(worldID) ? unlockTipDic[static_cast<size_t>(worldID)] : 0;
 }
 
 void RoadMgr::OnUnlockRoad(const MsgArgs& args) {

@@ -23,14 +23,14 @@ class RoadMgr : public Singleton<RoadMgr> {
   void Clear() { ClearMsg(); }
 
   // 1 for an index that is not a world.
-  int GetRoadLevel(int stationID);
+  int GetRoadLevel(WorldId worldID);
   // nullptr for an index that is not a world.
-  RoadInfo* GetRoadInfo(int stationID);
+  RoadInfo* GetRoadInfo(WorldId worldID);
   // Opens the road unlock window when the world is the current one.
-  bool TryOpenUnlockWin(int stationID);
+  bool TryOpenUnlockWin(WorldId worldID);
   void OpenUnlcokWin();
   // The level whose window still waits for the world to become current; 0 when none.
-  int PendingUnlockTip(int stationID) const;
+  int PendingUnlockTip(WorldId worldID) const;
 
  private:
   friend class Singleton<RoadMgr>;

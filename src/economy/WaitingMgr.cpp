@@ -43,25 +43,25 @@ void WaitingMgr::ClearMsg() {
   Send::UnregisterMsg<&WaitingMgr::OnWaitStationClick>(SendType::OnWaitStationClick, this);
 }
 
-WaitData WaitingMgr::GetWaitData(int stationID) const {
-  if (!Has(stationID)) {
-    engine::Log::Error("WaitingMgr: no waiting area for world " + IntText(stationID));
+WaitData WaitingMgr::GetWaitData(WorldId worldID) const {
+  if (!Has(worldID)) {
+    engine::Log::Error("WaitingMgr: no waiting area for world " + IntText(worldID));
     return {};
   }
-  return datasDic[static_cast<size_t>(stationID)];
+  return datasDic[static_cast<size_t>(worldID)];
 }
 
 WaitData WaitingMgr::GetCurWaitData() const { return GetWaitData(WorldMgr::Instance().WorldID()); }
 
 bool WaitingMgr::CanUpgrade() const { return IsCanUpgrade(WorldMgr::Instance().WorldID()); }
 
-bool WaitingMgr::IsCanUpgrade(int worldID) const {
+bool WaitingMgr::IsCanUpgrade(WorldId worldID) const {
   if (!Has(worldID)) return false;
   const WaitData& d = datasDic[static_cast<size_t>(worldID)];
   return d.customersInfo->CanUpgrade() || d.QueueInfo->CanUpgrade();
 }
 
-bool WaitingMgr::IsAnyAtMax(int worldID) const {
+bool WaitingMgr::IsAnyAtMax(WorldId worldID) const {
   if (!Has(worldID)) return false;
   const WaitData& d = datasDic[static_cast<size_t>(worldID)];
   return d.QueueInfo->IsMax() || d.customersInfo->IsMax();

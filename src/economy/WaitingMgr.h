@@ -36,13 +36,13 @@ class WaitingMgr : public Singleton<WaitingMgr> {
   void StartBattle() {}
 
   // An index without an entry gives null records (with an error log).
-  WaitData GetWaitData(int stationID) const;
+  WaitData GetWaitData(WorldId worldID) const;
   WaitData GetCurWaitData() const;
   // The current world's Customers or Queue can be bought.
   bool CanUpgrade() const;
-  bool IsCanUpgrade(int worldID) const;
+  bool IsCanUpgrade(WorldId worldID) const;
   // True when Queue or Customers has reached its maximum.
-  bool IsAnyAtMax(int worldID) const;
+  bool IsAnyAtMax(WorldId worldID) const;
   // The super manager's buying, once tutorial step 4's level is reached: Customers, then
   // Queue of the current world.
   void AutoRunData();
@@ -51,7 +51,7 @@ class WaitingMgr : public Singleton<WaitingMgr> {
   friend class Singleton<WaitingMgr>;
   WaitingMgr() = default;
 
-  bool Has(int stationID) const { return built_ && stationID >= 0 && stationID < kWorldCount; }
+  bool Has(WorldId worldID) const { return built_ && worldID >= 0 && worldID < kWorldCount; }
   void OnWaitStationClick(const MsgArgs& args);
 
   TeachInfo* teachInfo = nullptr;

@@ -26,9 +26,9 @@ class WorldInfo {
   static constexpr std::string_view UNLOCK_KEY = "UnlockStationId";
 
   // Loads the world's tip and bought flags; its state is set by SetState.
-  WorldInfo(int worldID, std::string_view name);
+  WorldInfo(WorldId worldID, std::string_view name);
 
-  int WorldID() const { return worldID; }
+  WorldId WorldID() const { return worldID; }
   const std::string& StationName() const { return stationName_; }
   StationState State() const { return state_; }
 
@@ -85,7 +85,7 @@ class WorldInfo {
   void UpdateCustomers(float dt);
   void UpdateDrive();
 
-  int worldID;
+  WorldId worldID;
   std::string stationName_;
   std::string tipKey_;
   std::string unlockKey_;

@@ -9,11 +9,11 @@
 namespace lapyard {
 namespace {
 
-bool IsWorld(int worldID) { return worldID >= 0 && worldID < WorldMgr::WORLD_COUNT; }
+bool IsWorld(WorldId worldID) { return worldID >= 0 && worldID < WorldMgr::WORLD_COUNT; }
 
 }  // namespace
 
-void WorldMgr::SetWorldID(int worldID) {
+void WorldMgr::SetWorldID(WorldId worldID) {
   m_worldID = worldID;
   LocalSave::SetInt(WORLD_INDEX, m_worldID);
   // The bought worlds' InUse/Unlock follow at once, so WorldChange handlers reading a state
@@ -33,7 +33,7 @@ void WorldMgr::SetIsMapClose(bool value) {
   LocalSave::SetBool(SAVE_CLOSE_WIN_KEY, m_isMapClose);
 }
 
-WorldInfo* WorldMgr::GetWorldInfo(int worldID) {
+WorldInfo* WorldMgr::GetWorldInfo(WorldId worldID) {
   if (!IsWorld(worldID) || static_cast<size_t>(worldID) >= worldInfoList.size()) {
     engine::Log::Error("WorldMgr: no world " + IntText(worldID));
     return nullptr;
@@ -41,7 +41,7 @@ WorldInfo* WorldMgr::GetWorldInfo(int worldID) {
   return &worldInfoList[static_cast<size_t>(worldID)];
 }
 
-float WorldMgr::GetWorldCostMul(int worldID) const {
+float WorldMgr::GetWorldCostMul(WorldId worldID) const {
   if (!IsWorld(worldID) || static_cast<size_t>(worldID) >= worldInfoList.size()) return 1.0f;
   return worldInfoList[static_cast<size_t>(worldID)].GetWorldCostMul();
 }
@@ -69,12 +69,12 @@ std::vector<int> WorldMgr::GetUnlockWorldIndexList() const {
   return list;
 }
 
-int64_t WorldMgr::GetWorldCarMinCount(int worldID) {
+int64_t WorldMgr::GetWorldCarMinCount(WorldId worldID) {
   const WorldInfo* w = GetWorldInfo(worldID);
   return w ? w->GetCarMinCount() : 0;
 }
 
-std::string WorldMgr::GetIconName(int worldID) {
+std::string WorldMgr::GetIconName(WorldId worldID) {
   const WorldInfo* w = GetWorldInfo(worldID);
   return w ? w->GetIconName(false) : std::string("flag_Lock");
 }
@@ -154,14 +154,14 @@ void WorldMgr::Update() {
 void WorldMgr::OnRefresh(const MsgArgs&) { Refresh(); }
 
 void WorldMgr::OnDriveChange(const MsgArgs& args) {
-  const int worldID = args.Int(0, -1);
+  const WorldId worldID = args.Int(0, -1);
   if (WorldInfo* w = GetWorldInfo(worldID)) w->SetIsFinishDrive(true);
 }
 
 void WorldMgr::OnClickStation(const MsgArgs&) { ClearTip(); }
 
 void WorldMgr::OnChooseStation(const MsgArgs& args) {
-  const int worldID = args.Int(0, -1);
+  const WorldId worldID = args.Int(0, -1);
   WorldInfo* w = GetWorldInfo(worldID);
   if (!w) return;
   // Only a bought world can be current: anything else would leave no world in use.

@@ -30,9 +30,9 @@ class WorldMgr : public Singleton<WorldMgr> {
   static constexpr std::array<std::string_view, WORLD_COUNT> nameArr = {
       "USA", "France", "UK", "Canada", "Australia", "Germany", "China", "Barbados"};
 
-  int WorldID() const { return m_worldID; }
+  WorldId WorldID() const { return m_worldID; }
   // Writes "Station_Index", posts WorldChange [index], then clears the tips.
-  void SetWorldID(int worldID);
+  void SetWorldID(WorldId worldID);
   bool IsAutoClose() const { return m_isAutoClose; }
   void SetIsAutoClose(bool value);
   bool IsMapClose() const { return m_isMapClose; }
@@ -40,16 +40,16 @@ class WorldMgr : public Singleton<WorldMgr> {
 
   int WorldCount() const { return WORLD_COUNT; }
   // nullptr for an index that is not a world (with an error log).
-  WorldInfo* GetWorldInfo(int worldID);
+  WorldInfo* GetWorldInfo(WorldId worldID);
   const std::vector<WorldInfo>& WorldInfoList() const { return worldInfoList; }
   // 1 for an index that is not a world.
-  float GetWorldCostMul(int worldID) const;
+  float GetWorldCostMul(WorldId worldID) const;
   // Earnings per minute of the bought worlds together.
   double GetTotatlMinEarn() const;
   bool IsCanUnlock() const;
   std::vector<int> GetUnlockWorldIndexList() const;
-  int64_t GetWorldCarMinCount(int worldID);
-  std::string GetIconName(int worldID);
+  int64_t GetWorldCarMinCount(WorldId worldID);
+  std::string GetIconName(WorldId worldID);
   double GetWorldRewardGold() const { return TIP_WORLD_REWARD; }
 
   void Refresh();
@@ -74,7 +74,7 @@ class WorldMgr : public Singleton<WorldMgr> {
   void OnCloseStationWin(const MsgArgs& args);
 
   std::vector<WorldInfo> worldInfoList;
-  int m_worldID = 0;
+  WorldId m_worldID = 0;
   bool m_isAutoClose = true;
   bool m_isMapClose = false;
 };

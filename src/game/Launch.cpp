@@ -18,7 +18,7 @@
 #include "game/GameStateMgr.h"
 #include "game/LifecycleTrace.h"
 #include "game/ManagerTable.h"
-#include "station/GameLayers.h"
+#include "station/StationTypes.h"
 
 namespace lapyard {
 

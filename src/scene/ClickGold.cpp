@@ -15,7 +15,7 @@
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "station/GameLayers.h"
+#include "station/StationTypes.h"
 
 namespace lapyard {
 namespace {

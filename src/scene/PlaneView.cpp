@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "station/GameLayers.h"
+#include "station/StationTypes.h"
 #include "scene/LapPolyline.h"
 #include "scene/SceneryBuilder.h"
 #include "scene/StationLayout.h"

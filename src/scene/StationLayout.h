@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "station/StationTypes.h"
 
 namespace lapyard {
 
@@ -15,7 +16,6 @@ struct GroundBox {
   }
 };
 
-inline constexpr int kParkSpaceCount = 24;
 // Where every lap begins and ends, in front of the lot; the cars leave it along +z.
 inline constexpr glm::vec2 kJoinPoint{106.0f, -22.0f};
 // The lot with its drive to the join point.

@@ -40,7 +40,7 @@ std::string_view CarStateName(CarState state) {
   return "?";
 }
 
-CarInfo::CarInfo(int worldID, int saveIndex, GameObject* root)
+CarInfo::CarInfo(WorldId worldID, int saveIndex, GameObject* root)
     : saveKey_("Car_" + IntText(worldID) + "_" + IntText(saveIndex)), m_worldID(worldID) {
   carInfoGo = GameObject::Create("CarInfoGO" + IntText(worldID), root)->Ref();
   SkinIndex = engine::Random::Global().Range(0, CAR_SKIN_COUNT);

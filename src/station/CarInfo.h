@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/spline/SplinePath.h"
@@ -59,7 +60,7 @@ class CarInfo {
   static constexpr float PULL_OUT_WAIT = 0.75f;
 
   // The anchor goes under root; SaveKey is "Car_{world}_{saveIndex}".
-  CarInfo(int worldID, int saveIndex, engine::GameObject* root);
+  CarInfo(WorldId worldID, int saveIndex, engine::GameObject* root);
   ~CarInfo();
   CarInfo(const CarInfo&) = delete;
   CarInfo& operator=(const CarInfo&) = delete;
@@ -94,7 +95,7 @@ class CarInfo {
   float GetMoveProgress() const { return m_moveTime / ONE_CIRCLE_TIME; }
   float GetNewSkinMul() const;
 
-  int WorldID() const { return m_worldID; }
+  WorldId WorldID() const { return m_worldID; }
   CarType CurCarType() const { return m_carType; }
   void SetCurCarType(CarType type) { m_carType = type; }
   CarState CurCarState() const { return m_carState; }
@@ -157,7 +158,7 @@ class CarInfo {
   glm::vec3 tipFrom_{0.0f};  // the anchor's position while CreateDriveTip is posted
   float m_moveTime = 0;
   float driftAngle = 0;
-  int m_worldID;
+  WorldId m_worldID;
   CarType m_carType = CarType::Normal;
   CarState m_carState = CarState::None;
   ParkInfo* m_parkInfo = nullptr;

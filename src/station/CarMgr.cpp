@@ -93,7 +93,7 @@ void CarMgr::Update() {
   for (size_t i = 0; i < cars.size(); ++i) cars[i]->Update(dt);
 }
 
-const LapPath* CarMgr::GetCarPath(int worldID) { return PathMgr::Instance().GetCarPath(worldID); }
+const LapPath* CarMgr::GetCarPath(WorldId worldID) { return PathMgr::Instance().GetCarPath(worldID); }
 
 void CarMgr::CreateCar(ParkInfo* parkInfo, bool isNew) {
   if (!parkInfo || !IsWorld(parkInfo->WorldID())) {
@@ -128,7 +128,7 @@ engine::Routine CarMgr::SupplementLater(CarInfo* car) {
   if (IsEmptyDriveCar(car->WorldID())) car->SupplementCar();
 }
 
-void CarMgr::ResetCarPath(int worldID) {
+void CarMgr::ResetCarPath(WorldId worldID) {
   if (!IsWorld(worldID)) return;
   const LapPath* path = GetCarPath(worldID);
   // Without a path the cars would stop where they are and never come back; they keep the
@@ -175,37 +175,37 @@ void CarMgr::RefreshCarTWSpeed() {
   }
 }
 
-void CarMgr::AddDriveCar(int worldID, CarInfo* car) {
+void CarMgr::AddDriveCar(WorldId worldID, CarInfo* car) {
   if (!IsWorld(worldID) || !car) return;
   auto& list = driveCarInfoDic[static_cast<size_t>(worldID)];
   // Once is enough: a second entry would keep the world from ever sending another wave.
   if (std::find(list.begin(), list.end(), car) == list.end()) list.push_back(car);
 }
 
-std::vector<CarInfo*>* CarMgr::GetCarInfoList(int stationID) {
-  return IsWorld(stationID) && built_ ? &carInfoDic[static_cast<size_t>(stationID)] : nullptr;
+std::vector<CarInfo*>* CarMgr::GetCarInfoList(WorldId worldID) {
+  return IsWorld(worldID) && built_ ? &carInfoDic[static_cast<size_t>(worldID)] : nullptr;
 }
 
 std::vector<CarInfo*>* CarMgr::GetCurrentInfoList() { return GetCarInfoList(WorldMgr::Instance().WorldID()); }
 
-const std::vector<CarInfo*>& CarMgr::GetDriveCarInfoList(int stationID) const {
+const std::vector<CarInfo*>& CarMgr::GetDriveCarInfoList(WorldId worldID) const {
   static const std::vector<CarInfo*> kEmpty;
-  return IsWorld(stationID) ? driveCarInfoDic[static_cast<size_t>(stationID)] : kEmpty;
+  return IsWorld(worldID) ? driveCarInfoDic[static_cast<size_t>(worldID)] : kEmpty;
 }
 
-int CarMgr::GetCarCount(int stationID) const {
-  if (!IsWorld(stationID)) return 0;
+int CarMgr::GetCarCount(WorldId worldID) const {
+  if (!IsWorld(worldID)) return 0;
   int n = 0;
-  for (const CarInfo* c : carInfoDic[static_cast<size_t>(stationID)]) n += c->CurCarState() != CarState::None;
+  for (const CarInfo* c : carInfoDic[static_cast<size_t>(worldID)]) n += c->CurCarState() != CarState::None;
   return n;
 }
 
-bool CarMgr::IsFullCar(int stationID) const {
-  if (!IsWorld(stationID) || !built_) return false;
-  return GetMaxCarCount(stationID) <= static_cast<float>(GetCarCount(stationID));
+bool CarMgr::IsFullCar(WorldId worldID) const {
+  if (!IsWorld(worldID) || !built_) return false;
+  return GetMaxCarCount(worldID) <= static_cast<float>(GetCarCount(worldID));
 }
 
-bool CarMgr::IsEmptyDriveCar(int worldID) const {
+bool CarMgr::IsEmptyDriveCar(WorldId worldID) const {
   if (!IsWorld(worldID) || !built_) {
     engine::Log::Error("CarInfoDic not contaion key: " + IntText(worldID));
     return true;
@@ -216,7 +216,7 @@ bool CarMgr::IsEmptyDriveCar(int worldID) const {
   return true;
 }
 
-bool CarMgr::IsEmptyParkCar(int worldID) const {
+bool CarMgr::IsEmptyParkCar(WorldId worldID) const {
   if (!IsWorld(worldID) || !built_) {
     engine::Log::Error("CarInfoDic not contaion key: " + IntText(worldID));
     return true;
@@ -227,7 +227,7 @@ bool CarMgr::IsEmptyParkCar(int worldID) const {
   return true;
 }
 
-bool CarMgr::IsCarComing(int worldID) const {
+bool CarMgr::IsCarComing(WorldId worldID) const {
   if (!IsWorld(worldID)) return false;
   for (const CarInfo* c : carInfoDic[static_cast<size_t>(worldID)]) {
     if (c->IsComing()) return true;
@@ -235,8 +235,8 @@ bool CarMgr::IsCarComing(int worldID) const {
   return false;
 }
 
-float CarMgr::GetMaxCarCount(int stationID) const {
-  return Attribute(BottomDataMgr::Instance().GetDatas(stationID).carData);
+float CarMgr::GetMaxCarCount(WorldId worldID) const {
+  return Attribute(BottomDataMgr::Instance().GetDatas(worldID).carData);
 }
 
 std::string CarMgr::GetCurCarCountDes() const {
@@ -249,31 +249,31 @@ std::string CarMgr::GetCurCarCountDes() const {
   return text;
 }
 
-float CarMgr::GetGlobalSpeed(int stationID) const {
+float CarMgr::GetGlobalSpeed(WorldId worldID) const {
   const WorldLinks& links = WorldLinks::Get();
-  return Attribute(BottomDataMgr::Instance().GetDatas(stationID).speedData) * links.SpeedBonus() *
+  return Attribute(BottomDataMgr::Instance().GetDatas(worldID).speedData) * links.SpeedBonus() *
          links.ClickSpeed() * CarLinks::Get().DestorySpeed();
 }
 
-float CarMgr::GetDefaultSpeed(int stationID) const {
-  return DefaultAttribute(BottomDataMgr::Instance().GetDatas(stationID).speedData);
+float CarMgr::GetDefaultSpeed(WorldId worldID) const {
+  return DefaultAttribute(BottomDataMgr::Instance().GetDatas(worldID).speedData);
 }
 
-float CarMgr::GetSpeedMul(int worldID) const {
+float CarMgr::GetSpeedMul(WorldId worldID) const {
   const float def = GetDefaultSpeed(worldID);
   return def > 0 ? GetGlobalSpeed(worldID) / def : 0.0f;
 }
 
-float CarMgr::GetMinuteEarnTimes(int stationID) const {
-  return GetMaxCarCount(stationID) * 60.0f * GetGlobalSpeed(stationID) / ONE_CIRCLE_TIME;
+float CarMgr::GetMinuteEarnTimes(WorldId worldID) const {
+  return GetMaxCarCount(worldID) * 60.0f * GetGlobalSpeed(worldID) / ONE_CIRCLE_TIME;
 }
 
-float CarMgr::GetSecondsEarnTimes(int stationID) const {
-  return GetMaxCarCount(stationID) * GetGlobalSpeed(stationID) / ONE_CIRCLE_TIME;
+float CarMgr::GetSecondsEarnTimes(WorldId worldID) const {
+  return GetMaxCarCount(worldID) * GetGlobalSpeed(worldID) / ONE_CIRCLE_TIME;
 }
 
-float CarMgr::GetCarCountMul(int stationID) const {
-  const BottomDataInfo* car = BottomDataMgr::Instance().GetDatas(stationID).carData;
+float CarMgr::GetCarCountMul(WorldId worldID) const {
+  const BottomDataInfo* car = BottomDataMgr::Instance().GetDatas(worldID).carData;
   const float def = DefaultAttribute(car);
   return def > 0 ? Attribute(car) / def : 0.0f;
 }

@@ -39,34 +39,34 @@ class CarMgr : public Singleton<CarMgr> {
   // Reuses a car that was never placed, or makes one, and puts it into the space.
   void CreateCar(ParkInfo* parkInfo, bool isNew);
   // Gives every placed car of the world a newly drawn lap path.
-  void ResetCarPath(int worldID);
+  void ResetCarPath(WorldId worldID);
   void CheckNewCar();
   void SetNewSkin(std::vector<CarInfo*>& cars, const std::vector<const SkinInfo*>& unlockedSkins);
   // Cars with a new skin first, by skin index; the others keep their order.
   void SortCarList(std::vector<CarInfo*>& carInfoList);
   void RefreshCarTWSpeed();
-  void AddDriveCar(int worldID, CarInfo* car);
+  void AddDriveCar(WorldId worldID, CarInfo* car);
 
   // Null for an index that is not a world.
-  std::vector<CarInfo*>* GetCarInfoList(int stationID);
+  std::vector<CarInfo*>* GetCarInfoList(WorldId worldID);
   std::vector<CarInfo*>* GetCurrentInfoList();
   // An empty list for an index that is not a world.
-  const std::vector<CarInfo*>& GetDriveCarInfoList(int stationID) const;
-  int GetCarCount(int stationID) const;
-  bool IsFullCar(int stationID) const;
-  bool IsEmptyDriveCar(int worldID) const;
-  bool IsEmptyParkCar(int worldID) const;
+  const std::vector<CarInfo*>& GetDriveCarInfoList(WorldId worldID) const;
+  int GetCarCount(WorldId worldID) const;
+  bool IsFullCar(WorldId worldID) const;
+  bool IsEmptyDriveCar(WorldId worldID) const;
+  bool IsEmptyParkCar(WorldId worldID) const;
   // Some car of the world is out or still manoeuvring into a space.
-  bool IsCarComing(int worldID) const;
+  bool IsCarComing(WorldId worldID) const;
 
-  float GetMaxCarCount(int stationID) const;
+  float GetMaxCarCount(WorldId worldID) const;
   std::string GetCurCarCountDes() const;
-  float GetGlobalSpeed(int stationID) const;
-  float GetDefaultSpeed(int stationID) const;
-  float GetSpeedMul(int worldID) const;
-  float GetMinuteEarnTimes(int stationID) const;
-  float GetSecondsEarnTimes(int stationID) const;
-  float GetCarCountMul(int stationID) const;
+  float GetGlobalSpeed(WorldId worldID) const;
+  float GetDefaultSpeed(WorldId worldID) const;
+  float GetSpeedMul(WorldId worldID) const;
+  float GetMinuteEarnTimes(WorldId worldID) const;
+  float GetSecondsEarnTimes(WorldId worldID) const;
+  float GetCarCountMul(WorldId worldID) const;
 
   engine::GameObject* CarInfoRoot() const { return carInfoRoot_.get(); }
 
@@ -84,9 +84,9 @@ class CarMgr : public Singleton<CarMgr> {
   void OnClickTimeChange(const MsgArgs& args);
   void OnBottomDataInfoChange(const MsgArgs& args);
 
-  const LapPath* GetCarPath(int worldID);
+  const LapPath* GetCarPath(WorldId worldID);
   engine::Routine SupplementLater(CarInfo* car);
-  static bool IsWorld(int worldID) { return worldID >= 0 && worldID < kWorldCount; }
+  static bool IsWorld(WorldId worldID) { return worldID >= 0 && worldID < kWorldCount; }
 
   // carInfoDic: the world's cars, in the order sorting left them; owned_ keeps them alive.
   std::array<std::vector<CarInfo*>, kWorldCount> carInfoDic;

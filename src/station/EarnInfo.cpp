@@ -14,19 +14,19 @@
 namespace lapyard {
 
 float EarnInfo::PriceAttribute() const {
-  const BottomDataInfo* price = BottomDataMgr::Instance().GetDatas(stationID_).priceData;
+  const BottomDataInfo* price = BottomDataMgr::Instance().GetDatas(worldID_).priceData;
   return price ? price->GetAttribute() : 0.0f;
 }
 
 double EarnInfo::GetBaseEarn() const {
   // The attribute times the base is single precision; the world's factor is not.
   const float perLap = PriceAttribute() * static_cast<float>(BASE_EARN);
-  return ToolMgr::Pow(STATION_COST_MUL, stationID_) * static_cast<double>(perLap);
+  return ToolMgr::Pow(STATION_COST_MUL, worldID_) * static_cast<double>(perLap);
 }
 
 double EarnInfo::GetEarn() const {
   const WorldLinks& links = WorldLinks::Get();
-  return ToolMgr::Pow(STATION_COST_MUL, stationID_) * BASE_EARN * static_cast<double>(links.DoubleGoldBonus()) *
+  return ToolMgr::Pow(STATION_COST_MUL, worldID_) * BASE_EARN * static_cast<double>(links.DoubleGoldBonus()) *
          static_cast<double>(links.BoostBonus()) * static_cast<double>(PriceAttribute());
 }
 
@@ -43,7 +43,7 @@ double EarnInfo::AddEarn(CarInfo* car) {
   amount *= static_cast<double>(car->GetNewSkinMul());
   CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
   Send::SendMsg(SendType::AddExp, amount);
-  if (stationID_ != WorldMgr::Instance().WorldID()) return amount;
+  if (worldID_ != WorldMgr::Instance().WorldID()) return amount;
   SettingsMgr::Instance().PlayVibrate(engine::HapticKind::LightImpact);
   effectPos_ = p + EFFECT_OFFSET;
   if (links.IsGlobalExpUp()) Send::SendMsg(SendType::CreateExpEffect, &effectPos_);

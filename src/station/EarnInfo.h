@@ -20,7 +20,7 @@ class EarnInfo {
   // Where the coins and the experience icon start, above the paying car.
   static constexpr glm::vec3 EFFECT_OFFSET{0.0f, 8.0f, 0.0f};
 
-  explicit EarnInfo(int stationID) : stationID_(stationID) {}
+  explicit EarnInfo(WorldId worldID) : worldID_(worldID) {}
 
   // One plain lap at the world's Price level, without bonuses (the income estimates).
   double GetBaseEarn() const;
@@ -29,13 +29,13 @@ class EarnInfo {
   // The car has passed its reward anchor; returns the amount paid.
   double AddEarn(CarInfo* car);
 
-  int StationID() const { return stationID_; }
+  WorldId WorldID() const { return worldID_; }
   const CarInfo* carInfo = nullptr;
 
  private:
   float PriceAttribute() const;
 
-  int stationID_;
+  WorldId worldID_;
   // Read by the handlers of CreateExpEffect during the post.
   glm::vec3 effectPos_{0.0f};
 };

@@ -31,15 +31,15 @@ void EarnMgr::ClearMsg() {
   Send::UnregisterMsg<&EarnMgr::OnGoldChange>(SendType::GoldChange, this);
 }
 
-EarnInfo* EarnMgr::GetEarnInfo(int stationID) {
-  if (stationID < 0 || stationID >= kWorldCount) return nullptr;
-  auto& entry = earnInfoDic[static_cast<size_t>(stationID)];
+EarnInfo* EarnMgr::GetEarnInfo(WorldId worldID) {
+  if (worldID < 0 || worldID >= kWorldCount) return nullptr;
+  auto& entry = earnInfoDic[static_cast<size_t>(worldID)];
   return entry ? &*entry : nullptr;
 }
 
-double EarnMgr::GetTimesEarn(int stationID) const {
-  if (stationID < 0 || stationID >= kWorldCount) return 0;
-  const auto& entry = earnInfoDic[static_cast<size_t>(stationID)];
+double EarnMgr::GetTimesEarn(WorldId worldID) const {
+  if (worldID < 0 || worldID >= kWorldCount) return 0;
+  const auto& entry = earnInfoDic[static_cast<size_t>(worldID)];
   return entry ? entry->GetBaseEarn() : 0;
 }
 

@@ -25,9 +25,9 @@ class EarnMgr : public Singleton<EarnMgr> {
   void StartBattle() {}
 
   // One plain lap of the world; 0 for an index without an entry.
-  double GetTimesEarn(int stationID) const;
+  double GetTimesEarn(WorldId worldID) const;
   // Null for an index without an entry.
-  EarnInfo* GetEarnInfo(int stationID);
+  EarnInfo* GetEarnInfo(WorldId worldID);
   // Laps paid since start-up, in every world.
   int64_t LapCount() const { return lapCount_; }
   // Gold credited in the last 60 s of game time, to the second: every rise of the balance

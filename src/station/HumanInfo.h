@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "economy/EconomyTypes.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/spline/SplinePath.h"
 
@@ -33,7 +34,7 @@ class HumanInfo {
   HumanInfo& operator=(const HumanInfo&) = delete;
 
   // A null path leaves the record as it was apart from path, world and head start.
-  void SetData(int worldID, const HumanPath* path, HumanState state, bool isEnter, float initIndex);
+  void SetData(WorldId worldID, const HumanPath* path, HumanState state, bool isEnter, float initIndex);
   // The walking step; dt is the smoothed frame time.
   void Update(float dt);
   // Back to the pool; posts RemoveHumanInfo [world, this] first.
@@ -47,7 +48,7 @@ class HumanInfo {
 
   HumanState State() const { return state; }
   void SetState(HumanState s) { state = s; }
-  int WorldID() const { return worldID; }
+  WorldId WorldID() const { return worldID; }
   // movePath while its scene object lives; null once it is gone.
   const HumanPath* CurPath() const { return pathObject_ ? movePath : nullptr; }
 
@@ -65,7 +66,7 @@ class HumanInfo {
   float m_targetTime = 0;
   float m_moveTime = 0;
   HumanState state = HumanState::None;
-  int worldID = -1;
+  WorldId worldID = -1;
 };
 
 }  // namespace lapyard

@@ -36,7 +36,7 @@ void StablePartition(std::vector<HumanInfo*>& v) {
   }
 }
 
-float QueueAttribute(int worldID) {
+float QueueAttribute(WorldId worldID) {
   const WaitingInfo* queue = WaitingMgr::Instance().GetWaitData(worldID).QueueInfo;
   return queue ? queue->GetAttribute() : 0.0f;
 }
@@ -110,7 +110,7 @@ HumanInfo* HumanMgr::CreateHumanInfo() {
   return h;
 }
 
-void HumanMgr::CreateEnterHuman(int worldID, float initIndex) {
+void HumanMgr::CreateEnterHuman(WorldId worldID, float initIndex) {
   if (!IsWorld(worldID)) return;
   HumanInfo* h = CreateHumanInfo();
   const HumanPath* path = PathMgr::Instance().GetEnterPath(worldID);
@@ -127,7 +127,7 @@ void HumanMgr::CreateEnterHuman(int worldID, float initIndex) {
   Send::SendMsg(SendType::CurrentHumanInfoChange, h);
 }
 
-void HumanMgr::CreateOuterHuman(int worldID) {
+void HumanMgr::CreateOuterHuman(WorldId worldID) {
   if (!IsWorld(worldID)) return;
   auto& leave = WaitOuterHumanDic[static_cast<size_t>(worldID)];
   if (leave.empty()) {
@@ -148,18 +148,18 @@ void HumanMgr::CreateOuterHuman(int worldID) {
   h->SetTargetTime(MOVE_END_TIME);
 }
 
-void HumanMgr::AddOuterHuman(int worldID, HumanInfo* human) {
+void HumanMgr::AddOuterHuman(WorldId worldID, HumanInfo* human) {
   if (!IsWorld(worldID) || !human) return;
   WaitOuterHumanDic[static_cast<size_t>(worldID)].push_back(human);
 }
 
-void HumanMgr::RemoveOuterHuman(int worldID, HumanInfo* human) {
+void HumanMgr::RemoveOuterHuman(WorldId worldID, HumanInfo* human) {
   if (!IsWorld(worldID)) return;
   auto& leave = WaitOuterHumanDic[static_cast<size_t>(worldID)];
   if (auto it = std::find(leave.begin(), leave.end(), human); it != leave.end()) leave.erase(it);
 }
 
-void HumanMgr::RefreshEnterHuman(int worldID) {
+void HumanMgr::RefreshEnterHuman(WorldId worldID) {
   if (!IsWorld(worldID)) return;
   SortHumanList(worldID);
   int slot = 0;
@@ -177,7 +177,7 @@ void HumanMgr::RefreshEnterHuman(int worldID) {
   }
 }
 
-void HumanMgr::SortHumanList(int worldID) {
+void HumanMgr::SortHumanList(WorldId worldID) {
   if (!IsWorld(worldID)) return;
   StablePartition(humanInfoDic[static_cast<size_t>(worldID)]);
 }
@@ -206,29 +206,29 @@ void HumanMgr::DropHumanInfo(HumanInfo* human) {
   }
 }
 
-bool HumanMgr::HasRoomInside(int worldID) const {
+bool HumanMgr::HasRoomInside(WorldId worldID) const {
   return GetMaxHumanCount(worldID) > static_cast<float>(GetWaitHuamnCount(worldID));
 }
 
-bool HumanMgr::NoCarPullingOut(int worldID) const { return CarMgr::Instance().IsEmptyDriveCar(worldID); }
+bool HumanMgr::NoCarPullingOut(WorldId worldID) const { return CarMgr::Instance().IsEmptyDriveCar(worldID); }
 
-int HumanMgr::EnterHumanCount(int worldID) const {
+int HumanMgr::EnterHumanCount(WorldId worldID) const {
   if (!IsWorld(worldID)) return 0;
   int n = 0;
   for (const HumanInfo* h : humanInfoDic[static_cast<size_t>(worldID)]) n += h->State() == HumanState::Enter;
   return n;
 }
 
-int HumanMgr::GetWaitHuamnCount(int worldID) const {
+int HumanMgr::GetWaitHuamnCount(WorldId worldID) const {
   if (!IsWorld(worldID)) return 0;
   int n = 0;
   for (const HumanInfo* h : humanInfoDic[static_cast<size_t>(worldID)]) n += h->State() == HumanState::WaitDrive;
   return n;
 }
 
-int HumanMgr::GetQueueCount(int worldID) const { return static_cast<int>(QueueAttribute(worldID)); }
+int HumanMgr::GetQueueCount(WorldId worldID) const { return static_cast<int>(QueueAttribute(worldID)); }
 
-float HumanMgr::GetMaxHumanCount(int worldID) const { return QueueAttribute(worldID); }
+float HumanMgr::GetMaxHumanCount(WorldId worldID) const { return QueueAttribute(worldID); }
 
 std::string HumanMgr::GetCurHumanCountDes() const {
   const int w = WorldMgr::Instance().WorldID();
@@ -240,15 +240,15 @@ std::string HumanMgr::GetCurHumanCountDes() const {
   return text;
 }
 
-float HumanMgr::GetVipProb(int worldID) const { return QueueAttribute(worldID); }
+float HumanMgr::GetVipProb(WorldId worldID) const { return QueueAttribute(worldID); }
 
-std::vector<HumanInfo*>* HumanMgr::GetHumanInfoList(int worldID) {
+std::vector<HumanInfo*>* HumanMgr::GetHumanInfoList(WorldId worldID) {
   return IsWorld(worldID) ? &humanInfoDic[static_cast<size_t>(worldID)] : nullptr;
 }
 
 std::vector<HumanInfo*>* HumanMgr::GetCurrentInfoList() { return GetHumanInfoList(WorldMgr::Instance().WorldID()); }
 
-const std::vector<HumanInfo*>& HumanMgr::GetWaitOuterList(int worldID) const {
+const std::vector<HumanInfo*>& HumanMgr::GetWaitOuterList(WorldId worldID) const {
   static const std::vector<HumanInfo*> kEmpty;
   return IsWorld(worldID) ? WaitOuterHumanDic[static_cast<size_t>(worldID)] : kEmpty;
 }

@@ -40,30 +40,30 @@ class HumanMgr : public Singleton<HumanMgr> {
 
   // A record from the pool (or a new one), already counted as in use.
   HumanInfo* CreateHumanInfo();
-  void CreateEnterHuman(int worldID, float initIndex);
+  void CreateEnterHuman(WorldId worldID, float initIndex);
   // The customer who reached the waiting area first walks out.
-  void CreateOuterHuman(int worldID);
-  void AddOuterHuman(int worldID, HumanInfo* human);
-  void RemoveOuterHuman(int worldID, HumanInfo* human);
+  void CreateOuterHuman(WorldId worldID);
+  void AddOuterHuman(WorldId worldID, HumanInfo* human);
+  void RemoveOuterHuman(WorldId worldID, HumanInfo* human);
   // Who walks to the end of the enter path and where the others queue.
-  void RefreshEnterHuman(int worldID);
+  void RefreshEnterHuman(WorldId worldID);
   // Customers walking or inside ahead of the others, each group in its order.
-  void SortHumanList(int worldID);
+  void SortHumanList(WorldId worldID);
   void SetHumanSpeed();
   // Called by a record's ClearData: out of its world's list and back into the pool.
   void ReleaseHumanInfo(HumanInfo* human);
 
-  int EnterHumanCount(int worldID) const;
-  int GetWaitHuamnCount(int worldID) const;
-  int GetQueueCount(int worldID) const;
-  float GetMaxHumanCount(int worldID) const;
+  int EnterHumanCount(WorldId worldID) const;
+  int GetWaitHuamnCount(WorldId worldID) const;
+  int GetQueueCount(WorldId worldID) const;
+  float GetMaxHumanCount(WorldId worldID) const;
   std::string GetCurHumanCountDes() const;
-  float GetVipProb(int worldID) const;
+  float GetVipProb(WorldId worldID) const;
   // Null for an index that is not a world, and before Init.
-  std::vector<HumanInfo*>* GetHumanInfoList(int worldID);
+  std::vector<HumanInfo*>* GetHumanInfoList(WorldId worldID);
   std::vector<HumanInfo*>* GetCurrentInfoList();
   // The world's leave order, head first; empty for an index that is not a world.
-  const std::vector<HumanInfo*>& GetWaitOuterList(int worldID) const;
+  const std::vector<HumanInfo*>& GetWaitOuterList(WorldId worldID) const;
   // Records in use in all worlds, and records in the pool.
   size_t UseCount() const { return UseHumanInfoList.size(); }
   size_t FreeCount() const { return WaitHumanInfoList.size(); }
@@ -93,10 +93,10 @@ class HumanMgr : public Singleton<HumanMgr> {
 
   // A record put back after it was given no path: it never joined a list nor was shown.
   void DropHumanInfo(HumanInfo* human);
-  bool IsWorld(int worldID) const { return built_ && worldID >= 0 && worldID < kWorldCount; }
+  bool IsWorld(WorldId worldID) const { return built_ && worldID >= 0 && worldID < kWorldCount; }
   // Room inside the world's waiting area; no car of the world pulling out of its space.
-  bool HasRoomInside(int worldID) const;
-  bool NoCarPullingOut(int worldID) const;
+  bool HasRoomInside(WorldId worldID) const;
+  bool NoCarPullingOut(WorldId worldID) const;
 
   std::array<std::vector<HumanInfo*>, kWorldCount> humanInfoDic;
   std::array<std::vector<HumanInfo*>, kWorldCount> WaitOuterHumanDic;

@@ -7,7 +7,7 @@
 
 namespace lapyard {
 
-ParkInfo::ParkInfo(int worldID, int parkIndex, BottomDataInfo* carStatistic, const glm::vec3& position)
+ParkInfo::ParkInfo(WorldId worldID, int parkIndex, BottomDataInfo* carStatistic, const glm::vec3& position)
     : dataInfo(carStatistic),
       stationInfo(WorldMgr::Instance().GetWorldInfo(worldID)),
       RowKey(parkIndex / ROW_COUNT),

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 
+#include "economy/EconomyTypes.h"
+
 namespace lapyard {
 
 class BottomDataInfo;
@@ -19,7 +21,7 @@ class ParkInfo {
   static constexpr int ROW_COUNT = 6;
 
   // Posts CreateCar from InitState when the space is usable: construct it where it stays.
-  ParkInfo(int worldID, int parkIndex, BottomDataInfo* carStatistic, const glm::vec3& position);
+  ParkInfo(WorldId worldID, int parkIndex, BottomDataInfo* carStatistic, const glm::vec3& position);
   ParkInfo(const ParkInfo&) = delete;
   ParkInfo& operator=(const ParkInfo&) = delete;
 
@@ -34,7 +36,7 @@ class ParkInfo {
   void RemoveCar();
   void SetState(ParkState s);
 
-  int WorldID() const { return m_worldID; }
+  WorldId WorldID() const { return m_worldID; }
   int ParkIndex() const { return m_parkIndex; }
   const glm::vec3& ParkPos() const { return m_parkPos; }
 
@@ -49,7 +51,7 @@ class ParkInfo {
   bool WorldUnlocked() const;
   bool Reaches() const;
 
-  int m_worldID;
+  WorldId m_worldID;
   int m_parkIndex;
   glm::vec3 m_parkPos;
 };

@@ -85,17 +85,17 @@ void ParkMgr::OnBottomDataChange(const MsgArgs& args) {
   for (ParkInfo* p : parksDic[static_cast<size_t>(w)]) p->Refresh();
 }
 
-const std::vector<ParkInfo*>* ParkMgr::GetParkList(int stationID) {
-  if (!IsWorld(stationID) || !built_) {
-    engine::Log::Error("Park Dic Not Contain " + IntText(stationID));
+const std::vector<ParkInfo*>* ParkMgr::GetParkList(WorldId worldID) {
+  if (!IsWorld(worldID) || !built_) {
+    engine::Log::Error("Park Dic Not Contain " + IntText(worldID));
     return nullptr;
   }
-  return &parksDic[static_cast<size_t>(stationID)];
+  return &parksDic[static_cast<size_t>(worldID)];
 }
 
 const std::vector<ParkInfo*>* ParkMgr::GetCurrentParkList() { return GetParkList(WorldMgr::Instance().WorldID()); }
 
-bool ParkMgr::DriveCar(int worldID) {
+bool ParkMgr::DriveCar(WorldId worldID) {
   if (!IsWorld(worldID)) return false;
   for (ParkInfo* p : parksDic[static_cast<size_t>(worldID)]) {
     CarInfo* car = p->carInfo;
@@ -109,7 +109,7 @@ bool ParkMgr::DriveCar(int worldID) {
   return false;
 }
 
-ParkInfo* ParkMgr::FindEmptyParkInfo(int worldID) {
+ParkInfo* ParkMgr::FindEmptyParkInfo(WorldId worldID) {
   if (!IsWorld(worldID)) return nullptr;
   for (ParkInfo* p : parksDic[static_cast<size_t>(worldID)]) {
     if (p->state == ParkState::CanUse) return p;
@@ -117,7 +117,7 @@ ParkInfo* ParkMgr::FindEmptyParkInfo(int worldID) {
   return nullptr;
 }
 
-ParkInfo* ParkMgr::GetEmpatyParkInfo(int worldID) {
+ParkInfo* ParkMgr::GetEmpatyParkInfo(WorldId worldID) {
   if (!IsWorld(worldID) || !built_) {
     engine::Log::Error("ParksDic not contains the key : " + IntText(worldID));
     return nullptr;
@@ -127,7 +127,7 @@ ParkInfo* ParkMgr::GetEmpatyParkInfo(int worldID) {
   return p;
 }
 
-ParkInfo* ParkMgr::GetFrontParkInfo(int worldID, int rowKey, int rowIndex) {
+ParkInfo* ParkMgr::GetFrontParkInfo(WorldId worldID, int rowKey, int rowIndex) {
   if (rowKey <= 0) return nullptr;
   if (!IsWorld(worldID) || !built_) {
     engine::Log::Error("ParksDic not contains the key : " + IntText(worldID));
@@ -139,13 +139,13 @@ ParkInfo* ParkMgr::GetFrontParkInfo(int worldID, int rowKey, int rowIndex) {
   return nullptr;
 }
 
-bool ParkMgr::IsDispatching(int worldID) const {
+bool ParkMgr::IsDispatching(WorldId worldID) const {
   return IsWorld(worldID) && CreateDic[static_cast<size_t>(worldID)].running;
 }
 
-int ParkMgr::DriveCount(int worldID) const { return IsWorld(worldID) ? DriveCountDic[static_cast<size_t>(worldID)] : 0; }
+int ParkMgr::DriveCount(WorldId worldID) const { return IsWorld(worldID) ? DriveCountDic[static_cast<size_t>(worldID)] : 0; }
 
-float ParkMgr::IntervalTime(int worldID) const {
+float ParkMgr::IntervalTime(WorldId worldID) const {
   return IsWorld(worldID) ? curIntervalTime[static_cast<size_t>(worldID)] : 0.0f;
 }
 
@@ -159,7 +159,7 @@ void ParkMgr::OnDriveCars(const MsgArgs& args) {
   StartWave(w, count);
 }
 
-void ParkMgr::StartWave(int worldID, int count) {
+void ParkMgr::StartWave(WorldId worldID, int count) {
   if (!dispatcherRoutine_ || !CoDelegator::Instance().IsRunning(dispatcherRoutine_)) {
     dispatcherRoutine_ = CoDelegator::Instance().StartRoutine(RunDispatchers(), "ParkDispatch", this);
   }
@@ -178,13 +178,13 @@ void ParkMgr::StartWave(int worldID, int count) {
   Release(worldID);
 }
 
-void ParkMgr::EndWave(int worldID) {
+void ParkMgr::EndWave(WorldId worldID) {
   Dispatcher& d = CreateDic[static_cast<size_t>(worldID)];
   d.ending = true;
   d.sinceFrame = engine::Routines::Main().Frame();
 }
 
-void ParkMgr::Release(int worldID) {
+void ParkMgr::Release(WorldId worldID) {
   const auto i = static_cast<size_t>(worldID);
   while (curIntervalTime[i] <= 0) {
     if (DriveCar(worldID)) {

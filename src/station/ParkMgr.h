@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "station/StationTypes.h"
 #include "economy/EconomyTypes.h"
 #include "core/bus/MsgArgs.h"
 #include "core/base/Singleton.h"
@@ -24,7 +25,7 @@ namespace lapyard {
 
 class ParkMgr : public Singleton<ParkMgr> {
  public:
-  static constexpr int PARK_COUNT = 24;
+  static constexpr int PARK_COUNT = kParkSpaceCount;
   static constexpr int ROW_COUNT = ParkInfo::ROW_COUNT;
   static constexpr float CREATOR_INTERVAL_TIME = 0.65f;
 
@@ -37,21 +38,21 @@ class ParkMgr : public Singleton<ParkMgr> {
   void StartBattle() {}
 
   // The world's spaces in index order; null with "Park Dic Not Contain {0}".
-  const std::vector<ParkInfo*>* GetParkList(int stationID);
+  const std::vector<ParkInfo*>* GetParkList(WorldId worldID);
   const std::vector<ParkInfo*>* GetCurrentParkList();
   // Sends the car of the first space whose car stands waiting in it; false when none does.
-  bool DriveCar(int worldID);
+  bool DriveCar(WorldId worldID);
   // The first usable empty space, for a car back from its lap; null with an error line.
-  ParkInfo* GetEmpatyParkInfo(int worldID);
+  ParkInfo* GetEmpatyParkInfo(WorldId worldID);
   // The same without a log line, for a car that keeps looking each frame.
-  ParkInfo* FindEmptyParkInfo(int worldID);
+  ParkInfo* FindEmptyParkInfo(WorldId worldID);
   // The free space in front of (rowKey, rowIndex); null in the front row or when taken.
-  ParkInfo* GetFrontParkInfo(int worldID, int rowKey, int rowIndex);
+  ParkInfo* GetFrontParkInfo(WorldId worldID, int rowKey, int rowIndex);
 
   // The world's dispatcher: running, cars still to send, seconds to the next departure.
-  bool IsDispatching(int worldID) const;
-  int DriveCount(int worldID) const;
-  float IntervalTime(int worldID) const;
+  bool IsDispatching(WorldId worldID) const;
+  int DriveCount(WorldId worldID) const;
+  float IntervalTime(WorldId worldID) const;
 
   engine::GameObject* ParkRoot() const { return parkRoot.get(); }
 
@@ -72,14 +73,14 @@ class ParkMgr : public Singleton<ParkMgr> {
   void OnBottomDataChange(const MsgArgs& args);
 
   glm::vec3 SpacePosition(engine::GameObject* layout, int index) const;
-  void StartWave(int worldID, int count);
+  void StartWave(WorldId worldID, int count);
   // Departures while their time has come (step 2 of a wave).
-  void Release(int worldID);
-  void EndWave(int worldID);
+  void Release(WorldId worldID);
+  void EndWave(WorldId worldID);
   // The dispatchers' frames: one routine for every world, so a wave costs no new routine.
   engine::Routine RunDispatchers();
   void StepDispatchers();
-  static bool IsWorld(int worldID) { return worldID >= 0 && worldID < kWorldCount; }
+  static bool IsWorld(WorldId worldID) { return worldID >= 0 && worldID < kWorldCount; }
 
   engine::ObjectRef parkRoot;
   std::array<engine::ObjectRef, kWorldCount> parkParentPosList;

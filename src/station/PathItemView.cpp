@@ -68,7 +68,7 @@ void PathItemView::Fill() {
   }
 }
 
-engine::SplinePathComponent* PathItemView::GetCarPath(int worldID) const {
+engine::SplinePathComponent* PathItemView::GetCarPath(WorldId worldID) const {
   const int n = static_cast<int>(carPathList.size());
   if (n <= 0) {
     engine::Log::Error("Try get the car path fail " + IntText(n));

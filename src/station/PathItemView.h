@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/spline/SplinePathComponent.h"
 
@@ -35,7 +36,7 @@ class PathItemView : public engine::Component {
   // One lap path drawn at random. On road level 1, and whenever world 1 is the current
   // world, from all laps; on road levels 2 and 3 the plain lap until the world's SpeedUp
   // refit reaches level 3, then only the variants. Null (logged) without laps.
-  engine::SplinePathComponent* GetCarPath(int worldID) const;
+  engine::SplinePathComponent* GetCarPath(WorldId worldID) const;
 
   // Makes the template type "PathItemView"; safe to call more than once.
   static void Register();

@@ -29,39 +29,39 @@ void PathMgr::InitList() {
   }
 }
 
-PathItemView* PathMgr::GetPathItemView(int stationID) {
+PathItemView* PathMgr::GetPathItemView(WorldId worldID) {
   // The level first: it may announce a rise, whose handlers may come back here.
-  const int k = RoadMgr::Instance().GetRoadLevel(stationID) - 1;
+  const int k = RoadMgr::Instance().GetRoadLevel(worldID) - 1;
   // The views go with the root; once it is destroyed there is nothing to hand out.
   const bool live = static_cast<bool>(pathRootGO_);
-  if (live && stationID >= 0 && static_cast<size_t>(stationID) < pathDic.size() && k >= 0 &&
-      static_cast<size_t>(k) < pathDic[static_cast<size_t>(stationID)].size()) {
-    return pathDic[static_cast<size_t>(stationID)][static_cast<size_t>(k)];
+  if (live && worldID >= 0 && static_cast<size_t>(worldID) < pathDic.size() && k >= 0 &&
+      static_cast<size_t>(k) < pathDic[static_cast<size_t>(worldID)].size()) {
+    return pathDic[static_cast<size_t>(worldID)][static_cast<size_t>(k)];
   }
   engine::Log::Error("PathDic not contains " + IntText(k));
   return nullptr;
 }
 
-engine::SplinePathComponent* PathMgr::GetEnterPath(int stationID) {
-  PathItemView* view = GetPathItemView(stationID);
+engine::SplinePathComponent* PathMgr::GetEnterPath(WorldId worldID) {
+  PathItemView* view = GetPathItemView(worldID);
   if (!view) return nullptr;
   engine::SplinePathComponent* path = view->EnterPathList().empty() ? nullptr : view->EnterPathList().front();
-  if (!path) engine::Log::Error("PathMgr: world " + IntText(stationID) + " has no enter path");
+  if (!path) engine::Log::Error("PathMgr: world " + IntText(worldID) + " has no enter path");
   return path;
 }
 
-engine::SplinePathComponent* PathMgr::GetOuterPath(int stationID) {
-  PathItemView* view = GetPathItemView(stationID);
+engine::SplinePathComponent* PathMgr::GetOuterPath(WorldId worldID) {
+  PathItemView* view = GetPathItemView(worldID);
   if (!view) return nullptr;
   engine::SplinePathComponent* path = view->OuterPathList().empty() ? nullptr : view->OuterPathList().front();
-  if (!path) engine::Log::Error("PathMgr: world " + IntText(stationID) + " has no outer path");
+  if (!path) engine::Log::Error("PathMgr: world " + IntText(worldID) + " has no outer path");
   return path;
 }
 
-engine::SplinePathComponent* PathMgr::GetCarPath(int stationID) {
-  PathItemView* view = GetPathItemView(stationID);
-  engine::SplinePathComponent* path = view ? view->GetCarPath(stationID) : nullptr;
-  if (!path) engine::Log::Error("PathMgr: world " + IntText(stationID) + " has no lap path");
+engine::SplinePathComponent* PathMgr::GetCarPath(WorldId worldID) {
+  PathItemView* view = GetPathItemView(worldID);
+  engine::SplinePathComponent* path = view ? view->GetCarPath(worldID) : nullptr;
+  if (!path) engine::Log::Error("PathMgr: world " + IntText(worldID) + " has no lap path");
   return path;
 }
 

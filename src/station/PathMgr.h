@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "economy/EconomyTypes.h"
 #include "core/base/Singleton.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/spline/SplinePathComponent.h"
@@ -26,11 +27,11 @@ class PathMgr : public Singleton<PathMgr> {
 
   // The set of the world's current road level. Asking may announce a new road level
   // (UnlockRoad) before the set is looked up; null (logged) when there is none.
-  PathItemView* GetPathItemView(int stationID);
+  PathItemView* GetPathItemView(WorldId worldID);
   // Entry 0 of the set's enter / outer list, a lap drawn by the set; null (logged) when missing.
-  engine::SplinePathComponent* GetEnterPath(int stationID);
-  engine::SplinePathComponent* GetOuterPath(int stationID);
-  engine::SplinePathComponent* GetCarPath(int stationID);
+  engine::SplinePathComponent* GetEnterPath(WorldId worldID);
+  engine::SplinePathComponent* GetOuterPath(WorldId worldID);
+  engine::SplinePathComponent* GetCarPath(WorldId worldID);
 
   engine::GameObject* pathRootGO() const { return pathRootGO_.get(); }
 

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerTarget.h"
-#include "station/GameLayers.h"  // the layers' numbers; Launch names them
+#include "station/StationTypes.h"  // the layers' numbers; Launch names them
 
 namespace lapyard {
 namespace {

@@ -26,7 +26,7 @@
 #include "core/base/ObjectPool.h"
 #include "scene/ClickGold.h"
 #include "scene/EarnProxy.h"
-#include "station/GameLayers.h"
+#include "station/StationTypes.h"
 #include "scene/PlaneView.h"
 #include "scene/SceneViews.h"
 #include "economy/BottomDataMgr.h"

@@ -1,10 +1,14 @@
 #pragma once
-// The collider layers the station's taps are tested against. The numbers are fixed so that
-// code can build masks without looking names up; the names are what object templates use.
+// The station's ids and constants: the size of a world's lot, and the collider layers the
+// station's taps are tested against. The layer numbers are fixed so that code can build
+// masks without looking names up; the names are what object templates use.
 
 #include "engine/physics/Layers.h"
 
 namespace lapyard {
+
+// Parking spaces of a world's lot, and so the most cars a world can have.
+inline constexpr int kParkSpaceCount = 24;
 
 inline constexpr int kStationLayer = 8;
 inline constexpr int kStationMoneyLayer = 9;
