@@ -1,5 +1,7 @@
 #include "engine/render/ttf/FontList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
 
