@@ -1,6 +1,7 @@
 // One scene frame over a station-sized tree (Start done, steady state), and a pool
 // hand-out/park cycle; heap allocations are counted, the figures must be zero.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -26,12 +26,12 @@ constexpr double kTolerance = 1e-9;
 // What each name takes after it.
 enum class Params { None, World, WorldStat, Key };
 
-struct Spec {
+struct ValueName {
   std::string_view name;
   Params params;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr ValueName kValueNames[] = {
     {"gold", Params::None},          {"diamond", Params::None},  {"grade", Params::None},
     {"exp", Params::None},           {"maxexp", Params::None},   {"world", Params::None},
     {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
@@ -69,11 +69,17 @@ size_t ParamCount(Params p) {
 
 std::string NameList() {
   std::string out;
-  for (const Spec& s : kSpecs) {
+  for (const ValueName& s : kValueNames) {
     if (!out.empty()) out += ", ";
     out += s.name;
   }
   return out;
+}
+
+const ValueName* FindValue(std::string_view name) {
+  const auto* found = std::find_if(std::begin(kValueNames), std::end(kValueNames),
+                                   [&](const ValueName& v) { return v.name == name; });
+  return found == std::end(kValueNames) ? nullptr : found;
 }
 
 Reading Missing(std::string what) { return {Value{}, std::move(what)}; }
@@ -167,10 +173,10 @@ std::string Value::Text() const {
 }
 
 std::string Query::Label() const {
-  const Spec* spec = std::find_if(std::begin(kSpecs), std::end(kSpecs), [&](const Spec& s) { return s.name == name; });
+  const ValueName* known = FindValue(name);
   std::string out = name;
-  if (spec == std::end(kSpecs)) return out;
-  switch (spec->params) {
+  if (!known) return out;
+  switch (known->params) {
     case Params::None:
       break;
     case Params::World:
@@ -195,20 +201,20 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     return r;
   }
   const std::string& name = words[first];
-  const Spec* spec = std::find_if(std::begin(kSpecs), std::end(kSpecs), [&](const Spec& s) { return s.name == name; });
-  if (spec == std::end(kSpecs)) {
+  const ValueName* known = FindValue(name);
+  if (!known) {
     r.error = v + ": unknown value '" + name + "'; one of " + NameList();
     return r;
   }
-  const size_t count = ParamCount(spec->params);
-  r.usage = v + " " + name + std::string(ParamsText(spec->params)) + std::string(usageTail);
+  const size_t count = ParamCount(known->params);
+  r.usage = v + " " + name + std::string(ParamsText(known->params)) + std::string(usageTail);
   if (words.size() < first + 1 + count) {
     r.error = "usage: " + r.usage;
     return r;
   }
   Query q;
   q.name = name;
-  if (spec->params == Params::World || spec->params == Params::WorldStat) {
+  if (known->params == Params::World || known->params == Params::WorldStat) {
     const std::string& w = words[first + 1];
     const auto world = ParseWorld(w);
     if (!world) {
@@ -217,7 +223,7 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     }
     q.world = *world;
   }
-  if (spec->params == Params::WorldStat) {
+  if (known->params == Params::WorldStat) {
     const std::string& s = words[first + 2];
     const auto stat = StatFromName(s);
     if (!stat) {
@@ -226,7 +232,7 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     }
     q.stat = *stat;
   }
-  if (spec->params == Params::Key) q.key = words[first + 1];
+  if (known->params == Params::Key) q.key = words[first + 1];
   r.query = std::move(q);
   r.next = first + 1 + count;
   return r;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/Mesh.h"
 

@@ -1,6 +1,6 @@
 #include "ui/AdaptUI.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "core/base/BattleInfo.h"

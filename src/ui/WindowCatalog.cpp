@@ -1,7 +1,7 @@
 #include "ui/WindowCatalog.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/scene/Template.h"

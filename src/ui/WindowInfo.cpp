@@ -1,6 +1,6 @@
 #include "ui/WindowInfo.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/scene/Template.h"

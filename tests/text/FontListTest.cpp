@@ -18,7 +18,7 @@ TEST(FontList, BadEntriesAreLoggedAndLeftOut) {
     "languages": {"DE": {"faces": ["good", 7]}, "XX": "sans"},
     "fallback": "good"})");
   ASSERT_EQ(list.faces.size(), 2u);
-  const engine::FontFaceSpec* good = list.Face("good");
+  const engine::FontFace* good = list.Face("good");
   ASSERT_NE(good, nullptr);
   EXPECT_EQ(good->index, 2);
   EXPECT_EQ(good->script, "Hani");

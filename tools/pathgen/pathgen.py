@@ -85,9 +85,9 @@ REWARD = [(("reward",), L.BOOTH)]
 
 
 def build_world(world):
-    spec = WORLDS[world]
+    plan = WORLDS[world]
     roads = []
-    for road, levels in enumerate(spec["roads"], start=1):
+    for road, levels in enumerate(plan["roads"], start=1):
         corners = levels["corners"]
         laps = [lap("lap", corners, REWARD)]
         for k, marks in enumerate(levels.get("variants", [])):
@@ -95,8 +95,8 @@ def build_world(world):
         roads.append({
             "road": road,
             "lap": laps,
-            "enter": [walk("enter", spec["enter"])],
-            "outer": [walk("outer", spec["outer"])],
+            "enter": [walk("enter", plan["enter"])],
+            "outer": [walk("outer", plan["outer"])],
         })
     return {"format": 1, "world": world, "roads": roads}
 

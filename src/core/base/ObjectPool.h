@@ -6,7 +6,7 @@
 #include <charconv>
 #include <concepts>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

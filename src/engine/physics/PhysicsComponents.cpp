@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsComponents.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/GameObject.h"

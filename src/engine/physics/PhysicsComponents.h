@@ -4,7 +4,7 @@
 //   { "type": "SphereCollider", "center": [0, 0, 0], "radius": 1.5, "layer": 9 }
 // "layer" is a layer number or a name given to Layers::Define before the template is made.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // bad data row must never read outside the root: absolute names and ".." steps are refused.
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@
 // template and the field, and the rest of the tree is still made.
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "engine/spline/SplinePathComponent.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/scene/GameObject.h"

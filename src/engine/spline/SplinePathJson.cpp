@@ -1,5 +1,6 @@
 #include "engine/spline/SplinePathJson.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -19,7 +19,7 @@
 // Loading never throws and never fails the caller: a fault logs one error line naming the
 // place and the field, and gives the empty path (or, for a bad anchor pair, (0, 0)).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "engine/spline/SplinePath.h"

@@ -1,5 +1,6 @@
 // The template factory of the animation player: clips as property → keyframe lists.
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/scene/Template.h"

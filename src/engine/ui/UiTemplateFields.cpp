@@ -1,6 +1,7 @@
 // Readers of the UI's template fields: 2-D vectors and colours.
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/scene/Template.h"

@@ -3,6 +3,7 @@
 #include "engine/ui/UiTemplates.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/scene/Template.h"

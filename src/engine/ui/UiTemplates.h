@@ -33,7 +33,7 @@
 // Colours are "RRGGBB" or "RRGGBBAA" in hexadecimal, or [r, g, b, a] from 0 to 1.
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace engine {

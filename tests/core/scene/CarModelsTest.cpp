@@ -1,6 +1,7 @@
 // The cars' models as built from their data: light enough for a full lot, with no face
 // nobody sees, each standing on the ground and each telling itself apart from the others.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>

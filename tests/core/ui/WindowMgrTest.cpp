@@ -2,6 +2,7 @@
 // animations, groups, shared masks, the empty-space closer, and the faults it must survive.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "WindowKit.h"
 #include "game/GameStateMgr.h"

@@ -1,6 +1,7 @@
 // Materials by name from data: fields, faults, the fallback, and shared versus own copies.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 

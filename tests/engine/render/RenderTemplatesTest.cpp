@@ -2,6 +2,7 @@
 // by name from data.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"

@@ -1,6 +1,7 @@
 // Resources by name below the root: extensions tried, templates cached, unsafe names refused.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 

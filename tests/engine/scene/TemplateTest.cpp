@@ -1,6 +1,7 @@
 // Object trees built from JSON templates, and their faults.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // anchor test and the station layout put on it.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>

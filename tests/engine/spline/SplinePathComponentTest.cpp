@@ -1,6 +1,7 @@
 // A path on a scene object samples in world space and is made from templates.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

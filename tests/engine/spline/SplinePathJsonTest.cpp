@@ -1,6 +1,7 @@
 // Paths read from and written to JSON, and the faults a content file can have.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // template entry.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"

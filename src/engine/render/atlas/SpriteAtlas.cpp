@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/render/atlas/AtlasPack.h"

@@ -1,5 +1,7 @@
 #include "engine/render/ttf/FontList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
 
@@ -27,8 +29,8 @@ std::vector<std::string> Names(const nlohmann::json& j, std::string_view where) 
 
 }  // namespace
 
-const FontFaceSpec* FontList::Face(std::string_view name) const {
-  for (const FontFaceSpec& f : faces) {
+const FontFace* FontList::Face(std::string_view name) const {
+  for (const FontFace& f : faces) {
     if (f.name == name) return &f;
   }
   return nullptr;
@@ -41,14 +43,14 @@ FontList ParseFontList(const nlohmann::json& doc) {
     return list;
   }
   if (const auto faces = doc.find("faces"); faces != doc.end() && faces->is_object()) {
-    for (const auto& [name, spec] : faces->items()) {
-      const std::string file = spec.is_object() ? Str(spec, "file") : std::string();
+    for (const auto& [name, entry] : faces->items()) {
+      const std::string file = entry.is_object() ? Str(entry, "file") : std::string();
       if (file.empty()) {
         Log::Warning("fonts: face " + name + " names no file");
         continue;
       }
-      FontFaceSpec f{name, file, 0, Str(spec, "script")};
-      if (const auto index = spec.find("face"); index != spec.end()) {
+      FontFace f{name, file, 0, Str(entry, "script")};
+      if (const auto index = entry.find("face"); index != entry.end()) {
         if (index->is_number_integer() && index->get<long>() >= 0) {
           f.index = index->get<long>();
         } else {
@@ -59,14 +61,14 @@ FontList ParseFontList(const nlohmann::json& doc) {
     }
   }
   if (const auto langs = doc.find("languages"); langs != doc.end() && langs->is_object()) {
-    for (const auto& [tag, spec] : langs->items()) {
-      if (!spec.is_object()) {
+    for (const auto& [tag, entry] : langs->items()) {
+      if (!entry.is_object()) {
         Log::Warning("fonts: language " + tag + " is not an object");
         continue;
       }
       LanguageFonts l;
-      if (const auto faces = spec.find("faces"); faces != spec.end()) l.faces = Names(*faces, "language " + tag);
-      l.script = Str(spec, "script");
+      if (const auto faces = entry.find("faces"); faces != entry.end()) l.faces = Names(*faces, "language " + tag);
+      l.script = Str(entry, "script");
       list.languages.emplace(tag, std::move(l));
     }
   }

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
-struct FontFaceSpec {
+struct FontFace {
   std::string name;
   std::filesystem::path file;
   long index = 0;      // the face inside a collection file
@@ -26,11 +26,11 @@ struct LanguageFonts {
 };
 
 struct FontList {
-  std::vector<FontFaceSpec> faces;
+  std::vector<FontFace> faces;
   std::map<std::string, LanguageFonts, std::less<>> languages;
   std::vector<std::string> fallback;
 
-  const FontFaceSpec* Face(std::string_view name) const;
+  const FontFace* Face(std::string_view name) const;
 };
 
 // A bad entry is logged, one line each, and left out; the rest of the list still counts.

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-TTF_Font* OpenFace(const FontFaceSpec& spec, int pixels) {
-  TTF_Font* font = TTF_OpenFontIndex(spec.file.c_str(), pixels, spec.index);
+TTF_Font* OpenFace(const FontFace& face, int pixels) {
+  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
   if (!font) return nullptr;
   // Light hinting keeps the advances as designed, so a line drawn at any size is as wide
   // as it was measured.
@@ -42,16 +42,16 @@ bool FontSystem::Open(const FontList& list) {
   }
   ttfInit_ = true;
   list_ = list;
-  for (const FontFaceSpec& spec : list_.faces) {
+  for (const FontFace& listed : list_.faces) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(spec.file, ec)) {
-      Log::Warning("fonts: font file missing: " + spec.file.string() + " (face " + spec.name +
+    if (!std::filesystem::is_regular_file(listed.file, ec)) {
+      Log::Warning("fonts: font file missing: " + listed.file.string() + " (face " + listed.name +
                    "); the next font of its languages is used");
       continue;
     }
-    Face face{&spec, OpenFace(spec, kMeasureSize)};
+    Face face{&listed, OpenFace(listed, kMeasureSize)};
     if (!face.measure) {
-      Log::Warning("fonts: font file " + spec.file.string() + " (face " + spec.name + ") cannot be opened: " +
+      Log::Warning("fonts: font file " + listed.file.string() + " (face " + listed.name + ") cannot be opened: " +
                    TTF_GetError());
       continue;
     }
@@ -73,14 +73,14 @@ bool FontSystem::Open(const FontList& list) {
   // An unknown script would shape with the defaults: Thai marks and CJK forms go wrong
   // without a word, so it is said here. Tried on a font of its own: a face that names no
   // script keeps measuring with the library's default, as it draws.
-  if (TTF_Font* probe = OpenFace(*faces_[0].spec, kMeasureSize)) {
+  if (TTF_Font* probe = OpenFace(*faces_[0].source, kMeasureSize)) {
     auto checkScript = [&](const std::string& script, const std::string& where) {
       if (!script.empty() && TTF_SetFontScriptName(probe, script.c_str()) != 0) {
         Log::Warning("fonts: " + where + " names an unknown script " + script);
       }
     };
     for (const auto& [tag, fonts] : list_.languages) checkScript(fonts.script, "language " + tag);
-    for (const FontFaceSpec& spec : list_.faces) checkScript(spec.script, "face " + spec.name);
+    for (const FontFace& listed : list_.faces) checkScript(listed.script, "face " + listed.name);
     TTF_CloseFont(probe);
   }
   SetLanguage("");
@@ -102,7 +102,7 @@ void FontSystem::Close() {
 
 int FontSystem::FaceIndex(std::string_view name) const {
   for (size_t i = 0; i < faces_.size(); ++i) {
-    if (faces_[i].spec->name == name) return static_cast<int>(i);
+    if (faces_[i].source->name == name) return static_cast<int>(i);
   }
   return -1;
 }
@@ -112,7 +112,7 @@ void FontSystem::AddToChain(std::string_view name, const std::string& script) {
   if (face < 0) return;
   const auto same = [&](const Entry& e) { return e.face == static_cast<size_t>(face); };
   if (std::any_of(chain_.begin(), chain_.end(), same)) return;
-  chain_.push_back({static_cast<size_t>(face), script.empty() ? faces_[static_cast<size_t>(face)].spec->script : script});
+  chain_.push_back({static_cast<size_t>(face), script.empty() ? faces_[static_cast<size_t>(face)].source->script : script});
 }
 
 void FontSystem::SetLanguage(std::string_view tag) {
@@ -123,14 +123,14 @@ void FontSystem::SetLanguage(std::string_view tag) {
   }
   for (const std::string& name : list_.fallback) AddToChain(name, "");
   // A list whose chains all point at missing faces still draws with what did open.
-  if (chain_.empty() && !faces_.empty()) chain_.push_back({0, faces_[0].spec->script});
+  if (chain_.empty() && !faces_.empty()) chain_.push_back({0, faces_[0].source->script});
   uint64_t key = 0x6c61707961726431ull;
-  for (const Entry& e : chain_) key = HashMix(HashBytes(e.script, HashBytes(faces_[e.face].spec->name)), key);
+  for (const Entry& e : chain_) key = HashMix(HashBytes(e.script, HashBytes(faces_[e.face].source->name)), key);
   setupKey_ = key;
 }
 
 std::string_view FontSystem::chainFaceName(size_t entry) const {
-  return entry < chain_.size() ? std::string_view(faces_[chain_[entry].face].spec->name) : std::string_view();
+  return entry < chain_.size() ? std::string_view(faces_[chain_[entry].face].source->name) : std::string_view();
 }
 
 bool FontSystem::Covers(size_t entry, std::string_view utf8, char32_t* missing) const {
@@ -165,10 +165,10 @@ TTF_Font* FontSystem::DrawFont(size_t entry, int pixels) {
   Face& face = faces_[chain_[entry].face];
   if (face.drawFailed) return nullptr;
   if (!face.draw) {
-    face.draw = OpenFace(*face.spec, pixels);
+    face.draw = OpenFace(*face.source, pixels);
     if (!face.draw) {
       face.drawFailed = true;
-      Log::Warning("fonts: font file " + face.spec->file.string() + " (face " + face.spec->name +
+      Log::Warning("fonts: font file " + face.source->file.string() + " (face " + face.source->name +
                    ") cannot be opened again to draw: " + TTF_GetError());
       return nullptr;
     }

@@ -73,7 +73,7 @@ class FontSystem {
 
  private:
   struct Face {
-    const FontFaceSpec* spec;
+    const FontFace* source;  // the list entry it was opened from
     _TTF_Font* measure = nullptr;
     // Opened at the first line drawn with it: most faces of a run only stand by.
     _TTF_Font* draw = nullptr;
