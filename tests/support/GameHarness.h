@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "game/Launch.h"
 #include "game/LifecycleTrace.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
