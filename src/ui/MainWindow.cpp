@@ -14,6 +14,7 @@ void MainWindow::InitCtrl() {
   ctrl_ = Child<engine::PointerArea>("imgCtrl");
   mask_ = Child<MaskProxy>("Root/Mask");
   clickTeach_ = Child<ClickTeach>("Root/ClickTeach");
+  bottomPanel_ = Child<BottomPanelProxy>("Root/BottomPanel");
   fxRing_ = Child<engine::UiParticles>("ClickRoot/fxRing");
   fxSparks_ = Child<engine::UiParticles>("ClickRoot/fxSparks");
   clickRoot_ = RefOf(root.Find("ClickRoot"));
@@ -25,17 +26,20 @@ void MainWindow::InitCtrl() {
   // panel; the top and bottom panels join at their places when they are built.
   if (mask_) mask_->Init();
   if (clickTeach_) clickTeach_->Init();
+  if (bottomPanel_) bottomPanel_->Init();
 }
 
 void MainWindow::OnOpen() {
   if (mask_) mask_->OnOpen();
   if (clickTeach_) clickTeach_->OnOpen();
+  if (bottomPanel_) bottomPanel_->OnOpen();
 }
 
 void MainWindow::OnClose() {
   BaseWindow::OnClose();
   if (mask_) mask_->OnClose();
   if (clickTeach_) clickTeach_->OnClose();
+  if (bottomPanel_) bottomPanel_->OnClose();
 }
 
 void MainWindow::InitMsg() {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiParticles.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/BottomPanelProxy.h"
 #include "ui/ClickTeach.h"
 #include "ui/MaskProxy.h"
 
@@ -42,6 +43,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   engine::GameObject* clickRoot() const { return clickRoot_.get(); }
   engine::GameObject* psGold() const { return psGold_.get(); }
   engine::GameObject* psSpeed() const { return psSpeed_.get(); }
+  BottomPanelProxy* bottomPanel() const { return bottomPanel_; }
   // A tap effect at a canvas point (units from the bottom-left).
   void ShowClickEffect(glm::vec2 canvasPoint);
 
@@ -62,6 +64,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   engine::PointerArea* ctrl_ = nullptr;
   MaskProxy* mask_ = nullptr;
   ClickTeach* clickTeach_ = nullptr;
+  BottomPanelProxy* bottomPanel_ = nullptr;
   engine::UiParticles* fxRing_ = nullptr;
   engine::UiParticles* fxSparks_ = nullptr;
   engine::ObjectRef clickRoot_, psGold_, psSpeed_;

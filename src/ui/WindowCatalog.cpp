@@ -9,10 +9,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BottomPanelProxy.h"
 #include "ui/ClickTeach.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/PressScale.h"
 #include "ui/WindowInfo.h"
 
 namespace lapyard {
@@ -33,6 +35,10 @@ const WindowEntry kWindows[] = {
     Entry<MainWindow>(),
 };
 
+const WindowPartEntry kParts[] = {
+    {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
+};
+
 bool TakesTaps(const engine::GameObject& o) {
   const auto* rt = engine::RectTransform::Of(o);
   const auto* g = o.GetComponent<engine::Graphic>();
@@ -50,6 +56,7 @@ constexpr ChildNeed kMaskNeeds[] = {
 }  // namespace
 
 std::span<const WindowEntry> AllWindows() { return kWindows; }
+std::span<const WindowPartEntry> AllWindowParts() { return kParts; }
 std::span<const ChildNeed> WindowCloseNeeds() { return kCloseNeeds; }
 std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 
@@ -58,6 +65,8 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
+  engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
+  engine::ComponentRegistry::Register("PressScale", MakePressScale);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

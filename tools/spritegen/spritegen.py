@@ -364,6 +364,64 @@ def flags():
     return {name: {"style": "flag", "shapes": shapes} for name, shapes in out.items()}
 
 
+# --- The bottom panel: the round facility buttons and their icons, the "new" point, the
+# timer tips' pill and the car statistic's icon.
+def bottom_panel_sprites():
+    out = {}
+    out["bottomRound"] = {"size": [96, 96], "shapes": [
+        circle(48, 44, 44, "00000050", soft=4),
+        circle(48, 47, 43, "FFFFFF"),
+        circle(48, 48, 39, "5BC0F8", color2="1F78D1"),
+        rect(30, 70, 36, 10, "FFFFFF50", radius=5)]}
+    out["bottomTip"] = {"size": [80, 48], "border": [24, 22, 24, 22], "shapes": [
+        rect(2, 0, 76, 46, "00000050", radius=22, soft=3),
+        rect(2, 3, 76, 43, "233A5E", radius=21, color2="14233B")]}
+    out["imgNew"] = {"size": [40, 40], "shapes": [
+        circle(20, 19, 19, "00000040", soft=2),
+        circle(20, 20, 18, "FFFFFF"),
+        circle(20, 20, 14, "FF5A4A", color2="D81E1E"),
+        rect(18, 16, 4, 14, "FFFFFF", radius=2), circle(20, 11, 2.4, "FFFFFF")]}
+    out["icon_world"] = {"size": [64, 64], "shapes": [
+        circle(32, 31, 28, "00000030", soft=2),
+        circle(32, 32, 27, "4FC3F7", color2="1A78C8"),
+        poly([(14, 44), (24, 52), (34, 48), (32, 38), (22, 34), (12, 36)], "5FD35A", color2="2F9E3C"),
+        poly([(36, 24), (46, 30), (54, 26), (52, 14), (42, 10), (34, 14)], "5FD35A", color2="2F9E3C"),
+        ring(32, 32, 27, 3, "FFFFFF90")]}
+    out["icon_wait"] = {"size": [64, 64], "shapes": [
+        rect(6, 4, 52, 8, "8A5220", radius=3), rect(10, 10, 6, 14, "8A5220"), rect(48, 10, 6, 14, "8A5220"),
+        rect(6, 22, 52, 10, "C98A4A", radius=4, color2="A66A30"),
+        circle(22, 48, 9, "FFD2A8"), rect(13, 30, 18, 14, "E8473A", radius=7),
+        circle(42, 48, 9, "FFD2A8"), rect(33, 30, 18, 14, "3F8FE0", radius=7)]}
+    out["icon_order"] = {"size": [64, 64], "shapes": [
+        rect(12, 2, 42, 56, "00000030", radius=6, soft=2),
+        rect(12, 4, 40, 54, "FFF6E0", radius=6, color2="EADBB8"),
+        rect(22, 52, 20, 10, "8A5220", radius=4),
+        rect(20, 40, 24, 4, "6E7781", radius=2), rect(20, 30, 24, 4, "6E7781", radius=2),
+        rect(20, 20, 16, 4, "6E7781", radius=2),
+        line((36, 16), (41, 10), 4, "3FB24A"), line((41, 10), (52, 24), 4, "3FB24A")]}
+    out["icon_repair"] = {"size": [64, 64], "shapes": [
+        line((14, 12), (44, 42), 10, "A3AAB3"),
+        circle(48, 46, 12, "D5D9DE", color2="A3AAB3"), circle(52, 50, 6, "1F78D1"),
+        circle(14, 12, 7, "717982")]}
+    out["icon_shop"] = {"size": [64, 64], "shapes": icon_diamond()["shapes"] + [
+        circle(50, 50, 12, "FFFFFF"), circle(50, 50, 10, "3FB24A"),
+        rect(43, 48, 14, 4, "FFFFFF", radius=2), rect(48, 43, 4, 14, "FFFFFF", radius=2)]}
+    out["icon_noads"] = {"size": [64, 64], "shapes": [
+        circle(32, 32, 28, "FFFFFF"),
+        rect(13, 19, 38, 26, "F5901E", radius=7, color2="E06A10"),
+        poly([(27, 24), (27, 40), (40, 32)], "FFFFFF"),
+        ring(32, 32, 26, 5, "E8473A"), line((14, 14), (50, 50), 5, "E8473A")]}
+    out["icon_manager"] = {"size": [64, 64], "shapes": [
+        circle(32, 40, 14, "FFD2A8", color2="F0B585"),
+        rect(20, 50, 24, 8, "2E3338", radius=3),
+        rect(10, 4, 44, 24, "2E3338", radius=12), poly([(32, 28), (28, 20), (32, 6), (36, 20)], "E8473A")]}
+    out["icon_ultra"] = {"size": [64, 64], "shapes": [
+        poly(star_points(32, 32, 29, 13), "C79BFF", color2="8A4FE0"),
+        poly([(36, 54), (20, 30), (31, 30), (26, 10), (44, 36), (33, 36)], "FFE45A")]}
+    out["icon_Cars"] = icon_car(64, 64)
+    return out
+
+
 def main():
     sprites = {}
     for name, colour in BUTTONS.items():
@@ -436,6 +494,7 @@ def main():
     for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
         sprites["chest_%d" % i] = chest(c, c2)
     sprites.update(flags())
+    sprites.update(bottom_panel_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1, separators=(",", ": "))
