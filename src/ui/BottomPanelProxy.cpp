@@ -348,7 +348,7 @@ void BottomPanelProxy::RefreshTipTime(TimerTip& tip, float seconds) {
     } else if (leaving) {
       Slide(tip.slide, tipShowX, tipMoveTime);
     }
-    const long long second = static_cast<long long>(std::floor(seconds));
+    const long long second = static_cast<long long>(std::ceil(seconds));  // as the text counts
     if (second != tip.shownSecond && tip.txtTime) {
       tip.shownSecond = second;
       tip.txtTime->SetText(ToolMgr::FormatTime(seconds, ""));
