@@ -5,7 +5,8 @@
 // checks; the change messages that follow refresh the panel.
 //
 // The texts are rebuilt only when the level, the statistic or the language changed, and
-// the look only when affordability did: gold changes on every lap.
+// the look only when affordability did: gold changes on every lap. A text too wide for its
+// box in the current language is set smaller, down to kMinFontShare of its authored size.
 
 #include <string>
 
@@ -27,6 +28,7 @@ class BottomDataItemView {
  public:
   static constexpr std::string_view kUnlockSprite = "bottomUnlock";
   static constexpr std::string_view kLockSprite = "bottomLock";
+  static constexpr float kMinFontShare = 0.6f;
 
   // Finds the button's children, hides the arrow and connects the press.
   explicit BottomDataItemView(engine::GameObject& item);
@@ -50,6 +52,7 @@ class BottomDataItemView {
 
  private:
   void OnBtnDataClick();
+  static void ShowText(engine::Label* label, const std::string& text, float authoredSize);
 
   engine::ObjectRef item_;
   engine::RectTransform* rt_ = nullptr;
@@ -61,6 +64,8 @@ class BottomDataItemView {
   engine::Label* txtCost_ = nullptr;
   engine::Label* txtValue_ = nullptr;
   engine::ObjectRef imgArrow_;
+  // The sizes the template gives the three texts.
+  float desSize_ = 0, costSize_ = 0, valueSize_ = 0;
   BottomDataInfo* dataInfo_ = nullptr;
 
   // What the texts were built from (the level and the price, which also follows the world

@@ -368,6 +368,8 @@ def flags():
 # timer tips' pill and the car statistic's icon.
 def bottom_panel_sprites():
     out = {}
+    # The locked statistic: a darker grey than the other grey buttons, so its white texts read.
+    out["bottomLock"] = {"style": "button", "colors": {"top": "9AA3AD", "face": "747E89", "edge": "505860"}}
     out["bottomRound"] = {"size": [96, 96], "shapes": [
         circle(48, 44, 44, "00000050", soft=4),
         circle(48, 47, 43, "FFFFFF"),
