@@ -23,7 +23,7 @@ void MainWindow::InitCtrl() {
   if (engine::GameObject* ps = psGold_.get()) ps->SetActive(false);
   if (engine::GameObject* ps = psSpeed_.get()) ps->SetActive(false);
   // The panels in their fixed order: the mask, the top panel, the tap hand, the bottom
-  // panel; the top and bottom panels join at their places when they are built.
+  // panel; the top panel joins at its place when it is built.
   if (mask_) mask_->Init();
   if (clickTeach_) clickTeach_->Init();
   if (bottomPanel_) bottomPanel_->Init();
