@@ -17,6 +17,7 @@
 #include "engine/base/CivilTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/prefs/StoreFault.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -26,9 +27,14 @@ namespace {
 constexpr int kApplicationId = 0x4C617059;  // "LapY"
 constexpr int kSchemaVersion = 1;
 
+// A failure in words a player can act on, with the database's own for a developer:
+// "the disk is full (disk I/O error, code 4874)". Damage keeps the database's words alone,
+// as the line that moves the file aside already says what happened.
 std::string Describe(sqlite3* db, int rc) {
-  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return text + " (code " + std::to_string(rc) + ")";
+  const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const StoreFault fault = ClassifyStoreError(rc, db ? sqlite3_system_errno(db) : 0);
+  if (fault == StoreFault::Damaged) return text + " (code " + std::to_string(rc) + ")";
+  return std::string(StoreFaultText(fault)) + " (" + text + ", code " + std::to_string(rc) + ")";
 }
 
 // Errors that say the file's content is bad, as opposed to the disk, the permissions or a lock.
@@ -325,7 +331,7 @@ SqlitePrefStore::LoadResult SqlitePrefStore::Load(std::string& reason) {
     char* message = nullptr;
     rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-      reason = std::string(message ? message : sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")";
+      reason = Describe(db_, rc);
       sqlite3_free(message);
       std::string ignored;
       Exec(db_, "ROLLBACK", ignored);
@@ -399,6 +405,9 @@ void SqlitePrefStore::SetBusyTimeout(int milliseconds) {
 }
 
 bool SqlitePrefStore::FailFlush(const char* what, int rc) {
+  // Read before the rollback, which would set the system's error of its own.
+  lastFault_ = ClassifyStoreError(rc, sqlite3_system_errno(db_));
+  if (lastFault_ == StoreFault::None) lastFault_ = StoreFault::Io;
   const std::string message = Describe(db_, rc);
   if (!sqlite3_get_autocommit(db_)) Run(rollback_);
   Log::Error("could not save the preferences to " + File().string() + " (" + what + "): " + message +
@@ -409,6 +418,7 @@ bool SqlitePrefStore::FailFlush(const char* what, int rc) {
 bool SqlitePrefStore::Flush() {
   if (!map_.HasPending()) {
     lastFlush_ = FlushStats{};
+    lastFault_ = StoreFault::None;
     return true;
   }
   FlushStats stats;
@@ -442,6 +452,7 @@ bool SqlitePrefStore::Flush() {
   if ((rc = Run(commit_)) != SQLITE_OK) return FailFlush("commit", rc);
   map_.ClearPending();
   lastFlush_ = stats;
+  lastFault_ = StoreFault::None;
   return true;
 }
 

@@ -21,6 +21,9 @@
 // local time (then `-2`, `-3` ... when that name is taken; its -wal and -shm files go along
 // with the same name plus "-wal"/"-shm"), one error line is logged, and a fresh store starts.
 // Nothing is ever overwritten.
+//
+// Failures (at the open, or of a flush) name their cause in words first: "the disk is full
+// (disk I/O error, code 4874)"; LastFault() gives the kind of the last flush's failure.
 
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +56,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
   bool Flush() override;
+  StoreFault LastFault() const override { return lastFault_; }
 
   const std::filesystem::path& Dir() const { return dir_; }
   std::filesystem::path File() const { return dir_ / kFileName; }
@@ -94,6 +98,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   int busyTimeoutMs_ = 1000;
   FlushStats lastFlush_;
   int64_t commits_ = 0;
+  StoreFault lastFault_ = StoreFault::None;
 };
 
 }  // namespace engine
