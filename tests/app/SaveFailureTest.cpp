@@ -1,10 +1,14 @@
-// Saves that fail, with the real store underneath: a failed save is never reported as done
-// (the console, the exit code, the banner in the player's language), and start-up failures
-// say why in words.
+// Saves that fail and runs killed while saving, with the real store underneath: a failed
+// save is never reported as done (the console, the exit code, the banner in the player's
+// language), start-up failures say why in words, and a kill at any write of a quit loses
+// nothing that was committed before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ScriptCommands.h"
 #include "app/ScriptConsole.h"
@@ -12,6 +16,8 @@
 #include "core/save/LocalSave.h"
 #include "core/settings/Language.h"
 #include "core/settings/SettingsMgr.h"
+#include "engine/base/Log.h"
+#include "engine/prefs/SqlitePrefStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "support/GameHarness.h"
@@ -156,6 +162,104 @@ TEST_F(SaveFaultProgram, AStartUpThatCannotWriteNamesTheCause) {
                          ": the disk is full"),
             std::string::npos)
       << run.out;
+}
+
+// The WAL syncs of a run: after how many writes, and how many commits had been written then.
+struct Sync {
+  long writes;
+  long commits;
+};
+
+std::vector<Sync> ReadReport(const fs::path& report, long& totalWrites) {
+  std::vector<Sync> syncs;
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    if (line.rfind("end ", 0) == 0) {
+      std::string end;
+      long commits = 0;
+      words >> end >> totalWrites >> commits;
+      continue;
+    }
+    Sync s{};
+    words >> s.writes >> s.commits;
+    syncs.push_back(s);
+  }
+  return syncs;
+}
+
+double StoredGold(const fs::path& profile, std::string& log) {
+  engine::LogCapture capture;
+  std::string error;
+  auto store = engine::SqlitePrefStore::Open(profile, &error);
+  for (const auto& l : capture.Lines()) log += l.text + "\n";
+  if (!store) {
+    log += error;
+    return -1;
+  }
+  return std::stod(store->GetString("CURRENT_NAME", "-1"));
+}
+
+void CopyProfile(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// A young profile whose last run was killed after its autosave: the log holds the progress
+// and the main file is still short of it. The quit's checkpoint then grows the main file,
+// and a kill in the middle leaves it inconsistent on its own though whole with its log.
+TEST_F(SaveFaultProgram, AKillAtAnyWriteOfAQuitKeepsWhatWasCommitted) {
+  const fs::path base = dir / "base";
+  const std::string autosaved = Script("set gold 500\nadvance 31\n");
+  long total = 0;
+  RunFaulty("", "--headless --script " + autosaved + " --profile " + (dir / "count").string(),
+            (dir / "count.txt").string());
+  std::vector<Sync> syncs = ReadReport(dir / "count.txt", total);
+  // The store's creation, then the autosave.
+  auto autosave = std::find_if(syncs.begin(), syncs.end(), [](const Sync& s) { return s.commits == 2; });
+  ASSERT_NE(autosave, syncs.end());
+  ASSERT_EQ(RunFaulty("kill:" + std::to_string(autosave->writes + 1),
+                      "--headless --script " + autosaved + " --profile " + base.string())
+                .code,
+            137);
+  ASSERT_GT(fs::file_size(base / "prefs.db-wal"), 0u);
+  // Read from a copy: opening the store checkpoints its log at the close.
+  CopyProfile(base, dir / "peek");
+  std::string log;
+  const double autosavedGold = StoredGold(dir / "peek", log);
+  ASSERT_GE(autosavedGold, 500) << log;
+
+  // The quit run commits twice: gold 1000 at the focus loss, 2000 at the quit.
+  const std::string quit = Script("set gold 1000\nfocus lost\nset gold 2000\nquit\n");
+  CopyProfile(base, dir / "counted");
+  total = 0;
+  RunFaulty("", "--headless --script " + quit + " --profile " + (dir / "counted").string(),
+            (dir / "quit.txt").string());
+  syncs = ReadReport(dir / "quit.txt", total);
+  ASSERT_GT(total, 0);
+  ASSERT_FALSE(syncs.empty());
+  ASSERT_EQ(syncs.back().commits, 2);
+  const double committedGold[] = {autosavedGold, 1000, 2000};
+
+  for (long n = 1; n <= total; ++n) {
+    SCOPED_TRACE("killed at write " + std::to_string(n) + " of " + std::to_string(total));
+    const fs::path run = dir / "run";
+    CopyProfile(base, run);
+    const ProgramRun killed = RunFaulty("kill:" + std::to_string(n), "--headless --script " + quit + " --profile " +
+                                                                         run.string());
+    ASSERT_EQ(killed.code, 137) << killed.out;
+    long committed = 0;
+    for (const Sync& s : syncs) {
+      if (s.writes < n) committed = s.commits;
+    }
+    std::string reopenLog;
+    const double gold = StoredGold(run, reopenLog);
+    EXPECT_GE(gold, committedGold[committed]) << reopenLog;
+    EXPECT_EQ(reopenLog.find("not a readable database"), std::string::npos) << reopenLog;
+    for (const auto& e : fs::directory_iterator(run)) {
+      EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+    }
+  }
 }
 
 }  // namespace
