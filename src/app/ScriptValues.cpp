@@ -16,6 +16,7 @@
 #include "station/CarMgr.h"
 #include "station/PlayerMgr.h"
 #include "economy/WaitingMgr.h"
+#include "engine/prefs/StoreFault.h"
 
 namespace lapyard::script {
 namespace {
@@ -37,7 +38,7 @@ constexpr ValueName kValueNames[] = {
     {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
-    {"bag", Params::None},
+    {"bag", Params::None},           {"save", Params::None},
 };
 
 std::string_view ParamsText(Params p) {
@@ -180,13 +181,20 @@ std::string Query::Label() const {
     case Params::None:
       break;
     case Params::World:
-      out += " " + NumberText(static_cast<double>(world));
+      // Word by word, not " " + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on
+      // a literal put before a temporary string.
+      out += ' ';
+      out += NumberText(static_cast<double>(world));
       break;
     case Params::WorldStat:
-      out += " " + NumberText(static_cast<double>(world)) + " " + std::string(StatName(stat));
+      out += ' ';
+      out += NumberText(static_cast<double>(world));
+      out += ' ';
+      out += StatName(stat);
       break;
     case Params::Key:
-      out += " " + Quoted(key);
+      out += ' ';
+      out += Quoted(key);
       break;
   }
   return out;
@@ -272,6 +280,10 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const ClickGold* bag = SceneViews::Instance().clickGold();
     if (!bag) return Missing("bag (the station's scene view)");
     return {Value::OfText(std::string(ClickGoldStateName(bag->state()))), {}};
+  }
+  if (n == "save") {
+    const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
+    return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
   return Missing(n);
 }

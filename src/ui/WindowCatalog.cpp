@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
 #include "ui/PressScale.h"
+#include "ui/SaveNoticeProxy.h"
 #include "ui/WindowInfo.h"
 
 namespace lapyard {
@@ -67,6 +68,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
+  engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Writes data/Atlas/UI.json: the UI's sprites as shapes (see src/engine/render/atlas/AtlasDesc.h).
+"""Writes data/Atlas/UI.json: the UI's sprites as shapes (see src/engine/render/atlas/AtlasDesc.h),
+and the program's icon, drawn from the same kind of shapes, into dist/icons/ (the hicolor
+theme's sizes).
 
-The game draws them into its atlas at load. Run from the repository root:
+The game draws the sprites into its atlas at load. Run from the repository root:
     python3 tools/spritegen/spritegen.py
 """
 import json
 import math
 import os
 
+import raster
+
 OUT = os.path.join("data", "Atlas", "UI.json")
+ICONS = os.path.join("dist", "icons", "hicolor")
+ICON_SIZES = (48, 64, 128, 256)
 
 
 def rect(x, y, w, h, color, radius=0, color2=None, soft=0):
@@ -252,6 +258,49 @@ def moved(shapes, dx, dy):
                 shape[key] = [[x + dx, y + dy] for x, y in shape[key]]
         out.append(shape)
     return out
+
+
+def scaled(shapes, k, dx, dy):
+    """The shapes k times their size, then moved by (dx, dy)."""
+    out = []
+    for shape in json.loads(json.dumps(shapes)):
+        for key in ("rect", "circle", "ring"):
+            if key in shape:
+                shape[key] = [v * k for v in shape[key]]
+                shape[key][0] += dx
+                shape[key][1] += dy
+        for key in ("poly", "line"):
+            if key in shape:
+                shape[key] = [[x * k + dx, y * k + dy] for x, y in shape[key]]
+        for key in ("radius", "soft", "width"):
+            if key in shape:
+                shape[key] *= k
+        out.append(shape)
+    return out
+
+
+def icon_app(car):
+    """The program's icon: the title's red car on the road under a blue sky, a coin above."""
+    shapes = [
+        rect(6, 2, 116, 118, "00000050", radius=28, soft=4),
+        rect(6, 6, 116, 116, "8FD6FF", radius=26, color2="2A8CE8"),
+        rect(6, 6, 116, 44, "6CCB5F", radius=26, color2="3E9E4A"),
+        rect(6, 30, 116, 20, "6CCB5F"),
+        rect(12, 18, 104, 26, "5E6670", radius=13, color2="474E57"),
+    ]
+    shapes += [rect(24 + 24 * i, 29, 12, 4, "FFFFFFC0", radius=2) for i in range(4)]
+    shapes += scaled(car, 0.44, 11, 22)
+    shapes += scaled(icon_coin()["shapes"], 0.62, 74, 76)
+    return {"size": [128, 128], "shapes": shapes}
+
+
+def write_icons(icon):
+    for px in ICON_SIZES:
+        folder = os.path.join(ICONS, "%dx%d" % (px, px), "apps")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "lapyard.png")
+        raster.write_png(path, raster.draw(icon["size"], icon["shapes"], px))
+        print(path)
 
 
 def icon_earnings():
@@ -502,6 +551,7 @@ def main():
         json.dump(doc, f, indent=1, separators=(",", ": "))
         f.write("\n")
     print("%s: %d sprites" % (OUT, len(sprites)))
+    write_icons(icon_app(sprites["logo_car"]["shapes"]))
 
 
 if __name__ == "__main__":
