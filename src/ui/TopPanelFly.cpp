@@ -6,6 +6,7 @@
 // pool exactly once. Giving a pooled node back kills its tweens as well.
 
 #include <algorithm>
+#include <array>
 
 #include "core/base/ObjectPool.h"
 #include "engine/tween/Tweens.h"
@@ -21,6 +22,15 @@ void TopPanelProxy::Forget(std::vector<Tip>& list, engine::GameObject* object) {
   list.pop_back();
 }
 
+void TopPanelProxy::FillPool(std::string_view folder, std::string_view name, int count) {
+  std::array<engine::GameObject*, 8> made{};
+  const int n = std::min(count, static_cast<int>(made.size()));
+  for (int i = 0; i < n; ++i) made[static_cast<size_t>(i)] = ObjectPool::Instance().Get(folder, name, &gameObject(), false);
+  for (engine::GameObject* o : made) {
+    if (o) ObjectPool::Instance().Recycle(o);
+  }
+}
+
 void TopPanelProxy::OnCreateRefitTip(const MsgArgs& args) {
   const glm::vec3* point = args.Ptr<const glm::vec3>(0);
   if (!point) return;
@@ -32,6 +42,7 @@ void TopPanelProxy::OnCreateDriveTip(const MsgArgs& args) {
   const glm::vec3* to = args.Ptr<const glm::vec3>(1);
   glm::vec2 spawn;
   if (!from || !to || !rt || !StationToLocal(*from, *rt, spawn)) return;
+  if (std::count_if(tips_.begin(), tips_.end(), [](const Tip& t) { return t.drive; }) >= MAX_DRIVE_TIPS) return;
   CreateUITip(spawn, *to, args.Str(2), args.Float(3), "imgDrive");
 }
 
@@ -67,7 +78,7 @@ void TopPanelProxy::CreateUITip(glm::vec2 spawnPos, const glm::vec3& endPoint, s
           .Append(tw.Scale(tip, 0.0f, TIP_SCALE_TIME));
   seq.SetTarget(tip);
   seq.OnComplete([this, tip] { FinishTip(tip); });
-  tips_.push_back({tip->Ref(), seq});
+  tips_.push_back({tip->Ref(), seq, imgName == "imgDrive"});
 }
 
 void TopPanelProxy::FinishTip(engine::GameObject* tip) {
@@ -113,7 +124,7 @@ void TopPanelProxy::CreateExpEffect(const glm::vec3& station) {
           .LinkTo(spark));
   seq.SetTarget(spark);
   seq.OnComplete([this, spark] { FinishSpark(spark); });
-  sparks_.push_back({spark->Ref(), seq});
+  sparks_.push_back({spark->Ref(), seq, false});
 }
 
 void TopPanelProxy::FinishSpark(engine::GameObject* spark) {

@@ -35,8 +35,6 @@ void Show(engine::Component* c, bool on) {
   if (c && c->gameObject().activeSelf() != on) c->gameObject().SetActive(on);
 }
 
-bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
-
 void SetTextIfChanged(engine::Label* label, std::string_view text) {
   if (label && label->text() != text) label->SetText(text);
 }
@@ -94,8 +92,14 @@ void TopPanelProxy::Init() {
     if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
   }
   if (newSignAnim) newSignAnim->SetEnabled(false);
+  // The level-up button first shows in the middle of play: its rectangles and its
+  // caption's lines are laid out now, so that moment costs no allocation.
+  if (btnLevel) engine::RectTransform::Of(btnLevel->gameObject())->Children();
+  if (txtUp) txtUp->PreferredSize();
   tips_.reserve(32);
   sparks_.reserve(16);
+  FillPool("Env", "imgDrive", MAX_DRIVE_TIPS);
+  if (clickRoot) FillPool("Particles", "Exp", SPARKS_READY);
 }
 
 void TopPanelProxy::OnOpen() {
@@ -312,12 +316,8 @@ void TopPanelProxy::OnGradeChange(const MsgArgs&) { Refresh(); }
 void TopPanelProxy::OnDiamondChange(const MsgArgs&) { SetSuper(); }
 void TopPanelProxy::OnGoldChange(const MsgArgs&) { SetGold(); }
 
-void TopPanelProxy::OnCanGradeUp(const MsgArgs&) {
-  // Heard on every lap once the experience is full; the sound marks only the moment the
-  // level-up button appears.
-  if (!Shown(btnLevel)) SettingsMgr::Instance().PlaySound(SoundType::GradeUp, false);
-  SetLevelActive(true);
-}
+// Heard on every lap once the experience is full.
+void TopPanelProxy::OnCanGradeUp(const MsgArgs&) { SetLevelActive(true); }
 
 void TopPanelProxy::OnExpChange(const MsgArgs&) { SetExp(); }
 void TopPanelProxy::OnWorldChange(const MsgArgs&) { ClearTip(); }

@@ -48,6 +48,12 @@ class TopPanelProxy : public engine::Component {
   static constexpr float TIP_SCALE_TIME = 0.1f;
   static constexpr float EXP_FLY_TIME = 0.65f;
   static constexpr int CHEAT_COUNT = 5;
+  // Boarding tips in flight at once. A full lot sends two dozen cars in one wave; a handful
+  // of icons already reads as "they are boarding", and a bounded number of pooled nodes,
+  // made when the panel is built, keeps steady play free of allocations.
+  static constexpr int MAX_DRIVE_TIPS = 6;
+  // Sparks made in advance: one flies per lap while the experience bonus runs.
+  static constexpr int SPARKS_READY = 4;
 
   // What the code finds below the panel; the window template test holds the shipped
   // template to it.
@@ -105,6 +111,7 @@ class TopPanelProxy : public engine::Component {
   struct Tip {
     engine::ObjectRef object;
     engine::Sequence seq;
+    bool drive = false;
   };
 
   // Displays.
@@ -137,6 +144,7 @@ class TopPanelProxy : public engine::Component {
   void FinishTip(engine::GameObject* tip);
   static void Forget(std::vector<Tip>& list, engine::GameObject* object);
   void ClearTip();
+  void FillPool(std::string_view folder, std::string_view name, int count);
   void CreateExpEffect(const glm::vec3& station);
   void FinishSpark(engine::GameObject* spark);
 

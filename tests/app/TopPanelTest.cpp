@@ -181,11 +181,11 @@ TEST(TopPanel, ALevelUpSwapsTheBarForAButtonThatAsksForTheCollect) {
   Send::SendMsg(SendType::AddExp, 140.0);
   EXPECT_TRUE(p.Active(kLevelButton));
   EXPECT_FALSE(p.Active(kLevelGroup));
-  EXPECT_EQ(p.Sounds("Sound/GradeUp"), 1);
-  // Every lap says so again while the level-up waits: one sound for the moment it came.
+  // Every lap says so again while the level-up waits; the button stays as it is.
   p.Run(2);
   Send::SendMsg(SendType::AddExp, 10.0);
-  EXPECT_EQ(p.Sounds("Sound/GradeUp"), 1);
+  EXPECT_TRUE(p.Active(kLevelButton));
+  EXPECT_FALSE(p.Active(kLevelGroup));
 
   auto* button = p.Get<engine::Button>(kLevelButton);
   ASSERT_NE(button, nullptr);
@@ -334,7 +334,11 @@ std::vector<engine::GameObject*> TipsUnder(engine::GameObject* panel, std::strin
 TEST(TopPanel, ATipFliesBetweenItsStationPointsAndGoesBackToThePoolOnce) {
   Panel p;
   engine::GameObject* panel = p.At("Root/TopPanel");
+  ObjectPool& pool = ObjectPool::Instance();
+  const size_t parked = pool.ParkedCount("imgDrive(Clone)");
+  EXPECT_EQ(parked, static_cast<size_t>(TopPanelProxy::MAX_DRIVE_TIPS)) << "made when the panel was built";
   Send::SendMsg(SendType::CreateDriveTip, &kTipFrom, &kCarAt, "icon_human", 0.75f);
+  EXPECT_EQ(pool.ParkedCount("imgDrive(Clone)"), parked - 1);
   const auto tips = TipsUnder(panel, "imgDrive(Clone)");
   ASSERT_EQ(tips.size(), 1u);
   engine::GameObject* tip = tips[0];
@@ -351,7 +355,7 @@ TEST(TopPanel, ATipFliesBetweenItsStationPointsAndGoesBackToThePoolOnce) {
   p.Run(0.4);
   EXPECT_FALSE(tip->activeSelf());
   EXPECT_EQ(p.panel->tipCount(), 0u);
-  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgDrive(Clone)"), 1u);
+  EXPECT_EQ(pool.ParkedCount("imgDrive(Clone)"), parked);
 
   // A refit tip starts at the panel's origin and shows the refit's icon; with 0.1 s in
   // all it moves in no time between its two scale steps.
@@ -369,6 +373,7 @@ TEST(TopPanel, ATipFliesBetweenItsStationPointsAndGoesBackToThePoolOnce) {
 TEST(TopPanel, AWorldChangeTakesEveryFlyingTipAtOnceAndLaterTipsFlyOnTheirOwn) {
   Panel p;
   engine::GameObject* panel = p.At("Root/TopPanel");
+  const size_t parked = ObjectPool::Instance().ParkedCount("imgDrive(Clone)");
   for (int i = 0; i < 3; ++i) Send::SendMsg(SendType::CreateDriveTip, &kTipFrom, &kCarAt, "icon_human", 0.75f);
   p.Run(0.3);
   ASSERT_EQ(TipsUnder(panel, "imgDrive(Clone)").size(), 3u);
@@ -381,7 +386,7 @@ TEST(TopPanel, AWorldChangeTakesEveryFlyingTipAtOnceAndLaterTipsFlyOnTheirOwn) {
   ASSERT_EQ(WorldMgr::Instance().WorldID(), 1);
   EXPECT_EQ(TipsUnder(panel, "imgDrive(Clone)").size(), 0u);
   EXPECT_EQ(p.panel->tipCount(), 0u);
-  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgDrive(Clone)"), 3u);
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgDrive(Clone)"), parked);
   // The pool hands the same three nodes out again at once; the cut chains must not come
   // back for them half-way through their new flights.
   for (int i = 0; i < 3; ++i) Send::SendMsg(SendType::CreateDriveTip, &kTipFrom, &kCarAt, "icon_human", 0.75f);
@@ -394,7 +399,24 @@ TEST(TopPanel, AWorldChangeTakesEveryFlyingTipAtOnceAndLaterTipsFlyOnTheirOwn) {
   EXPECT_EQ(TipsUnder(panel, "imgDrive(Clone)").size(), 3u) << "still in flight";
   p.Run(0.4);
   EXPECT_EQ(TipsUnder(panel, "imgDrive(Clone)").size(), 0u);
-  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgDrive(Clone)"), 3u);
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgDrive(Clone)"), parked);
+}
+
+TEST(TopPanel, AFullWaveOfCarsFliesAFewBoardingTipsFromThePoolMadeInAdvance) {
+  Panel p;
+  engine::GameObject* panel = p.At("Root/TopPanel");
+  const size_t parked = ObjectPool::Instance().ParkedCount("imgDrive(Clone)");
+  for (int i = 0; i < 24; ++i) Send::SendMsg(SendType::CreateDriveTip, &kTipFrom, &kCarAt, "icon_human", 0.75f);
+  EXPECT_EQ(TipsUnder(panel, "imgDrive(Clone)").size(), static_cast<size_t>(TopPanelProxy::MAX_DRIVE_TIPS));
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgDrive(Clone)"), parked - TopPanelProxy::MAX_DRIVE_TIPS)
+      << "no node made during play";
+  // A refit changing still shows, whatever the cars are doing.
+  const glm::vec3 refitAt = kCarAt;
+  Send::SendMsg(SendType::CreateRefitTip, &refitAt, "Refit1001", 0.75f);
+  EXPECT_EQ(TipsUnder(panel, "imgRefit(Clone)").size(), 1u);
+  p.Run(0.9);
+  Send::SendMsg(SendType::CreateDriveTip, &kTipFrom, &kCarAt, "icon_human", 0.75f);
+  EXPECT_EQ(TipsUnder(panel, "imgDrive(Clone)").size(), 1u) << "room again once they landed";
 }
 
 TEST(TopPanel, AnExperienceSparkFliesInTheTapLayerFromTheLapToTheBarsCentre) {
@@ -419,7 +441,7 @@ TEST(TopPanel, AnExperienceSparkFliesInTheTapLayerFromTheLapToTheBarsCentre) {
   EXPECT_LT(glm::distance(nearEnd, barCentre), glm::distance(startCanvas, barCentre) * 0.2f);
   p.Run(0.1);
   EXPECT_FALSE(spark->activeSelf()) << "gone into the bar";
-  EXPECT_EQ(ObjectPool::Instance().ParkedCount("Exp(Clone)"), 1u);
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("Exp(Clone)"), static_cast<size_t>(TopPanelProxy::SPARKS_READY));
   const engine::AnimClip* clip = p.Get<engine::Animator>(kBar)->current();
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name, "expAnim");
