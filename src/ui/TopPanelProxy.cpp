@@ -39,17 +39,6 @@ void SetTextIfChanged(engine::Label* label, std::string_view text) {
   if (label && label->text() != text) label->SetText(text);
 }
 
-// Long translations ("Subida de nivel") shrink to the caption's width instead of running
-// out of the panel; short ones keep the authored size.
-void FitText(engine::Label* label, std::string_view text, float authoredSize) {
-  if (!label) return;
-  SetTextIfChanged(label, text);
-  label->SetFontSize(authoredSize);
-  const float room = label->rect().CurrentSize().x;
-  const float width = label->PreferredSize().x;
-  if (room > 0 && width > room) label->SetFontSize(std::floor(authoredSize * room / width));
-}
-
 }  // namespace
 
 void TopPanelProxy::Init() {
@@ -95,7 +84,7 @@ void TopPanelProxy::Init() {
   // The level-up button first shows in the middle of play: its rectangles and its
   // caption's lines are laid out now, so that moment costs no allocation.
   if (btnLevel) engine::RectTransform::Of(btnLevel->gameObject())->Children();
-  if (txtUp) txtUp->PreferredSize();
+  if (txtUp) txtUp->Lines();
   tips_.reserve(32);
   sparks_.reserve(16);
   FillPool("Env", "imgDrive", MAX_DRIVE_TIPS);
@@ -192,11 +181,9 @@ void TopPanelProxy::SetLevel() {
   std::string caption = RefLanguage::GetValue("Level");
   caption += ' ';
   caption += IntText(GradeMgr::Instance().CurGrade());
-  if (txtLevel && txtLevel->text() != caption) FitText(txtLevel, caption, 26.0f);
-  if (txtUp) {
-    const std::string up = RefLanguage::GetValue("Upgrade");
-    if (txtUp->text() != up) FitText(txtUp, up, 28.0f);
-  }
+  // Both captions shrink to fit their boxes (long translations such as "Subida de nivel").
+  SetTextIfChanged(txtLevel, caption);
+  SetTextIfChanged(txtUp, RefLanguage::GetValue("Upgrade"));
 }
 
 void TopPanelProxy::SetExp() {
