@@ -12,6 +12,7 @@
 #include "app/ScriptWords.h"
 #include "app/Summary.h"
 #include "core/bus/Send.h"
+#include "core/save/LocalSave.h"
 #include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
@@ -48,8 +49,12 @@ class Console {
     } else {
       code = RunLines(in);
     }
-    if (!quit_) Quit();
+    if (!quit_) {
+      Quit();
+      if (const auto fault = LocalSave::SaveFailure()) out_ << "the quit did not save: " << FaultWords(*fault) << "\n";
+    }
     out_ << HeadlessSummary(std::nullopt) << std::flush;
+    if (code == kExitOk && LocalSave::SaveFailure()) code = kExitNotSaved;
     return code;
   }
 
@@ -102,6 +107,8 @@ class Console {
   }
 
   // Frames ------------------------------------------------------------------------------
+
+  static std::string FaultWords(engine::StoreFault fault) { return std::string(engine::StoreFaultText(fault)); }
 
   static int64_t ElapsedMicros() { return std::llround(engine::Time().unscaledTime * 1e6); }
 
@@ -216,6 +223,7 @@ class Console {
   Outcome QuitCommand(const Words& w) {
     if (w.size() != 1) return Usage("quit");
     Quit();
+    if (const auto fault = LocalSave::SaveFailure()) return Done("quit: not saved (" + FaultWords(*fault) + ")");
     return Done("quit: saved");
   }
 

@@ -13,6 +13,7 @@
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/SaveNoticeProxy.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/WindowInfo.h"
 
@@ -65,6 +66,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
+  engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 
