@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/base/ObjectPool.h"
 #include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
@@ -18,6 +20,12 @@
 #include "economy/BottomDataInfo.h"
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EconomyTypes.h"
+#include "economy/RefitInfo.h"
+#include "economy/RefitMgr.h"
+#include "engine/render/atlas/SpriteAtlas.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Template.h"
 #include "economy/GradeMgr.h"
 #include "economy/TeachInfo.h"
 #include "economy/TeachMgr.h"
@@ -462,6 +470,33 @@ TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {
   // The sign-in look needs sign-in rewards, which the game does not have yet.
   EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSet");
   EXPECT_FALSE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
+}
+
+// The pictures the panel asks for by name: every refit's icon in every world (the refit
+// tip shows it), and the sprites of the tip and spark templates.
+TEST(TopPanel, TheAtlasHasEveryPictureThePanelNames) {
+  Panel p;
+  engine::LogCapture log;
+  engine::SpriteAtlases atlases;
+  ASSERT_GE(atlases.LoadFolder("Atlas"), 1);
+  std::vector<std::string> names = {"btnSet", "btnSign"};
+  for (WorldId w = 0; w < kWorldCount; ++w) {
+    for (const RefitInfo& r : RefitMgr::Instance().GetRefitInfoList(w)) names.push_back(r.GetIconDes());
+  }
+  EXPECT_EQ(names.size(), 2u + 6u * kWorldCount);
+  for (const char* path : {"Env/imgRefit", "Env/imgDrive", "Particles/Exp"}) {
+    const nlohmann::json* t = engine::Resources::LoadTemplate(path);
+    ASSERT_NE(t, nullptr) << path;
+    const std::string text = t->dump();
+    for (size_t at = text.find("\"UI/"); at != std::string::npos; at = text.find("\"UI/", at + 1)) {
+      names.push_back(text.substr(at + 4, text.find('"', at + 4) - at - 4));
+    }
+  }
+  for (const std::string& name : names) {
+    engine::SpriteInfo info;
+    EXPECT_TRUE(atlases.Find("UI", name, info)) << name;
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
