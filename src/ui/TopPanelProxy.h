@@ -189,7 +189,6 @@ class TopPanelProxy : public engine::Component {
   TeachInfo* teachSkin = nullptr;
   TeachInfo* teachSpin = nullptr;
   bool isSkipFillAnim = true;
-  bool levelUpShown_ = false;
   engine::Tween expTW;
   engine::Tween spinMoveTW;
   engine::Tween skinSlideTW;
