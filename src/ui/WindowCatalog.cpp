@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/TopPanelProxy.h"
 #include "ui/WindowInfo.h"
 
 namespace lapyard {
@@ -34,6 +35,10 @@ const WindowEntry kWindows[] = {
     Entry<MainWindow>(),
 };
 
+const WindowPartEntry kParts[] = {
+    {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
+};
+
 bool TakesTaps(const engine::GameObject& o) {
   const auto* rt = engine::RectTransform::Of(o);
   const auto* g = o.GetComponent<engine::Graphic>();
@@ -51,6 +56,7 @@ constexpr ChildNeed kMaskNeeds[] = {
 }  // namespace
 
 std::span<const WindowEntry> AllWindows() { return kWindows; }
+std::span<const WindowPartEntry> AllWindowParts() { return kParts; }
 std::span<const ChildNeed> WindowCloseNeeds() { return kCloseNeeds; }
 std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 
@@ -59,6 +65,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
+  engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
