@@ -25,15 +25,17 @@ namespace {
 
 // What the features still to come would answer, in the one place their own work replaces:
 // no saboteur has damaged the road, neither booster is running, no order waits and the
-// remove-ads product is not owned. Orders and the flying bonus have no manager yet, so
-// their buttons stay hidden; a tutorial step that comes meanwhile stays untaught and slides
-// its button in on the first open once the feature exists.
+// remove-ads product is not owned. Orders, the shop (with remove-ads) and the flying bonus
+// have no windows or managers yet, so their buttons stay hidden; a tutorial step that comes
+// meanwhile stays untaught and slides its button in on the first open once the feature
+// exists.
 struct LaterFeatures {
   static bool RoadDamaged() { return false; }
   static bool RepairTipDue() { return false; }
   static float SuperManagerSeconds() { return 0; }
   static float UltraSeconds() { return 0; }
   static bool OrdersExist() { return false; }
+  static bool ShopExists() { return false; }
   static bool NewOrder() { return false; }
   static bool RemoveAdsBought() { return false; }
 };
@@ -216,7 +218,7 @@ void BottomPanelProxy::RefreshBtn() {
   place(repair_, repairWanted_, showRightPos);
   place(wait_, teachWait_->HasTeach(), showRightPos);
   place(world_, teachWorld_->HasTeach(), showRightPos);
-  const bool skin = teachSkin_->IsEnoguhLevel();
+  const bool skin = LaterFeatures::ShopExists() && teachSkin_->IsEnoguhLevel();
   place(purch_, skin, showLeftPos);
   place(noAds_, skin, showLeftPos);
   RefreshNoAds();
@@ -271,6 +273,7 @@ void BottomPanelProxy::ShowBottom() {
 void BottomPanelProxy::ShowPendingTeach() {
   for (TeachInfo* step : {teachBottom_, teachSkin_, teachWait_, teachWorld_, teachOrder_}) {
     if (step == teachOrder_ && !OrderShown()) continue;
+    if (step == teachSkin_ && !LaterFeatures::ShopExists()) continue;
     if (step->CanShow() && !step->HasTeach()) HandleTeach(step);
   }
 }
@@ -280,8 +283,10 @@ void BottomPanelProxy::HandleTeach(const TeachInfo* s) {
     teachBottom_->SetHasTeach(true);
     ShowBottom();
   }
-  ShowBtn(s, teachSkin_, noAds_, hideLeftPos, showLeftPos);
-  ShowBtn(s, teachSkin_, purch_, hideLeftPos, showLeftPos);
+  if (LaterFeatures::ShopExists()) {
+    ShowBtn(s, teachSkin_, noAds_, hideLeftPos, showLeftPos);
+    ShowBtn(s, teachSkin_, purch_, hideLeftPos, showLeftPos);
+  }
   ShowBtn(s, teachWait_, wait_, hideRightPos, showRightPos);
   ShowBtn(s, teachWorld_, world_, hideRightPos, showRightPos);
   if (OrderShown()) ShowBtn(s, teachOrder_, order_, hideRightPos, showRightPos);

@@ -3,7 +3,8 @@
 // statistic buttons of the current world (speed, price, car; the car's from the start, the
 // other two once tutorial step 2 is reached), and the facility buttons, each sliding in from
 // the screen's edge when its tutorial step comes: facilities (step 4), shop and remove-ads
-// (step 5), world map (step 8) and orders (step 11, when orders are switched on). A step's
+// (step 5, once the shop exists), world map (step 8) and orders (step 11, once orders exist
+// and when they are switched on). A step's
 // hand points at its button while the step is current, and a red point says something can
 // be bought behind it. The repair button slides in while the road is damaged, and two timer
 // tips show the time left of the super manager and of ultra mode.

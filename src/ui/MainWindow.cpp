@@ -14,6 +14,7 @@ void MainWindow::InitCtrl() {
   ctrl_ = Child<engine::PointerArea>("imgCtrl");
   mask_ = Child<MaskProxy>("Root/Mask");
   clickTeach_ = Child<ClickTeach>("Root/ClickTeach");
+  topPanel_ = Child<TopPanelProxy>("Root/TopPanel");
   bottomPanel_ = Child<BottomPanelProxy>("Root/BottomPanel");
   fxRing_ = Child<engine::UiParticles>("ClickRoot/fxRing");
   fxSparks_ = Child<engine::UiParticles>("ClickRoot/fxSparks");
@@ -23,14 +24,16 @@ void MainWindow::InitCtrl() {
   if (engine::GameObject* ps = psGold_.get()) ps->SetActive(false);
   if (engine::GameObject* ps = psSpeed_.get()) ps->SetActive(false);
   // The panels in their fixed order: the mask, the top panel, the tap hand, the bottom
-  // panel; the top panel joins at its place when it is built.
+  // panel.
   if (mask_) mask_->Init();
+  if (topPanel_) topPanel_->Init();
   if (clickTeach_) clickTeach_->Init();
   if (bottomPanel_) bottomPanel_->Init();
 }
 
 void MainWindow::OnOpen() {
   if (mask_) mask_->OnOpen();
+  if (topPanel_) topPanel_->OnOpen();
   if (clickTeach_) clickTeach_->OnOpen();
   if (bottomPanel_) bottomPanel_->OnOpen();
 }
@@ -38,6 +41,7 @@ void MainWindow::OnOpen() {
 void MainWindow::OnClose() {
   BaseWindow::OnClose();
   if (mask_) mask_->OnClose();
+  if (topPanel_) topPanel_->OnClose();
   if (clickTeach_) clickTeach_->OnClose();
   if (bottomPanel_) bottomPanel_->OnClose();
 }

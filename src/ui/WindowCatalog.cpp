@@ -16,6 +16,7 @@
 #include "ui/MaskProxy.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/TopPanelProxy.h"
 #include "ui/WindowInfo.h"
 
 namespace lapyard {
@@ -37,6 +38,7 @@ const WindowEntry kWindows[] = {
 };
 
 const WindowPartEntry kParts[] = {
+    {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
 };
 
@@ -66,6 +68,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
+  engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);

@@ -157,7 +157,7 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
   EXPECT_EQ(Text("content/btnPrice/txtDes"), "Einnahmen");
 }
 
-TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndOrdersWaitForTheirFeature) {
+TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitForTheirFeatures) {
   Heard heard({SendType::NexTeach});
   struct Step {
     int index;
@@ -166,7 +166,6 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndOrdersWaitForTheirFeatu
   };
   const Step steps[] = {
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
-      {TeachMgr::TEACH_SKIN, {"btnPurch", "NoAds"}, -450, -315},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
   };
   for (const Step& s : steps) {
@@ -186,10 +185,13 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndOrdersWaitForTheirFeatu
   }
   // At Car level 7 the world hand points at the map.
   EXPECT_TRUE(Shown("btnWorld/hand"));
-  EXPECT_TRUE(Shown("NoAds/btnNoAds"));
 
-  // The order step comes, but there are no orders yet: no button, and the step stays
-  // untaught so that its button slides in once they exist.
+  // The shop's and the orders' steps come, but neither exists yet: no buttons, and the
+  // steps stay untaught so that their buttons slide in once they exist.
+  EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).CanShow());
+  EXPECT_FALSE(Taught(TeachMgr::TEACH_SKIN));
+  EXPECT_FALSE(Shown("btnPurch"));
+  EXPECT_FALSE(Shown("NoAds"));
   ReachStep(TeachMgr::TEACH_ORDER);
   PlayUntilDue(TeachMgr::TEACH_ORDER);
   EXPECT_FALSE(Shown("btnOrder"));
@@ -200,7 +202,7 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndOrdersWaitForTheirFeatu
 
 TEST_F(BottomPanel, AStepThatMaturesWhileTheMainWindowIsClosedShowsOnTheNextOpen) {
   ReachStep(TeachMgr::TEACH_WORLD);
-  PlayUntilDue(TeachMgr::TEACH_SKIN);  // the earlier steps go by with the window open
+  PlayUntilDue(TeachMgr::TEACH_FABRIC);  // the earlier steps go by with the window open
   WindowMgr::Instance().CloseWindow<MainWindow>();
   Play(1);
   ASSERT_FALSE(WindowMgr::Instance().IsOpen("MainWindow"));

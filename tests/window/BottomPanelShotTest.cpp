@@ -135,7 +135,7 @@ int CheckPanel(const Shape& shape, const std::filesystem::path& shot, std::ostre
   bool still = true;
   for (int i = 0; i < 900 && still; ++i) {
     game.Frame();
-    still = x("btnWorld") != 315 || x("btnRepair") != 315 || x("NoAds") != -315 || x("ultraTip") != 284;
+    still = x("btnWorld") != 315 || x("btnRepair") != 315 || x("ultraTip") != 284;
   }
   if (still) return kNoSlide;
   game.Frame();

@@ -473,6 +473,101 @@ def bottom_panel_sprites():
     return out
 
 
+# --- The top panel's sprites: the settings and sign-in faces, the spin and new-skin round
+# buttons, the balance boxes, and the refit icons the flying tips show ("Refit{id}" and the
+# world-specific "Refit{id}_{world}"). ---
+
+def glyph_gear(cx=48, cy=51, colour="FFFFFF"):
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        teeth.append(line((cx + 13 * math.cos(a), cy + 13 * math.sin(a)),
+                          (cx + 24 * math.cos(a), cy + 24 * math.sin(a)), 9, colour))
+    return teeth + [circle(cx, cy, 17, colour), circle(cx, cy, 7, "1A5FB0")]
+
+
+def glyph_calendar(cx=48, cy=50):
+    return [rect(cx - 22, cy - 20, 44, 40, "FFFFFF", radius=6),
+            rect(cx - 22, cy + 8, 44, 12, "E8473A", radius=5),
+            rect(cx - 13, cy + 14, 5, 12, "5E2F08", radius=2), rect(cx + 8, cy + 14, 5, 12, "5E2F08", radius=2),
+            poly([(cx - 10, cy - 4), (cx - 3, cy - 12), (cx + 11, cy + 2), (cx + 7, cy + 5), (cx - 3, cy - 5), (cx - 7, cy - 1)],
+                 "3FB24A")]
+
+
+def glyph_wheel(cx=48, cy=51):
+    colours = ["FFD24E", "E8473A", "6FC8FF", "7EE07A", "FF9A5A", "FFFFFF"]
+    shapes = [circle(cx, cy, 27, "FFFFFF")]
+    for i, c in enumerate(colours):
+        a0, a1 = math.radians(i * 60 + 90), math.radians(i * 60 + 150)
+        pts = [(cx, cy)] + [(cx + 24 * math.cos(a0 + (a1 - a0) * k / 6), cy + 24 * math.sin(a0 + (a1 - a0) * k / 6))
+                            for k in range(7)]
+        shapes.append(poly(pts, c))
+    return shapes + [circle(cx, cy, 6, "5E2FA8"), poly([(cx - 6, cy + 30), (cx + 6, cy + 30), (cx, cy + 20)], "E8473A")]
+
+
+def refit_icon(kind, main, main2, accent):
+    shadow = "00000030"
+    if kind == 1001:  # street lights: a pole with a glowing lamp
+        shapes = [rect(29, 4, 6, 44, "5E6670", radius=3), rect(20, 2, 24, 6, "474E57", radius=3),
+                  rect(30, 44, 18, 5, "5E6670", radius=2), circle(46, 42, 13, accent + "60", soft=6),
+                  circle(46, 42, 8, accent), rect(38, 46, 16, 7, main, radius=3, color2=main2)]
+    elif kind == 1002:  # hot-air balloon
+        shapes = [circle(32, 40, 20, main, color2=main2), poly([(14, 36), (50, 36), (38, 18), (26, 18)], main2),
+                  rect(29, 20, 6, 40, accent + "C0", radius=3), line((25, 18), (27, 10), 2, "5A3410"),
+                  line((39, 18), (37, 10), 2, "5A3410"), rect(24, 2, 16, 10, "B9783A", radius=3, color2="8A5220")]
+    elif kind == 1003:  # billboard on two posts
+        shapes = [rect(16, 4, 5, 26, "5E6670", radius=2), rect(43, 4, 5, 26, "5E6670", radius=2),
+                  rect(6, 24, 52, 34, shadow, radius=5, soft=2), rect(6, 26, 52, 32, main, radius=5, color2=main2),
+                  rect(12, 32, 40, 20, "FFFFFF", radius=3), rect(16, 38, 22, 8, accent, radius=3)]
+    elif kind == 1004:  # speed boost pad: two chevrons
+        shapes = [rect(6, 8, 52, 48, main2, radius=10), rect(8, 10, 48, 44, main, radius=9, color2=main2)]
+        for dx in (0, 16):
+            shapes.append(poly([(16 + dx, 16), (26 + dx, 16), (38 + dx, 32), (26 + dx, 48), (16 + dx, 48), (28 + dx, 32)],
+                               accent))
+    elif kind == 1005:  # fountain: a basin with water arcs
+        shapes = [rect(8, 6, 48, 16, main2, radius=6), rect(8, 8, 48, 14, main, radius=6, color2=main2),
+                  rect(28, 20, 8, 18, main, radius=3), circle(32, 42, 8, accent, soft=2)]
+        for side in (-1, 1):
+            shapes.append(line((32, 44), (32 + side * 12, 52), 4, accent))
+            shapes.append(line((32 + side * 12, 52), (32 + side * 20, 28), 4, accent))
+    else:  # grandstand: stepped seats under a roof
+        shapes = [rect(6, 4, 52, 12, main2, radius=3), rect(12, 16, 40, 12, main, radius=3),
+                  rect(18, 28, 28, 12, main2, radius=3), rect(4, 48, 56, 8, accent, radius=4),
+                  rect(8, 40, 4, 10, "5E6670"), rect(52, 40, 4, 10, "5E6670")]
+        for x in (12, 22, 32, 42, 52):
+            shapes.append(circle(x, 10, 3, "FFFFFF"))
+    return {"size": [64, 64], "shapes": shapes}
+
+
+# Refit id -> the plain look (main, shade, accent); world id -> the look of its own art.
+REFIT_LOOKS = {1001: ("3F8FE0", "2A6BC0", "FFE45A"), 1002: ("E8473A", "B8281E", "FFD24E"),
+               1003: ("2A8CE8", "1A5FB0", "F5901E"), 1004: ("3FB24A", "23803A", "FFFFFF"),
+               1005: ("A3AAB3", "717982", "6FC8FF"), 1006: ("B9783A", "8A5220", "E8473A")}
+WORLD_LOOKS = {2: ("8A4FE0", "5E2FA8", "FFE45A"), 3: ("F5C232", "C08E12", "1A1A1A"),
+               4: ("DE2910", "A81E0C", "FFDE00"), 5: ("00267F", "001A5A", "FFC726")}
+WORLD_REFITS = {2: (1002, 1003, 1004), 3: (1003,), 4: (1002, 1003), 5: (1002, 1003, 1004, 1005, 1006)}
+
+
+def top_panel_sprites():
+    out = {
+        "btnSet": {"style": "round", "colors": BUTTON_COLOURS["blue"], "shapes": glyph_gear()},
+        "btnSign": {"style": "round", "colors": BUTTON_COLOURS["orange"], "shapes": glyph_calendar()},
+        "btnSpinRound": {"style": "round", "colors": BUTTON_COLOURS["purple"], "shapes": glyph_wheel()},
+        "btnNewCarRound": {"style": "round", "colors": BUTTON_COLOURS["orange"],
+                           "shapes": moved(icon_car(64, 44, "FFFFFF", "E5E5E5")["shapes"], 16, 30)},
+        "hud_box": {"size": [64, 56], "border": [28, 26, 28, 26], "shapes": [
+            rect(0, 0, 64, 54, "00000040", radius=26, soft=3),
+            rect(1, 3, 62, 52, "17324F", radius=26),
+            rect(4, 6, 56, 46, "22466E", radius=23, color2="1B3A5C")]},
+    }
+    for rid, look in REFIT_LOOKS.items():
+        out["Refit%d" % rid] = refit_icon(rid, *look)
+    for world, ids in WORLD_REFITS.items():
+        for rid in ids:
+            out["Refit%d_%d" % (rid, world)] = refit_icon(rid, *WORLD_LOOKS[world])
+    return out
+
+
 def main():
     sprites = {}
     for name, colour in BUTTONS.items():
@@ -545,6 +640,7 @@ def main():
     for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
         sprites["chest_%d" % i] = chest(c, c2)
     sprites.update(flags())
+    sprites.update(top_panel_sprites())
     sprites.update(bottom_panel_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:

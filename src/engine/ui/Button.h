@@ -2,6 +2,10 @@
 // A button: its click listeners run on a click while it is interactable, and pressing it
 // makes it the UI's selected object. Its hit area is the node's visual element (usually its
 // image). A button that does not react still takes its taps: they never fall through.
+// While a finger holds an interactable button its visual element is drawn darker, so every
+// button answers a press before the click lands; the colour it had comes back on release.
+
+#include <glm/glm.hpp>
 
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerTarget.h"
@@ -19,6 +23,8 @@ class Button : public PointerTarget {
   // Its own flag, enabled and active, and no group above it that turns input off.
   bool IsInteractable() const;
   bool pressed() const { return pressed_; }
+  // The share of red, green and blue kept while pressed.
+  static constexpr float kPressShade = 0.78f;
 
   // A click from code (a script, a test): runs the listeners when the button would react.
   void Click();
@@ -28,11 +34,14 @@ class Button : public PointerTarget {
   void OnPointerClick(const PointerData&) override;
 
  protected:
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override { Release(); }
 
  private:
+  void Release();
+
   bool interactable_ = true;
   bool pressed_ = false;
+  glm::vec4 colourBeforePress_{1.0f};
 };
 
 }  // namespace engine

@@ -226,6 +226,37 @@ TEST_F(UiInputTest, PressingAButtonSelectsItAndAnythingElseClearsIt) {
   EXPECT_EQ(journal.Take(), (std::vector<std::string>{"btn", "btn"}));
 }
 
+// Every button answers a finger at once: darker while held, its own colour again when the
+// finger lifts, is dragged away or the button goes away; a button that cannot react stays
+// as it is.
+TEST_F(UiInputTest, AHeldButtonIsDrawnDarkerUntilTheFingerLeavesIt) {
+  GameObject* btn = Box("btn", {100, 100}, {100, 100});
+  engine::Button* b = ButtonOn(btn);
+  auto* image = btn->GetComponent<engine::UiImage>();
+  const glm::vec4 own{0.9f, 0.6f, 0.3f, 0.8f};
+  image->SetColour(own);
+  const glm::vec4 held{glm::vec3(own) * engine::Button::kPressShade, own.a};
+  enum class End { ReleaseOn, ReleaseElsewhere, Hidden };
+  const std::pair<const char*, End> ends[] = {
+      {"a release on it", End::ReleaseOn}, {"a release elsewhere", End::ReleaseElsewhere}, {"the button hidden", End::Hidden}};
+  for (const auto& [what, end] : ends) {
+    Down({150, 150});
+    EXPECT_EQ(image->colour(), held) << what;
+    switch (end) {
+      case End::ReleaseOn: Up({150, 150}); break;
+      case End::ReleaseElsewhere: Move({500, 500}), Up({500, 500}); break;
+      case End::Hidden: btn->SetActive(false), btn->SetActive(true); break;
+    }
+    EXPECT_EQ(image->colour(), own) << what;
+    Up({150, 150});
+    EXPECT_EQ(image->colour(), own) << what;
+  }
+  b->SetInteractable(false);
+  Down({150, 150});
+  EXPECT_EQ(image->colour(), own) << "not interactable";
+  Up({150, 150});
+}
+
 TEST_F(UiInputTest, AReceiverThatDestroysItsObjectMidPressEndsTheGestureSafely) {
   GameObject* area = Box("area", {100, 100}, {100, 100});
   area->AddComponent<engine::UiImage>();
