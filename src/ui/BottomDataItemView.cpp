@@ -1,6 +1,5 @@
 #include "ui/BottomDataItemView.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/refdata/RefLanguage.h"
@@ -38,9 +37,6 @@ BottomDataItemView::BottomDataItemView(engine::GameObject& item) : item_(item.Re
   txtUpgrade_ = On<engine::Label>(item, "txtUpgrade");
   txtCost_ = On<engine::Label>(item, "txtUpgrade/txtCost");
   txtValue_ = On<engine::Label>(item, "txtValue");
-  if (txtDes_) desSize_ = txtDes_->fontSize();
-  if (txtCost_) costSize_ = txtCost_->fontSize();
-  if (txtValue_) valueSize_ = txtValue_->fontSize();
   if (engine::GameObject* arrow = item.Find("imgArrow")) {
     imgArrow_ = arrow->Ref();
     arrow->SetActive(false);
@@ -69,20 +65,11 @@ void BottomDataItemView::Refresh() {
   if (level != shownLevel_ || cost != shownCost_) {
     shownLevel_ = level;
     shownCost_ = cost;
-    ShowText(txtDes_, RefLanguage::GetValue(dataInfo_->StrDes), desSize_);
-    ShowText(txtValue_, dataInfo_->GetAttributeDes(), valueSize_);
-    ShowText(txtCost_, dataInfo_->GetCostDes(), costSize_);
+    if (txtDes_) txtDes_->SetText(RefLanguage::GetValue(dataInfo_->StrDes));
+    if (txtValue_) txtValue_->SetText(dataInfo_->GetAttributeDes());
+    if (txtCost_) txtCost_->SetText(dataInfo_->GetCostDes());
   }
   SetActive(dataInfo_->CanUpgrade());
-}
-
-void BottomDataItemView::ShowText(engine::Label* label, const std::string& text, float authoredSize) {
-  if (!label) return;
-  label->SetText(text);
-  label->SetFontSize(authoredSize);
-  const float room = engine::RectTransform::Of(label->gameObject())->sizeDelta().x;
-  const float width = label->PreferredSize().x;
-  if (width > room && width > 0) label->SetFontSize(std::max(authoredSize * room / width, authoredSize * kMinFontShare));
 }
 
 void BottomDataItemView::SetActive(bool can) {

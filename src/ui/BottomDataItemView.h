@@ -5,8 +5,8 @@
 // checks; the change messages that follow refresh the panel.
 //
 // The texts are rebuilt only when the level, the statistic or the language changed, and
-// the look only when affordability did: gold changes on every lap. A text too wide for its
-// box in the current language is set smaller, down to kMinFontShare of its authored size.
+// the look only when affordability did: gold changes on every lap. The template's texts
+// shrink to fit their boxes, for the long words of some languages.
 
 #include <string>
 
@@ -28,7 +28,6 @@ class BottomDataItemView {
  public:
   static constexpr std::string_view kUnlockSprite = "bottomUnlock";
   static constexpr std::string_view kLockSprite = "bottomLock";
-  static constexpr float kMinFontShare = 0.6f;
 
   // Finds the button's children, hides the arrow and connects the press.
   explicit BottomDataItemView(engine::GameObject& item);
@@ -52,7 +51,6 @@ class BottomDataItemView {
 
  private:
   void OnBtnDataClick();
-  static void ShowText(engine::Label* label, const std::string& text, float authoredSize);
 
   engine::ObjectRef item_;
   engine::RectTransform* rt_ = nullptr;
@@ -64,8 +62,6 @@ class BottomDataItemView {
   engine::Label* txtCost_ = nullptr;
   engine::Label* txtValue_ = nullptr;
   engine::ObjectRef imgArrow_;
-  // The sizes the template gives the three texts.
-  float desSize_ = 0, costSize_ = 0, valueSize_ = 0;
   BottomDataInfo* dataInfo_ = nullptr;
 
   // What the texts were built from (the level and the price, which also follows the world

@@ -1,6 +1,7 @@
 // The statistic buttons' texts measured with the real fonts in each of the fifteen
 // languages: every caption, value and cost (also "Max") fits its box, shrunk where a
-// language's word is long, and never below the smallest size the button allows.
+// language's word is long, and never below three fifths of its size, where it would no
+// longer read at a glance.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,12 +26,17 @@ TEST(BottomPanelTexts, EveryTextFitsItsBoxInEveryLanguage) {
   ASSERT_TRUE(fonts.Install()) << "the font packages are installed";
   testing::GameHarness h;
   ASSERT_TRUE(h.StartUp());
+  // All three buttons out (step 2 taught), laid out: the texts fit the widths their boxes
+  // are laid out at.
+  TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BOTTOM).SetHasTeach(true);
+  Send::SendMsg(SendType::WorldChange, 0);
+  h.game->ui().Layout();
   MainWindow* main = MainWindow::Instance();
   ASSERT_NE(main, nullptr);
   engine::GameObject* content = main->gameObject().Find("Root/BottomPanel/content");
   ASSERT_NE(content, nullptr);
   const engine::Label* authored = content->Find("btnBottom/txtDes")->GetComponent<engine::Label>();
-  const float smallest = authored->fontSize() * BottomDataItemView::kMinFontShare;
+  const float smallest = authored->fontSize() * 0.6f;
   // The speed at its last level shows "Max" for its cost.
   BottomDataInfo& speed = *BottomDataMgr::Instance().GetDatas(0).speedData;
   speed.SetDataLevel(speed.maxLevel);
@@ -48,18 +54,20 @@ TEST(BottomPanelTexts, EveryTextFitsItsBoxInEveryLanguage) {
         SCOPED_TRACE(std::string(lang.column) + " " + item + "/" + text + " \"" + label->text() + "\"");
         EXPECT_FALSE(label->text().empty());
         EXPECT_LE(label->PreferredSize().x, room + 0.5f);
-        EXPECT_GE(label->fontSize(), smallest * 0.999f);
+        EXPECT_GE(label->drawnFontSize(), smallest);
         ++checked;
       }
     }
   }
   EXPECT_EQ(checked, 15 * 9);
   SettingsMgr::Instance().SetCurLang(Language::German);
-  const auto* price = content->Find("btnPrice/txtDes")->GetComponent<engine::Label>();
+  auto* price = content->Find("btnPrice/txtDes")->GetComponent<engine::Label>();
   EXPECT_EQ(price->text(), "Einnahmen");
-  EXPECT_LT(price->fontSize(), authored->fontSize()) << "the long word is set smaller";
+  EXPECT_LT(price->PreferredSize().x, 141.0f);
+  EXPECT_LT(price->drawnFontSize(), authored->fontSize()) << "the long word is set smaller";
   SettingsMgr::Instance().SetCurLang(Language::English);
-  EXPECT_EQ(price->fontSize(), authored->fontSize()) << "and back to full size in a short one";
+  price->PreferredSize();
+  EXPECT_EQ(price->drawnFontSize(), authored->fontSize()) << "and back to full size in a short one";
   EXPECT_EQ(content->Find("btnSpeed/txtUpgrade/txtCost")->GetComponent<engine::Label>()->text(), "Max");
 }
 

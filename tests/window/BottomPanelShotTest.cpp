@@ -166,7 +166,7 @@ int CheckPanel(const Shape& shape, const std::filesystem::path& shot, std::ostre
     // Every text here is centred in its box. Its letters stand within about an em; the
     // spacing a font adds above and below a line may reach into the neighbour's.
     const engine::Affine2& m = rt.canvasTransform();
-    const glm::vec2 size = glm::vec2(label->PreferredSize().x, label->fontSize()) *
+    const glm::vec2 size = glm::vec2(label->PreferredSize().x, label->drawnFontSize()) *
                            glm::vec2(glm::length(m.x), glm::length(m.y));
     const glm::vec2 centre = (own.lo + own.hi) * 0.5f;
     const Box box{centre - size * 0.5f, centre + size * 0.5f};
