@@ -10,10 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
 #include "ui/ClickTeach.h"
+#include "ui/CollectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/OpenWinAnim.h"
+#include "ui/StationWindow.h"
+#include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
+#include "ui/WorldTipWindow.h"
 
 namespace lapyard {
 namespace {
@@ -31,6 +36,10 @@ constexpr WindowEntry Entry() {
 const WindowEntry kWindows[] = {
     Entry<LoadingWindow>(),
     Entry<MainWindow>(),
+    Entry<CollectWindow>(),
+    Entry<UnlockWindow>(),
+    Entry<WorldTipWindow>(),
+    Entry<StationWindow>(),
 };
 
 bool TakesTaps(const engine::GameObject& o) {
@@ -58,6 +67,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
+  engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

@@ -364,6 +364,87 @@ def flags():
     return {name: {"style": "flag", "shapes": shapes} for name, shapes in out.items()}
 
 
+# --- the reward and world-map windows: row backgrounds, badges, and the refit pictures the
+# unlock window shows ("Tip" + the refit's icon name, with world variants in other colours).
+
+def row_bg():
+    return {"size": [120, 120], "border": [40, 40, 40, 40], "shapes": [
+        rect(4, 0, 112, 114, "00000038", radius=26, soft=5),
+        rect(4, 5, 112, 111, "FFFFFF", radius=26),
+        rect(10, 86, 100, 24, "FFFFFF80", radius=12)]}
+
+
+def icon_ad():
+    return {"size": [64, 48], "shapes": [
+        rect(2, 2, 60, 44, "00000040", radius=10, soft=2),
+        rect(2, 4, 60, 42, "8A4FE0", radius=10, color2="5E2FA8"),
+        rect(10, 12, 28, 24, "FFFFFF", radius=5),
+        poly([(38, 24), (54, 14), (54, 34)], "FFFFFF")]}
+
+
+def icon_check():
+    return {"size": [64, 64], "shapes": [
+        circle(32, 30, 30, "00000040", soft=3),
+        circle(32, 32, 29, "FFFFFF"),
+        circle(32, 32, 25, "7EE07A", color2="2F9E3C"),
+        line((18, 33), (28, 22), 7, "FFFFFF"), line((27, 22), (46, 42), 7, "FFFFFF")]}
+
+
+def tag_badge(top, face):
+    pts = star_points(40, 40, 38, 30, n=12)
+    return {"size": [80, 80], "shapes": [
+        poly([(x, y - 2) for x, y in pts], "00000040", soft=2),
+        poly(pts, top, color2=face),
+        circle(40, 40, 22, "FFFFFF50"),
+        poly(star_points(40, 41, 16, 7), "FFFFFF")]}
+
+
+def refit_shapes(kind, c1, c2):
+    if kind == 1001:  # street lights
+        return [rect(28, 4, 8, 64, "5E6670", radius=3), rect(20, 2, 24, 8, "474E57", radius=3),
+                rect(28, 62, 34, 7, "5E6670", radius=3), circle(60, 56, 13, c1, color2=c2, soft=6),
+                circle(60, 56, 8, "FFFFFF")]
+    if kind == 1002:  # hot-air balloon
+        return [circle(40, 50, 28, c1, color2=c2), poly([(14, 44), (66, 44), (48, 20), (32, 20)], c1, color2=c2),
+                rect(36, 22, 8, 50, "FFFFFF50", radius=4), line((33, 20), (34, 12), 2, "7A4A10"),
+                line((47, 20), (46, 12), 2, "7A4A10"), rect(31, 2, 18, 12, "B9783A", radius=3)]
+    if kind == 1003:  # billboard
+        return [rect(18, 2, 7, 40, "5E6670"), rect(55, 2, 7, 40, "5E6670"),
+                rect(6, 34, 68, 38, "3B3F45", radius=4), rect(10, 38, 60, 30, c1, color2=c2, radius=3),
+                poly(star_points(40, 53, 11, 5), "FFFFFF")]
+    if kind == 1004:  # speed boost zone
+        return [poly([(16, 2), (64, 2), (54, 76), (26, 76)], "5E6670", color2="474E57"),
+                poly([(40, 60), (54, 44), (46, 44), (46, 30), (34, 30), (34, 44), (26, 44)], c1, color2=c2),
+                poly([(40, 30), (52, 16), (46, 16), (46, 6), (34, 6), (34, 16), (28, 16)], c1, color2=c2)]
+    if kind == 1005:  # fountain
+        return [rect(6, 2, 68, 20, "A3AAB3", radius=8, color2="717982"), rect(10, 14, 60, 8, c1, radius=4),
+                rect(36, 20, 8, 24, "D5D9DE", radius=3), circle(40, 48, 9, c1, color2=c2),
+                circle(28, 58, 6, c1), circle(52, 58, 6, c1), circle(40, 68, 7, "FFFFFF", soft=3)]
+    # grandstand
+    return [rect(4, 2, 72, 14, "A3AAB3"), rect(10, 16, 60, 14, "D5D9DE"), rect(16, 30, 48, 14, "A3AAB3"),
+            poly([(8, 50), (72, 50), (64, 72), (16, 72)], c1, color2=c2), rect(38, 44, 4, 30, "5E6670")]
+
+
+REFIT_LOOKS = {1001: ("FFE57A", "F5C232"), 1002: ("FF8A7A", "E8473A"), 1003: ("6FC8FF", "2A8CE8"),
+               1004: ("7EE07A", "3FB24A"), 1005: ("7FD0FF", "2A8CE8"), 1006: ("FFC35A", "F5901E")}
+# The refits drawn differently in some worlds, and the colours they take there.
+REFIT_WORLD_LOOKS = {2: (1002, 1003, 1004), 3: (1003,), 4: (1002, 1003), 5: (1002, 1003, 1004, 1005, 1006)}
+WORLD_TINTS = {2: ("C79BFF", "8A4FE0"), 3: ("FF8A7A", "D72631"), 4: ("FFE57A", "C08E12"), 5: ("8CEB7A", "23803A")}
+
+
+def window_sprites():
+    out = {"bg_row": row_bg(), "imgAD": icon_ad(), "icon_check": icon_check(),
+           "tag_new": tag_badge("FF8A7A", "E8473A"), "tag_super": tag_badge("C79BFF", "8A4FE0")}
+    frame = [circle(40, 40, 39, "00000030", soft=3), circle(40, 40, 37, "FFFFFF", color2="E8F0FB")]
+    for refit, (c1, c2) in REFIT_LOOKS.items():
+        out["TipRefit%d" % refit] = {"size": [80, 80], "shapes": frame + refit_shapes(refit, c1, c2)}
+    for world, refits in REFIT_WORLD_LOOKS.items():
+        c1, c2 = WORLD_TINTS[world]
+        for refit in refits:
+            out["TipRefit%d_%d" % (refit, world)] = {"size": [80, 80], "shapes": frame + refit_shapes(refit, c1, c2)}
+    return out
+
+
 def main():
     sprites = {}
     for name, colour in BUTTONS.items():
@@ -436,6 +517,7 @@ def main():
     for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
         sprites["chest_%d" % i] = chest(c, c2)
     sprites.update(flags())
+    sprites.update(window_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1, separators=(",", ": "))
