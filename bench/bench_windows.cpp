@@ -14,6 +14,7 @@
 #include "engine/render/UiBatch.h"
 #include "engine/render/atlas/SpriteAtlas.h"
 #include "core/save/LocalSave.h"
+#include "economy/CurrencyMgr.h"
 #include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
@@ -65,6 +66,42 @@ void BM_UiFrameWithTheMainWindow(benchmark::State& state) {
   state.counters["draw_cmds"] = static_cast<double>(ui.drawList().cmds.size());
 }
 BENCHMARK(BM_UiFrameWithTheMainWindow);
+
+// The HUD's share of a frame while the station earns: once a second a lap pays gold and
+// experience, and every panel that shows them hears it; then the layout and the draw list.
+// The game's own frame runs outside the timing. Labels that did not change must not be set
+// again, so the steady frames allocate nothing.
+void BM_HudFrameWhileLapsPay(benchmark::State& state) {
+  lapyard::Game& game = *Game().game;
+  engine::UiSystem& ui = game.ui();
+  int frame = 0;
+  auto step = [&] {
+    if (++frame % 60 == 0) {
+      lapyard::CurrencyMgr::Instance().AddGold(45, lapyard::GoldType::Gold);
+      lapyard::Send::SendMsg(lapyard::SendType::AddExp, 45.0);
+    }
+    ui.Layout();
+    benchmark::DoNotOptimize(ui.BuildDrawList().cmds.size());
+  };
+  for (int i = 0; i < 256; ++i) {
+    game.Frame();
+    step();
+  }
+  long allocs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Frame();
+    state.ResumeTiming();
+    const long before = bench::Allocations();
+    step();
+    allocs += bench::Allocations() - before;
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+  state.counters["nodes"] = static_cast<double>(ui.nodeCount());
+  state.counters["draw_cmds"] = static_cast<double>(ui.drawList().cmds.size());
+}
+BENCHMARK(BM_HudFrameWhileLapsPay)->Unit(benchmark::kMicrosecond);
 
 // The CPU half of the UI pass: the frame's draw list turned into batched pixel triangles
 // (text with the built-in glyphs, as a window without fonts draws it), while a tap effect

@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/ScriptCommands.h"
 #include "app/ScriptConsole.h"
 #include "app/Summary.h"
 #include "app/TextFonts.h"
@@ -249,6 +250,12 @@ int RunApp(int argc, char** argv) {
       audio.Close();
       backend.Close();
     }
+  }
+  // The last save is the quit's: when it failed, what the run played is not on the disk.
+  if (const auto fault = LocalSave::SaveFailure()) {
+    std::fprintf(stderr, "lapyard: the progress of this run could not be saved: %s (see %s)\n",
+                 std::string(engine::StoreFaultText(*fault)).c_str(), (profile / kLogName).c_str());
+    if (code == 0) code = script::kExitNotSaved;
   }
   LocalSave::UseStore(nullptr);
   store.reset();

@@ -36,6 +36,9 @@ class Game {
   Launch& launch() { return launch_; }
   // The game's UI: its pointer routing, layout and the draw list for the renderer.
   engine::UiSystem& ui() { return ui_; }
+  // Where the game's area starts on the backend's screen: UI screen points plus this are
+  // the pointer positions the backend reports.
+  glm::vec2 areaOrigin() const { return {static_cast<float>(areaX_), static_cast<float>(areaY_)}; }
 
   // The pointer events no UI element took. The station hears its taps through the main
   // window's full-screen catcher (CtrlDown, CtrlUp, CtrlDrag), so nothing arrives here

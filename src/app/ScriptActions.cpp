@@ -13,9 +13,8 @@
 namespace lapyard::script {
 namespace {
 
-// Above this the level-up step of the experience maximum (1000 to the power grade / 50) is
-// no longer a finite number, and an infinite maximum would be written to the save.
-constexpr int kMaxScriptGrade = 1000;
+// The grades a save may hold.
+constexpr int kMaxScriptGrade = GradeMgr::kMaxGrade;
 // More presses than any statistic has levels.
 constexpr int kMaxUpgradeTimes = 1000;
 

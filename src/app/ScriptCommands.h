@@ -12,6 +12,9 @@ namespace lapyard::script {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitExpectFailed = 1;
 inline constexpr int kExitBadLine = 2;
+// The run itself went well but its progress did not reach the disk (every mode of the
+// program exits with it then).
+inline constexpr int kExitNotSaved = 3;
 
 struct Outcome {
   int code = kExitOk;

@@ -1,15 +1,18 @@
 #include "app/ScriptConsole.h"
 
 #include <cmath>
+#include <optional>
 #include <istream>
 #include <ostream>
 
 #include "app/Game.h"
 #include "app/ScriptCommands.h"
+#include "app/ScriptUi.h"
 #include "app/ScriptValues.h"
 #include "app/ScriptWords.h"
 #include "app/Summary.h"
 #include "core/bus/Send.h"
+#include "core/save/LocalSave.h"
 #include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
@@ -46,8 +49,12 @@ class Console {
     } else {
       code = RunLines(in);
     }
-    if (!quit_) Quit();
+    if (!quit_) {
+      Quit();
+      if (const auto fault = LocalSave::SaveFailure()) out_ << "the quit did not save: " << FaultWords(*fault) << "\n";
+    }
     out_ << HeadlessSummary(std::nullopt) << std::flush;
+    if (code == kExitOk && LocalSave::SaveFailure()) code = kExitNotSaved;
     return code;
   }
 
@@ -83,6 +90,7 @@ class Console {
     if (c == "press") return Pointer(w, engine::PointerEvent::Kind::Down);
     if (c == "drag") return Pointer(w, engine::PointerEvent::Kind::Move);
     if (c == "release") return Pointer(w, engine::PointerEvent::Kind::Up);
+    if (c == "tap") return Tap(w);
     if (c == "post") return Post(w);
     if (c == "get") return Get(w);
     if (c == "set") return Set(w);
@@ -99,6 +107,8 @@ class Console {
   }
 
   // Frames ------------------------------------------------------------------------------
+
+  static std::string FaultWords(engine::StoreFault fault) { return std::string(engine::StoreFaultText(fault)); }
 
   static int64_t ElapsedMicros() { return std::llround(engine::Time().unscaledTime * 1e6); }
 
@@ -168,6 +178,29 @@ class Console {
     return Deliver(w);
   }
 
+  // A press and a release at the element's centre, each with its frame, through the same
+  // routing as a finger: what covers the element would take the tap, so that fails here.
+  Outcome Tap(const Words& w) {
+    if (w.size() != 2) return Usage("tap PATH");
+    const UiElement e = FindUi(t_.game.ui(), w[1]);
+    if (!e.closedWindow.empty()) return Bad("cannot tap " + w[1] + ": the window " + e.closedWindow + " is closed");
+    if (!e.object) return Bad("cannot tap " + e.error);
+    if (!e.shown) return Bad("cannot tap " + w[1] + ": it is hidden");
+    if (!e.cover.empty()) return Bad("cannot tap " + w[1] + ": a tap at its centre reaches " + e.cover + " instead");
+    if (!t_.game.runtime().onPointer) return Unavailable("pointer input (nothing in the game hears the pointer yet)");
+    const glm::vec2 px = t_.game.ui().CanvasToScreen(e.centre) + t_.game.areaOrigin();
+    uint64_t frames = 0;
+    for (const auto kind : {engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up}) {
+      engine::PointerEvent p{kind};
+      p.x = px.x;
+      p.y = px.y;
+      t_.backend.Push(p);
+      if (!Step()) break;
+      ++frames;
+    }
+    return Done(Ran(w, frames));
+  }
+
   Outcome Event(const Words& w, engine::AppEvent e) {
     if (w.size() != 1) return Usage(w[0]);
     t_.backend.Push(e);
@@ -190,6 +223,7 @@ class Console {
   Outcome QuitCommand(const Words& w) {
     if (w.size() != 1) return Usage("quit");
     Quit();
+    if (const auto fault = LocalSave::SaveFailure()) return Done("quit: not saved (" + FaultWords(*fault) + ")");
     return Done("quit: saved");
   }
 
@@ -221,7 +255,30 @@ class Console {
 
   // Values -------------------------------------------------------------------------------
 
+  // ui PATH and window NAME: the screen as a player reads it.
+  std::optional<Outcome> LookUp(const Words& w, size_t at, std::string& label, std::string& value) {
+    if (at >= w.size() || (w[at] != "ui" && w[at] != "window")) return std::nullopt;
+    if (at + 1 >= w.size()) return Usage(w[0] + (w[at] == "ui" ? " ui PATH" : " window NAME"));
+    label = w[at] + " " + w[at + 1];
+    if (w[at] == "window") {
+      const auto state = WindowState(w[at + 1]);
+      if (!state) return Bad("unknown window '" + w[at + 1] + "'");
+      value = *state;
+      return Outcome{};
+    }
+    const UiElement e = FindUi(t_.game.ui(), w[at + 1]);
+    if (!e.object && e.closedWindow.empty()) return Bad(e.error);
+    value = UiLookText(e);
+    return Outcome{};
+  }
+
   Outcome Get(const Words& w) {
+    std::string label, value;
+    if (auto o = LookUp(w, 1, label, value)) {
+      if (o->code != kExitOk) return *o;
+      if (w.size() != 3) return Usage("get " + w[1] + (w[1] == "ui" ? " PATH" : " NAME"));
+      return Done(label + " = " + value);
+    }
     const QueryParse p = ParseQuery(w, 1, "get", "");
     if (!p.query) return Bad(p.error);
     if (p.next != w.size()) return Usage(p.usage);
@@ -231,6 +288,11 @@ class Console {
   }
 
   Outcome Expect(const Words& w) {
+    std::string label, value;
+    if (auto o = LookUp(w, 1, label, value)) {
+      if (o->code != kExitOk) return *o;
+      return ExpectLook(w, label, value);
+    }
     const QueryParse p = ParseQuery(w, 1, "expect", " VALUE");
     if (!p.query) return Bad(p.error);
     if (p.next + 1 != w.size()) return Usage(p.usage);
@@ -242,6 +304,38 @@ class Console {
     const std::string what = p.query->Label() + " " + Quoted(expected);
     if (!m.equal) return {kExitExpectFailed, "expected " + what + ", got " + r.value.Text()};
     return Done("expect " + what + ": ok");
+  }
+
+  // window: open | closed. ui: hidden | shown | pressable | "not pressable" | text LABEL.
+  Outcome ExpectLook(const Words& w, const std::string& label, const std::string& value) {
+    const bool window = w[1] == "window";
+    const std::string usage = window ? "expect window NAME open|closed"
+                                     : "expect ui PATH hidden|shown|pressable|\"not pressable\" or expect ui PATH text LABEL";
+    bool equal = false;
+    std::string what;
+    if (w.size() == 4) {
+      const std::string& want = w[3];
+      what = Quoted(want);
+      if (window) {
+        if (want != "open" && want != "closed") return Usage(usage);
+        equal = value == want;
+      } else if (want == "hidden") {
+        equal = value == "hidden";
+      } else if (want == "shown") {
+        equal = value != "hidden";
+      } else if (want == "pressable" || want == "not pressable") {
+        equal = value != "hidden" && value.ends_with("\" " + want);
+      } else {
+        return Usage(usage);
+      }
+    } else if (!window && w.size() == 5 && w[3] == "text") {
+      what = "text " + Quoted(w[4]);
+      equal = value.starts_with("shown \"" + w[4] + "\" ");
+    } else {
+      return Usage(usage);
+    }
+    if (!equal) return {kExitExpectFailed, "expected " + label + " " + what + ", got " + value};
+    return Done("expect " + label + " " + what + ": ok");
   }
 
   // A lap is heard when its car is paid for it.

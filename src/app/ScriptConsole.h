@@ -2,7 +2,8 @@
 // The script console of headless runs: one command a line (advance, press, post, get,
 // expect ...), each answered with one line. A bad line stops the script with its line
 // number (exit 2), a failed expect too (exit 1). However the script ends, the game then
-// quits the normal way (it saves and flushes) and the summary line is printed.
+// quits the normal way (it saves and flushes) and the summary line is printed; when that
+// save fails the console says so and a run that was otherwise fine exits 3.
 //
 //   lapyard --headless --script scenario.txt --seed 7
 //
@@ -32,7 +33,7 @@ struct ScriptTarget {
 };
 
 // Starts the game if it has not started, runs the script, quits the game, prints the
-// summary. Returns 0, 1 (an expect failed) or 2 (a bad line).
+// summary. Returns 0, 1 (an expect failed), 2 (a bad line) or 3 (the quit could not save).
 int RunScript(std::istream& in, std::ostream& out, const ScriptTarget& target);
 
 // The program's `--script FILE` (or `-` for standard input): a fresh game on the headless

@@ -16,6 +16,7 @@
 #include "station/CarMgr.h"
 #include "station/PlayerMgr.h"
 #include "economy/WaitingMgr.h"
+#include "engine/prefs/StoreFault.h"
 
 namespace lapyard::script {
 namespace {
@@ -37,7 +38,7 @@ constexpr ValueName kValueNames[] = {
     {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
-    {"bag", Params::None},
+    {"bag", Params::None},           {"save", Params::None},
 };
 
 std::string_view ParamsText(Params p) {
@@ -272,6 +273,10 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const ClickGold* bag = SceneViews::Instance().clickGold();
     if (!bag) return Missing("bag (the station's scene view)");
     return {Value::OfText(std::string(ClickGoldStateName(bag->state()))), {}};
+  }
+  if (n == "save") {
+    const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
+    return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
   return Missing(n);
 }

@@ -80,6 +80,14 @@ void CurrencyMgr::Init() {
   // balance loads as 0 with its log line.
   m_gold = LocalSave::GetDouble(GOLD, 0);
   m_diamond = LocalSave::GetDouble(DIAMOND_KEY, 0);
+  // Every spending is checked against the balance first, so a balance below 0 is damage.
+  for (auto [key, value] : {std::pair{GOLD, &m_gold}, std::pair{DIAMOND_KEY, &m_diamond}}) {
+    if (*value >= 0) continue;
+    engine::Log::Warning("CurrencyMgr: the stored balance " + Util::FormatDouble(*value) + " of " + std::string(key) +
+                         " is below 0; 0 is used");
+    *value = 0;
+    LocalSave::SetGold(key, 0);
+  }
   InitMsg();
 }
 

@@ -52,11 +52,18 @@ void GradeMgr::GetMaxExp(int curLv) {
   const double e = ToolMgr::Pow(3, curLv % 5 - 1);
   const double b = ToolMgr::Pow(1000, k);
   const float s = (w * static_cast<float>(k) + 1.0f) * static_cast<float>(grade);
-  SetMaxExp(m_maxExp + e * (b * (static_cast<double>(s) * BASE_MAX_EXP_MUL)) + DefaultMaxExp);
+  const double next = m_maxExp + e * (b * (static_cast<double>(s) * BASE_MAX_EXP_MUL)) + DefaultMaxExp;
+  // An infinite maximum could never be reached and would not even be saved.
+  if (!std::isfinite(next)) {
+    engine::Log::Error("GradeMgr: the maximum experience of grade " + std::to_string(grade) +
+                       " would overflow; the maximum " + Util::FormatDouble(m_maxExp) + " is kept");
+    return;
+  }
+  SetMaxExp(next);
 }
 
 void GradeMgr::TryGradeUp() {
-  if (m_maxExp > m_curExp) return;
+  if (!CanGradeUp()) return;
   SetCurExp(0);
   SetCurGrade(m_curGrade + 1);
   SDKBundle::TrackCustomEvent("level", {{"Levelkey", m_curGrade}, {"LevelReward", mul == 1 ? "1" : "2"}});
@@ -77,6 +84,11 @@ void GradeMgr::OnAddExp(const MsgArgs& args) {
                        " is not a finite number and is ignored");
     return;
   }
+  // Experience only grows between level-ups.
+  if (a < 0) {
+    engine::Log::Error("GradeMgr: an experience gain of " + Util::FormatDouble(a) + " is negative and is ignored");
+    return;
+  }
   const float factor = WorldLinks::Get().ExpBonus() * 1.6f;
   const double exp = m_curExp + a * static_cast<double>(factor);
   if (!std::isfinite(exp)) {
@@ -84,7 +96,7 @@ void GradeMgr::OnAddExp(const MsgArgs& args) {
     return;
   }
   SetCurExp(exp);
-  if (m_maxExp <= m_curExp) Send::SendMsg(SendType::CanGradeUp);
+  if (CanGradeUp()) Send::SendMsg(SendType::CanGradeUp);
   Send::SendMsg(SendType::ExpChange, static_cast<float>(m_curExp / m_maxExp));
 }
 
@@ -113,6 +125,20 @@ void GradeMgr::Init() {
   m_curExp = LocalSave::GetDouble(CUR_EXP_NAME, 0);
   m_curGrade = LocalSave::GetInt(GRADE, 1);
   isLogGrade = LocalSave::GetBool(FIRST_LOG_GRADE, false);
+  // Worlds, refits and roads compute with the grade; a damaged one would overflow them.
+  if (m_curGrade < kMinGrade || m_curGrade > kMaxGrade) {
+    const int stored = m_curGrade;
+    m_curGrade = stored < kMinGrade ? kMinGrade : kMaxGrade;
+    engine::Log::Warning("GradeMgr: the stored " + std::string(GRADE) + " " + std::to_string(stored) + " is outside " +
+                         std::to_string(kMinGrade) + ".." + std::to_string(kMaxGrade) + "; " +
+                         std::to_string(m_curGrade) + " is used");
+    LocalSave::SetInt(GRADE, m_curGrade);
+  }
+  if (m_curExp < 0) {
+    engine::Log::Warning("GradeMgr: the stored experience " + std::string(CUR_EXP_NAME) + " " +
+                         Util::FormatDouble(m_curExp) + " is below 0; 0 is used");
+    SetCurExp(0);
+  }
   // Adding 130 to a damaged maximum can leave it below 0, and then any experience at all
   // would be a level-up; the repair lifts it to the first maximum.
   if (m_maxExp <= 0) {

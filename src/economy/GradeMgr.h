@@ -20,6 +20,10 @@ class GradeMgr : public Singleton<GradeMgr> {
   static constexpr std::string_view CUR_EXP_NAME = "CURRENT_EXP";
   static constexpr std::string_view GRADE = "Grade";
   static constexpr std::string_view FIRST_LOG_GRADE = "first_log_Grade";
+  // The grades a stored "Grade" may hold and play reaches: there is no level-up from the top
+  // one (play never comes near it: the step to the next grade is then 1000^20 times the first).
+  static constexpr int kMinGrade = 1;
+  static constexpr int kMaxGrade = 1000;
   // The share of a minute's earnings that a level-up pays, as the single-precision value.
   static constexpr float kCollectShare = 0.02f;
 
@@ -34,7 +38,7 @@ class GradeMgr : public Singleton<GradeMgr> {
   void SetIsLogGrade(bool value);
 
   float GradeProgress() const { return static_cast<float>(m_curExp / m_maxExp); }
-  bool CanGradeUp() const { return m_maxExp <= m_curExp; }
+  bool CanGradeUp() const { return m_curGrade < kMaxGrade && m_maxExp <= m_curExp; }
   // The gold a level-up collect offers before its multiplier.
   double GetColletGold() const;
   // Raises the maximum by the step of grade curLv (the maximum is cumulative).

@@ -29,10 +29,11 @@ void RoadInfo::SetCurRoadLevel(int level) {
 std::string RoadInfo::SaveKey() const { return "Road" + IntText(worldID_); }
 
 int RoadInfo::RoadLevelFor(int grade, WorldId worldID) {
-  const int above = grade - worldID * WorldMgr::WORLD_LEVEL;
-  const int level = above / ROAD_UPGRADE_LEVEL + 1;
+  // In 64 bits: no grade or world, however far out, overflows the difference.
+  const int64_t above = int64_t{grade} - int64_t{worldID} * WorldMgr::WORLD_LEVEL;
+  const int64_t level = above / ROAD_UPGRADE_LEVEL + 1;
   const int top = 1 + MAX_ADD_LEVLE;
-  return level < 1 ? 1 : (level > top ? top : level);
+  return level < 1 ? 1 : (level > top ? top : static_cast<int>(level));
 }
 
 int RoadInfo::GetRoadLevel() {

@@ -1,9 +1,13 @@
 #include "economy/TeachInfo.h"
 
+#include <cmath>
+
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "core/save/Util.h"
 #include "core/tool/NumberText.h"
 #include "economy/BottomDataMgr.h"
+#include "engine/base/Log.h"
 
 namespace lapyard {
 
@@ -18,6 +22,13 @@ TeachInfo::TeachInfo(const RefTeach& row) : TeachInfo(row.TeachIndex, row.Level 
   refTeach = row;
   hasRow_ = true;
   m_curTime = LocalSave::GetFloat(timeKey_, 0);
+  // A time that is not a number never reaches the step's time, so the step would never
+  // show; a negative one would hold it back for as long.
+  if (!std::isfinite(m_curTime) || m_curTime < 0) {
+    engine::Log::Warning("TeachInfo: the stored time " + Util::FormatDouble(m_curTime) + " of " + timeKey_ +
+                         " is not a time of 0 or more; 0 is used");
+    SetCurTime(0);
+  }
 }
 
 TeachInfo TeachInfo::Missing(int index) { return TeachInfo(index, 0, 0); }

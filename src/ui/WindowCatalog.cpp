@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
 #include "ui/OpenWinAnim.h"
+#include "ui/SaveNoticeProxy.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
@@ -68,6 +69,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
+  engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "game/Launch.h"
 #include "game/LifecycleTrace.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
@@ -19,7 +20,8 @@
 
 namespace lapyard::testing {
 
-// Counts flushes, so tests can tell what reached the disk.
+// Counts flushes, so tests can tell what reached the disk; with `failWith` set, every
+// flush fails for that cause (a full disk, a read-only one ...) and keeps its changes.
 class CountingStore final : public engine::PrefStore {
  public:
   bool HasKey(std::string_view k) const override { return mem.HasKey(k); }
@@ -33,10 +35,13 @@ class CountingStore final : public engine::PrefStore {
   void DeleteAll() override { mem.DeleteAll(); }
   bool Flush() override {
     ++flushes;
+    if (failWith != engine::StoreFault::None) return false;
     return mem.Flush();
   }
+  engine::StoreFault LastFault() const override { return failWith; }
   engine::MemoryPrefStore mem;
   int flushes = 0;
+  engine::StoreFault failWith = engine::StoreFault::None;
 };
 
 // Records the lifecycle calls ("Init BattleMgr", ...) and the messages it is told to hear

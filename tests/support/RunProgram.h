@@ -17,9 +17,9 @@ struct ProgramRun {
 
 enum class Stderr { Merged, Dropped };
 
-inline ProgramRun RunProgram(const std::string& args, Stderr stderrMode = Stderr::Merged) {
-  const std::string cmd = std::string(LAPYARD_BINARY) + " " + args +
-                          (stderrMode == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
+// Runs a command line through the shell (variables before the program set its environment).
+inline ProgramRun RunCommand(const std::string& command, Stderr stderrMode = Stderr::Merged) {
+  const std::string cmd = command + (stderrMode == Stderr::Merged ? " 2>&1" : " 2>/dev/null");
   ProgramRun run;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return run;
@@ -28,6 +28,10 @@ inline ProgramRun RunProgram(const std::string& args, Stderr stderrMode = Stderr
   const int status = pclose(p);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+inline ProgramRun RunProgram(const std::string& args, Stderr stderrMode = Stderr::Merged) {
+  return RunCommand(std::string(LAPYARD_BINARY) + " " + args, stderrMode);
 }
 
 }  // namespace lapyard::testing

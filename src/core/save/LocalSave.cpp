@@ -10,6 +10,7 @@ namespace lapyard {
 namespace {
 
 engine::PrefStore* g_store = nullptr;
+std::optional<engine::StoreFault> g_saveFailure;
 
 engine::PrefStore& Fallback() {
   static engine::MemoryPrefStore store;
@@ -25,7 +26,10 @@ bool CheckFinite(std::string_view key, double value) {
 
 }  // namespace
 
-void LocalSave::UseStore(engine::PrefStore* store) { g_store = store; }
+void LocalSave::UseStore(engine::PrefStore* store) {
+  g_store = store;
+  g_saveFailure.reset();
+}
 engine::PrefStore& LocalSave::Store() { return g_store ? *g_store : Fallback(); }
 
 int32_t LocalSave::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
@@ -43,7 +47,18 @@ void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(k
 void LocalSave::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 void LocalSave::SetBool(std::string_view key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
-bool LocalSave::SaveData() { return Store().Flush(); }
+bool LocalSave::SaveData() {
+  engine::PrefStore& store = Store();
+  if (store.Flush()) {
+    g_saveFailure.reset();
+    return true;
+  }
+  const engine::StoreFault fault = store.LastFault();
+  g_saveFailure = fault == engine::StoreFault::None ? engine::StoreFault::Io : fault;
+  return false;
+}
+
+std::optional<engine::StoreFault> LocalSave::SaveFailure() { return g_saveFailure; }
 void LocalSave::DeleteAll() { Store().DeleteAll(); }
 
 double LocalSave::GetDouble(std::string_view key, double defaultValue) {

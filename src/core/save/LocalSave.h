@@ -37,8 +37,12 @@ class LocalSave {
   // Stores the integer 1 or 0.
   static void SetBool(std::string_view key, bool value);
 
-  // Flushes the store to disk; false when that failed (the store has logged why).
+  // Flushes the store to disk; false when that failed (the store has logged why). What did
+  // not reach the disk stays pending and goes with the next save.
   static bool SaveData();
+  // Why the last SaveData failed; nullopt when it succeeded or none has run yet. A player
+  // is told while this holds, and a run that ends with it exits with a failure.
+  static std::optional<engine::StoreFault> SaveFailure();
   // Removes every key (the developer window only).
   static void DeleteAll();
 

@@ -15,7 +15,13 @@ void SettingsMgr::Init() {
 
   Language language = Language::English;
   if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {
-    language = static_cast<Language>(LocalSave::GetInt(CUR_LANGUAGE_KEY, static_cast<int32_t>(Language::English)));
+    const int32_t stored = LocalSave::GetInt(CUR_LANGUAGE_KEY, static_cast<int32_t>(Language::English));
+    language = static_cast<Language>(stored);
+    if (!FindLanguage(NormaliseLanguage(language))) {
+      engine::Log::Warning("SettingsMgr: the stored language " + std::string(CUR_LANGUAGE_KEY) + " " + std::to_string(stored) +
+                           " is not an offered language; English is used");
+      language = Language::English;
+    }
   } else {
     const Language device = NormaliseLanguage(engine::DeviceLanguage::Current());
     if (FindLanguage(device)) language = device;

@@ -26,6 +26,9 @@ constexpr int64_t RoundHalfEven(int64_t a, int64_t b) {
 
 engine::CivilTime Today() { return LocalNow(engine::Clock::Current()).Midnight(); }
 
+// The stamps a save can hold: from 1970 to the end of year 9999, the last a date text shows.
+constexpr int64_t kLastStampSeconds = 253402300799;
+
 engine::CivilTime AddDays(const engine::CivilTime& date, int64_t days) {
   engine::CivilTime t = engine::CivilFromDays(engine::DaysFromCivil(date.year, date.month, date.day) + days);
   t.hour = date.hour;
@@ -49,7 +52,16 @@ void TimeMgr::Init() {
   if (LocalSave::HasKey(QUIT_GAME_RECORD)) {
     int64_t saved = 0;
     // A text that does not parse is logged by the parser and counts as absent.
-    if (Util::TryLongParse(LocalSave::GetString(QUIT_GAME_RECORD, ""), saved)) m_quitRecord = saved;
+    if (Util::TryLongParse(LocalSave::GetString(QUIT_GAME_RECORD, ""), saved)) {
+      // Outside these the time away overflows; such a stamp is damage, and no time away is paid.
+      if (saved < 0 || saved > kLastStampSeconds) {
+        engine::Log::Warning(std::string(QUIT_GAME_RECORD) + " " + std::to_string(saved) +
+                             " is outside 0.." + std::to_string(kLastStampSeconds) + "; now is used");
+        LocalSave::SetLong(QUIT_GAME_RECORD, m_quitRecord);
+      } else {
+        m_quitRecord = saved;
+      }
+    }
   }
   m_quitTime = m_LogInTime - m_quitRecord;
   awayReported_ = false;
@@ -62,6 +74,14 @@ void TimeMgr::Init() {
                            "\" is not a date; taken as absent");
     }
     m_lastDateTime = AddDays(Today(), -1);
+  }
+  // A day handled under a clock far ahead would hold back every day change until that day
+  // comes; with the clock right again, today counts as handled.
+  const engine::CivilTime today = Today();
+  if (WholeDaysBetween(today, m_lastDateTime) > 0) {
+    engine::Log::Warning(std::string(LAST_DATE_TIME) + " " + Util::FormatDateTime(m_lastDateTime) +
+                         " is in the future; today " + Util::FormatDateTime(today) + " is used");
+    SetLastDateTime(today);
   }
 
   Send::RegisterMsg<&TimeMgr::OnFocusOut>(SendType::FocusOut, this);

@@ -17,33 +17,59 @@
 namespace lapyard {
 namespace {
 
+// What a number field may hold. Multipliers scale prices and the experience maximum: 0 or
+// less makes a level-up free, a huge one makes the maximum infinite.
+enum class Bound { Any, NotNegative, Fraction, Multiplier };
+constexpr float kMaxMultiplier = 1000.f;
+
 struct Field {
   std::string_view name;
   std::variant<bool JsonInfo::*, float JsonInfo::*> member;
+  Bound bound = Bound::Any;
 };
 
 #define LAPYARD_TUNING_FIELD(f) Field{#f, &JsonInfo::f}
+#define LAPYARD_TUNING_NUMBER(f, b) Field{#f, &JsonInfo::f, Bound::b}
 constexpr std::array kFields{
-    LAPYARD_TUNING_FIELD(interstitials_levelup),   LAPYARD_TUNING_FIELD(interstitials_fly),
-    LAPYARD_TUNING_FIELD(interstitials_achieve),   LAPYARD_TUNING_FIELD(interstitials_time),
-    LAPYARD_TUNING_FIELD(more_game_frequency),     LAPYARD_TUNING_FIELD(station_money_enabled),
-    LAPYARD_TUNING_FIELD(station_money_frequency), LAPYARD_TUNING_FIELD(station_money_multiplier),
-    LAPYARD_TUNING_FIELD(world_cost_multiplier),   LAPYARD_TUNING_FIELD(spin_enabled),
-    LAPYARD_TUNING_FIELD(new_refit_enable),        LAPYARD_TUNING_FIELD(super_manager_enable),
-    LAPYARD_TUNING_FIELD(super_manager_free_time), LAPYARD_TUNING_FIELD(super_manager_time),
-    LAPYARD_TUNING_FIELD(super_manager_cost),      LAPYARD_TUNING_FIELD(ultra_enable),
-    LAPYARD_TUNING_FIELD(ultra_free_time),         LAPYARD_TUNING_FIELD(ultra_time),
-    LAPYARD_TUNING_FIELD(ultra_cost),              LAPYARD_TUNING_FIELD(order_enable),
-    LAPYARD_TUNING_FIELD(order_cost_multiplier),   LAPYARD_TUNING_FIELD(order_reward_multiplier),
-    LAPYARD_TUNING_FIELD(free_fly_enbale),         LAPYARD_TUNING_FIELD(free_fly_probability),
-    LAPYARD_TUNING_FIELD(free_fly_min_frequency),  LAPYARD_TUNING_FIELD(free_fly_max_frequency),
-    LAPYARD_TUNING_FIELD(free_fly_multiplier),     LAPYARD_TUNING_FIELD(saboteur_enable),
-    LAPYARD_TUNING_FIELD(saboteur_frequency),      LAPYARD_TUNING_FIELD(saboteur_level),
-    LAPYARD_TUNING_FIELD(saboteur_movetime),       LAPYARD_TUNING_FIELD(saboteur_countdown),
-    LAPYARD_TUNING_FIELD(saboteur_slowspeed),      LAPYARD_TUNING_FIELD(saboteur_slowtime),
-    LAPYARD_TUNING_FIELD(sign_enable),             LAPYARD_TUNING_FIELD(AB_test_users),
+    LAPYARD_TUNING_FIELD(interstitials_levelup),
+    LAPYARD_TUNING_FIELD(interstitials_fly),
+    LAPYARD_TUNING_FIELD(interstitials_achieve),
+    LAPYARD_TUNING_NUMBER(interstitials_time, NotNegative),
+    LAPYARD_TUNING_NUMBER(more_game_frequency, NotNegative),
+    LAPYARD_TUNING_FIELD(station_money_enabled),
+    LAPYARD_TUNING_NUMBER(station_money_frequency, NotNegative),
+    LAPYARD_TUNING_NUMBER(station_money_multiplier, Multiplier),
+    LAPYARD_TUNING_NUMBER(world_cost_multiplier, Multiplier),
+    LAPYARD_TUNING_FIELD(spin_enabled),
+    LAPYARD_TUNING_FIELD(new_refit_enable),
+    LAPYARD_TUNING_FIELD(super_manager_enable),
+    LAPYARD_TUNING_NUMBER(super_manager_free_time, NotNegative),
+    LAPYARD_TUNING_NUMBER(super_manager_time, NotNegative),
+    LAPYARD_TUNING_NUMBER(super_manager_cost, NotNegative),
+    LAPYARD_TUNING_FIELD(ultra_enable),
+    LAPYARD_TUNING_NUMBER(ultra_free_time, NotNegative),
+    LAPYARD_TUNING_NUMBER(ultra_time, NotNegative),
+    LAPYARD_TUNING_NUMBER(ultra_cost, NotNegative),
+    LAPYARD_TUNING_FIELD(order_enable),
+    LAPYARD_TUNING_NUMBER(order_cost_multiplier, Multiplier),
+    LAPYARD_TUNING_NUMBER(order_reward_multiplier, Multiplier),
+    LAPYARD_TUNING_FIELD(free_fly_enbale),
+    LAPYARD_TUNING_NUMBER(free_fly_probability, Fraction),
+    LAPYARD_TUNING_NUMBER(free_fly_min_frequency, NotNegative),
+    LAPYARD_TUNING_NUMBER(free_fly_max_frequency, NotNegative),
+    LAPYARD_TUNING_NUMBER(free_fly_multiplier, Multiplier),
+    LAPYARD_TUNING_FIELD(saboteur_enable),
+    LAPYARD_TUNING_NUMBER(saboteur_frequency, NotNegative),
+    LAPYARD_TUNING_NUMBER(saboteur_level, NotNegative),
+    LAPYARD_TUNING_NUMBER(saboteur_movetime, NotNegative),
+    LAPYARD_TUNING_NUMBER(saboteur_countdown, NotNegative),
+    LAPYARD_TUNING_NUMBER(saboteur_slowspeed, Fraction),
+    LAPYARD_TUNING_NUMBER(saboteur_slowtime, NotNegative),
+    LAPYARD_TUNING_FIELD(sign_enable),
+    LAPYARD_TUNING_NUMBER(AB_test_users, Fraction),
 };
 #undef LAPYARD_TUNING_FIELD
+#undef LAPYARD_TUNING_NUMBER
 static_assert(kFields.size() == 36);
 
 const Field* FindField(std::string_view name) {
@@ -57,6 +83,21 @@ void LogWrongType(std::string_view source, std::string_view name, const char* ex
                   const nlohmann::json& value) {
   engine::Log::Error("tuning " + std::string(source) + ": field \"" + std::string(name) + "\" must be " +
                      expected + ", got " + value.type_name() + "; default kept");
+}
+
+// Null when the value is within its bound; otherwise what the bound asks for.
+const char* OutOfBound(Bound bound, double v) {
+  switch (bound) {
+    case Bound::Any:
+      return nullptr;
+    case Bound::NotNegative:
+      return v >= 0 ? nullptr : "0 or more";
+    case Bound::Fraction:
+      return v >= 0 && v <= 1 ? nullptr : "from 0 to 1";
+    case Bound::Multiplier:
+      return v > 0 && v <= kMaxMultiplier ? nullptr : "above 0 and at most 1000";
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -94,6 +135,11 @@ std::optional<JsonInfo> JsonMgr::Parse(std::string_view text, std::string_view s
       const double d = value.is_number() ? value.get<double>() : 0.0;
       if (!value.is_number() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
         LogWrongType(source, name, "a number", value);
+        continue;
+      }
+      if (const char* wanted = OutOfBound(field->bound, d)) {
+        engine::Log::Warning("tuning " + std::string(source) + ": field \"" + name + "\" must be " + wanted +
+                             ", got " + value.dump() + "; default kept");
         continue;
       }
       info.**f = static_cast<float>(d);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/StoreFault.h"
+
 namespace engine {
 
 // The kinds as numbered in durable storage (SqlitePrefStore's `kind` column).
@@ -34,6 +36,8 @@ class PrefStore {
   // Makes every change so far durable. False (after an error log) when it could not; the
   // changes then stay pending and the next Flush tries them again.
   virtual bool Flush() = 0;
+  // Why the last Flush failed; None when it succeeded (or none ran).
+  virtual StoreFault LastFault() const { return StoreFault::None; }
 };
 
 }  // namespace engine

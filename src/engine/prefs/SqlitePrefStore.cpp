@@ -17,6 +17,8 @@
 #include "engine/base/CivilTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/prefs/StoreFault.h"
+#include "engine/prefs/WalCheck.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -26,10 +28,19 @@ namespace {
 constexpr int kApplicationId = 0x4C617059;  // "LapY"
 constexpr int kSchemaVersion = 1;
 
+// A failure in words a player can act on, with the database's own for a developer:
+// "the disk is full (disk I/O error, code 4874)". Damage keeps the database's words alone,
+// as the line that moves the file aside already says what happened.
 std::string Describe(sqlite3* db, int rc) {
-  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return text + " (code " + std::to_string(rc) + ")";
+  const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const StoreFault fault = ClassifyStoreError(rc, db ? sqlite3_system_errno(db) : 0);
+  if (fault == StoreFault::Damaged) return text + " (code " + std::to_string(rc) + ")";
+  return std::string(StoreFaultText(fault)) + " (" + text + ", code " + std::to_string(rc) + ")";
 }
+
+// The smallest page, so the smallest file that can hold a database; SQLite itself reads a
+// shorter one as an empty database and would start afresh over it without a word.
+constexpr std::uintmax_t kSmallestDatabase = 512;
 
 // Errors that say the file's content is bad, as opposed to the disk, the permissions or a lock.
 bool IsCorruption(int rc) {
@@ -176,8 +187,17 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& dir, std:
   }
 
   std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(dir, fd));
+  // Before anything opens the store: the first connection rebuilds the log's index.
+  const WalLoss loss = CheckWalAgainstIndex(store->File());
   std::string reason;
   LoadResult result = store->Load(reason);
+  if (result == LoadResult::Ok && loss.lost()) {
+    // A store moved aside keeps its log with it, so only a store played on loses the frames.
+    Log::Error("the write-ahead log " + store->File().string() + "-wal of the save holds " +
+               std::to_string(loss.found) + " of the " + std::to_string(loss.listed) +
+               " committed frames its index lists: it was cut, damaged or deleted, and the progress saved only "
+               "in the missing frames is lost");
+  }
   if (result == LoadResult::Corrupt) {
     store->CloseDb();
     store->map_ = prefs_detail::PrefMap();
@@ -256,42 +276,61 @@ SqlitePrefStore::LoadResult SqlitePrefStore::Validate(sqlite3* db, std::string& 
   return LoadResult::Ok;
 }
 
-// Checks the main file alone, read-only and as immutable: SQLite then neither writes to it
-// nor opens (and so recovers, checkpoints or truncates) its -wal, so a file that fails is
-// moved aside exactly as it was found, with its log.
-SqlitePrefStore::LoadResult SqlitePrefStore::CheckUntouched(std::string& reason) const {
+// Checks the store as SQLite will open it: the main file with its write-ahead log applied.
+// The main file alone is no measure: a game killed while the checkpoint at its quit copies
+// the log into it leaves it inconsistent, though it and its log together are whole. The
+// connection is read-only and never checkpoints, so neither file is written (only the log's
+// index, -shm, is rebuilt) and a store that fails is moved aside as it was found.
+SqlitePrefStore::LoadResult SqlitePrefStore::CheckAsOpened(std::string& reason) const {
   const fs::path file = File();
   std::error_code ec;
-  if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0) return LoadResult::Ok;
-  std::string uri = "file:";
-  for (char c : file.string()) {
-    if (c == '%' || c == '?' || c == '#') {
-      char esc[4];
-      std::snprintf(esc, sizeof esc, "%%%02X", static_cast<unsigned char>(c));
-      uri += esc;
-    } else {
-      uri += c;
+  if (!fs::exists(file, ec)) return LoadResult::Ok;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) {
+    reason = "cannot read its size: " + ec.message();
+    return LoadResult::Failed;
+  }
+  const fs::path wal = file.string() + "-wal";
+  const fs::path shm = file.string() + "-shm";
+  if (size > 0 && size < kSmallestDatabase) {
+    reason = "the file is cut short to " + std::to_string(size) + (size == 1 ? " byte" : " bytes");
+    return LoadResult::Corrupt;
+  }
+  // Empty is a store not yet written. Its log is then no log of it: the first write to a
+  // store puts its first page in the main file. SQLite deletes such a log unread, even on a
+  // read-only connection, so it would go without a trace.
+  if (size == 0) {
+    const std::uintmax_t walSize = Exists(wal) ? fs::file_size(wal, ec) : 0;
+    if (!ec && walSize > 0) {
+      reason = "the file is empty but its write-ahead log holds " + std::to_string(walSize) + " bytes";
+      return LoadResult::Corrupt;
     }
   }
-  uri += "?immutable=1";
+  // The connection makes an empty log and an index where there were none; they go again,
+  // so that a store moved aside is only what was found.
+  const bool hadWal = Exists(wal);
+  const bool hadShm = Exists(shm);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   LoadResult result;
   if (rc != SQLITE_OK) {
     reason = Describe(db, rc);
     result = IsCorruption(rc) ? LoadResult::Corrupt : LoadResult::Failed;
   } else {
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool fresh = false;
     result = Validate(db, reason, fresh);
   }
   sqlite3_close(db);
+  if (!hadWal && fs::file_size(wal, ec) == 0 && !ec) fs::remove(wal, ec);
+  if (!hadShm) fs::remove(shm, ec);
   return result;
 }
 
 SqlitePrefStore::LoadResult SqlitePrefStore::Load(std::string& reason) {
-  const LoadResult untouched = CheckUntouched(reason);
-  if (untouched != LoadResult::Ok) return untouched;
+  const LoadResult checked = CheckAsOpened(reason);
+  if (checked != LoadResult::Ok) return checked;
 
   const fs::path file = File();
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -304,7 +343,7 @@ SqlitePrefStore::LoadResult SqlitePrefStore::Load(std::string& reason) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs_);
 
-  // Again with the write-ahead log applied: what it adds must pass too.
+  // Again on the connection that plays: another program may have written in between.
   bool fresh = false;
   const LoadResult valid = Validate(db_, reason, fresh);
   if (valid != LoadResult::Ok) return valid;
@@ -325,7 +364,7 @@ SqlitePrefStore::LoadResult SqlitePrefStore::Load(std::string& reason) {
     char* message = nullptr;
     rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-      reason = std::string(message ? message : sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")";
+      reason = Describe(db_, rc);
       sqlite3_free(message);
       std::string ignored;
       Exec(db_, "ROLLBACK", ignored);
@@ -399,6 +438,9 @@ void SqlitePrefStore::SetBusyTimeout(int milliseconds) {
 }
 
 bool SqlitePrefStore::FailFlush(const char* what, int rc) {
+  // Read before the rollback, which would set the system's error of its own.
+  lastFault_ = ClassifyStoreError(rc, sqlite3_system_errno(db_));
+  if (lastFault_ == StoreFault::None) lastFault_ = StoreFault::Io;
   const std::string message = Describe(db_, rc);
   if (!sqlite3_get_autocommit(db_)) Run(rollback_);
   Log::Error("could not save the preferences to " + File().string() + " (" + what + "): " + message +
@@ -409,6 +451,7 @@ bool SqlitePrefStore::FailFlush(const char* what, int rc) {
 bool SqlitePrefStore::Flush() {
   if (!map_.HasPending()) {
     lastFlush_ = FlushStats{};
+    lastFault_ = StoreFault::None;
     return true;
   }
   FlushStats stats;
@@ -442,6 +485,7 @@ bool SqlitePrefStore::Flush() {
   if ((rc = Run(commit_)) != SQLITE_OK) return FailFlush("commit", rc);
   map_.ClearPending();
   lastFlush_ = stats;
+  lastFault_ = StoreFault::None;
   return true;
 }
 

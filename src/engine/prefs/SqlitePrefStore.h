@@ -16,11 +16,18 @@
 // held while the store lives, so a second game on the same profile is refused instead of
 // sharing the file.
 //
-// A `prefs.db` that is not a readable Lapyard database (not SQLite, truncated, failing
-// quick_check, another schema) is moved aside as `prefs.db.corrupt-<YYYYMMDD-HHMMSS>` in
-// local time (then `-2`, `-3` ... when that name is taken; its -wal and -shm files go along
-// with the same name plus "-wal"/"-shm"), one error line is logged, and a fresh store starts.
-// Nothing is ever overwritten.
+// The store is checked as SQLite opens it, the main file with its write-ahead log applied:
+// a game killed in the checkpoint of its quit leaves a main file that is inconsistent on its
+// own though whole with its log. A `prefs.db` that fails (not SQLite, cut short, empty
+// beside a log that is not, failing quick_check, another schema) is moved aside as
+// `prefs.db.corrupt-<YYYYMMDD-HHMMSS>` in local time (then `-2`, `-3` ... when that name is
+// taken; its -wal and -shm files go along with the same name plus "-wal"/"-shm"), one error
+// line is logged, and a fresh store starts. Nothing is ever overwritten. Committed changes
+// that a cut, damaged or deleted write-ahead log no longer holds are named in an error line
+// when the log's index still lists them.
+//
+// Failures (at the open, or of a flush) name their cause in words first: "the disk is full
+// (disk I/O error, code 4874)"; LastFault() gives the kind of the last flush's failure.
 
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +60,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
   bool Flush() override;
+  StoreFault LastFault() const override { return lastFault_; }
 
   const std::filesystem::path& Dir() const { return dir_; }
   std::filesystem::path File() const { return dir_ / kFileName; }
@@ -76,7 +84,7 @@ class SqlitePrefStore final : public CachedPrefStore {
 
   SqlitePrefStore(std::filesystem::path dir, int lockFd);
   LoadResult Load(std::string& reason);
-  LoadResult CheckUntouched(std::string& reason) const;
+  LoadResult CheckAsOpened(std::string& reason) const;
   static LoadResult Validate(sqlite3* db, std::string& reason, bool& fresh);
   LoadResult Prepare(std::string& reason);
   void CloseDb();
@@ -94,6 +102,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   int busyTimeoutMs_ = 1000;
   FlushStats lastFlush_;
   int64_t commits_ = 0;
+  StoreFault lastFault_ = StoreFault::None;
 };
 
 }  // namespace engine

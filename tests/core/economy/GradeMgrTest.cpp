@@ -68,8 +68,13 @@ TEST(GradeMgr, ExperienceGainsAddOnePointSixTimesTheBonus) {
   LogCapture errors;
   Send::SendMsg(SendType::AddExp, std::numeric_limits<double>::quiet_NaN());
   Send::SendMsg(SendType::AddExp, std::numeric_limits<double>::infinity());
+  // Experience only grows: a negative gain would be saved and restored as it stands.
+  Send::SendMsg(SendType::AddExp, -5.0);
+  Send::SendMsg(SendType::AddExp, -1e308);
   EXPECT_NEAR(g.CurExp(), 640, 1e-3);
-  EXPECT_EQ(errors.Count(LogLevel::Error), 2);
+  EXPECT_NEAR(LocalSave::GetDouble(GradeMgr::CUR_EXP_NAME, -1), 640, 1e-3);
+  EXPECT_EQ(errors.Count(LogLevel::Error), 4);
+  EXPECT_TRUE(errors.Contains(LogLevel::Error, "an experience gain of -1e+308 is negative and is ignored"));
 }
 
 TEST(GradeMgr, EachLevelUpRaisesTheMaximumByTheStepOfTheNewGrade) {

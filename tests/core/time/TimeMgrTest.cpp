@@ -188,6 +188,33 @@ TEST_F(TimeMgrTest, DamagedStoredTimesCountAsAbsent) {
   EXPECT_EQ(Take(), (Strings{"RefreshDaily", "CheckOffline 0"}));
 }
 
+// One session under a clock ten years ahead stores that day as handled. With the clock right
+// again, no day change would come for ten years; the next start takes today as handled.
+TEST_F(TimeMgrTest, AStoredLastDayInTheFutureIsReplacedByTodaySoTheDaysChangeAgain) {
+  SetLocal(2036, 12, 23, 10, 0, 0);
+  Start().StartBattle();
+  Take();
+  EXPECT_EQ(LocalSave::GetString(TimeMgr::LAST_DATE_TIME, ""), "12/23/2036 12:00:00 AM");
+
+  SetLocal(2026, 12, 23, 10, 0, 0);
+  engine::LogCapture log;
+  TimeMgr& t = Start();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "LAST_DATE_TIME 12/23/2036 12:00:00 AM is in the future"));
+  EXPECT_EQ(LocalSave::GetString(TimeMgr::LAST_DATE_TIME, ""), "12/23/2026 12:00:00 AM");
+  t.StartBattle();
+  EXPECT_EQ(Take(), (Strings{"SkipDaily", "CheckOffline 0"}));
+  SetLocal(2026, 12, 24, 0, 0, 30);
+  t.CheckDayInterval();
+  EXPECT_EQ(Take(), (Strings{"RefreshDaily"}));
+  EXPECT_EQ(LocalSave::GetString(TimeMgr::LAST_DATE_TIME, ""), "12/24/2026 12:00:00 AM");
+
+  // A day that is only stored as later the same way as today is no future day.
+  engine::LogCapture quiet;
+  Start();
+  EXPECT_EQ(quiet.Count(engine::LogLevel::Warning), 0);
+}
+
 TEST_F(TimeMgrTest, StampsRoundToTheNearestHalvesToEven) {
   struct Case {
     int64_t micros;

@@ -105,6 +105,47 @@ TEST(JsonMgr, FileReplacesTheRecordKeepingDefaultsForBadFields) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+// A multiplier of 0 or less makes prices and level-ups free or negative, a huge one makes
+// the experience maximum infinite; each bad field is one warning and keeps its default.
+TEST(JsonMgr, NumbersOutsideTheirFieldsRangeKeepTheDefaultWithOneWarning) {
+  struct Case {
+    const char* field;
+    float JsonInfo::*member;
+    const char* value;
+    float loaded;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"world_cost_multiplier", &JsonInfo::world_cost_multiplier, "-1", 0.1f, true},
+      {"world_cost_multiplier", &JsonInfo::world_cost_multiplier, "0", 0.1f, true},
+      {"world_cost_multiplier", &JsonInfo::world_cost_multiplier, "3.4e38", 0.1f, true},
+      {"world_cost_multiplier", &JsonInfo::world_cost_multiplier, "1000", 1000.f, false},
+      {"world_cost_multiplier", &JsonInfo::world_cost_multiplier, "0.001", 0.001f, false},
+      {"station_money_multiplier", &JsonInfo::station_money_multiplier, "-0.2", 0.2f, true},
+      {"order_cost_multiplier", &JsonInfo::order_cost_multiplier, "1001", 0.25f, true},
+      {"free_fly_probability", &JsonInfo::free_fly_probability, "1.5", 0.5f, true},
+      {"free_fly_probability", &JsonInfo::free_fly_probability, "1", 1.f, false},
+      {"AB_test_users", &JsonInfo::AB_test_users, "-0.1", 0.f, true},
+      {"saboteur_slowspeed", &JsonInfo::saboteur_slowspeed, "2", 0.25f, true},
+      {"ultra_time", &JsonInfo::ultra_time, "-5", 120.f, true},
+      {"super_manager_cost", &JsonInfo::super_manager_cost, "0", 0.f, false},
+      {"interstitials_time", &JsonInfo::interstitials_time, "-1e30", 120.f, true},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("{\"") + c.field + "\": " + c.value + "}";
+    SCOPED_TRACE(text);
+    LogCapture log;
+    const std::optional<JsonInfo> info = JsonMgr::Parse(text, "test");
+    ASSERT_TRUE(info);
+    EXPECT_EQ((*info).*c.member, c.loaded);
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warned ? 1 : 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    if (c.warned) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + c.field + "\" must be "));
+    }
+  }
+}
+
 TEST(JsonMgr, UnreadableDocumentsChangeNothing) {
   test::TempDir dir;
   struct Case {

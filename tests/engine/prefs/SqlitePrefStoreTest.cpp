@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/CivilTime.h"
@@ -207,6 +208,13 @@ void MakeValidStore(const fs::path& dir, int keys) {
 const BadFile kBadFiles[] = {
     {"garbage bytes", [](const fs::path& dir) { WriteFile(dir / "prefs.db", std::string(3000, '\x5A') + "garbage"); }},
     {"short garbage", [](const fs::path& dir) { WriteFile(dir / "prefs.db", "not a database"); }},
+    // SQLite reads a file shorter than a page as an empty database and would start over it.
+    {"one byte", [](const fs::path& dir) { WriteFile(dir / "prefs.db", "S"); }},
+    {"cut to one byte",
+     [](const fs::path& dir) {
+       MakeValidStore(dir, 10);
+       fs::resize_file(dir / "prefs.db", 1);
+     }},
     {"truncated store",
      [](const fs::path& dir) {
        MakeValidStore(dir, 400);
@@ -283,6 +291,143 @@ TEST(SqlitePrefStore, TheWriteAheadLogOfACorruptFileGoesAlong) {
   ASSERT_TRUE(OpenOk(dir.Path()));
   EXPECT_EQ(ReadFile(dir / "prefs.db.corrupt-20260102-030405"), "bad main file");
   EXPECT_EQ(ReadFile(dir / "prefs.db.corrupt-20260102-030405-wal"), "stale log");
+}
+
+// SQLite would delete this log unread and open the empty file as a fresh database.
+TEST(SqlitePrefStore, AnEmptyFileBesideALogThatIsNotGoesAsideWithIt) {
+  TempDir dir;
+  FixedClock clock(CivilTime{2026, 1, 2, 3, 4, 5});
+  WriteFile(dir / "prefs.db", "");
+  WriteFile(dir / "prefs.db-wal", std::string(4152, 'w'));
+  LogCapture log;
+  ASSERT_TRUE(OpenOk(dir.Path()));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "the file is empty but its write-ahead log holds 4152 bytes"));
+  EXPECT_EQ(ReadFile(dir / "prefs.db.corrupt-20260102-030405-wal"), std::string(4152, 'w'));
+}
+
+// A store the child wrote with one flush for each value of "gold", then was killed: its
+// log holds every flush, its main file none of them.
+void KilledAfterFlushes(const fs::path& dir, std::initializer_list<int> golds, int extraKeys = 0) {
+  MakeValidStore(dir, 1);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto store = SqlitePrefStore::Open(dir, nullptr);
+    if (!store) _exit(3);
+    for (int i = 0; i < extraKeys; ++i) store->SetString("more" + std::to_string(i), std::string(200, 'm'));
+    for (int gold : golds) {
+      store->SetInt("gold", gold);
+      if (!store->Flush()) _exit(4);
+    }
+    raise(SIGKILL);
+    _exit(5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+  ASSERT_GT(fs::file_size(dir / "prefs.db-wal"), 0u);
+  ASSERT_TRUE(fs::exists(dir / "prefs.db-shm"));
+}
+
+uint32_t Big32(const std::string& bytes, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+// What quick_check says of the main file alone, its log ignored.
+std::string CheckMainFileAlone(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string result;
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    } else {
+      result = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+// The checkpoint copies the log's pages into the main file one by one. Killed after the
+// first page and before the pages that grow the file, the main file alone is malformed
+// (its first page counts pages it does not have yet); with its log it is whole.
+TEST(SqlitePrefStore, AStoreKilledInItsCheckpointOpensWithItsLogAndKeepsEverything) {
+  TempDir dir;
+  KilledAfterFlushes(dir.Path(), {1, 2, 3}, 60);
+  const std::string wal = ReadFile(dir / "prefs.db-wal");
+  const size_t pageSize = Big32(wal, 8);
+  size_t lastFirstPage = 0;
+  for (size_t at = 32; at + 24 + pageSize <= wal.size(); at += 24 + pageSize) {
+    if (Big32(wal, at) == 1) lastFirstPage = at + 24;
+  }
+  ASSERT_GT(lastFirstPage, 0u);
+  std::string main = ReadFile(dir / "prefs.db");
+  // The first page counts the pages of the database at byte 28: the log grows the file.
+  ASSERT_LT(main.size(), Big32(wal, lastFirstPage + 28) * pageSize);
+  main.replace(0, pageSize, wal.substr(lastFirstPage, pageSize));
+  WriteFile(dir / "prefs.db", main);
+  ASSERT_NE(CheckMainFileAlone(dir / "prefs.db"), "ok");
+
+  LogCapture log;
+  auto store = OpenOk(dir.Path());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
+  EXPECT_EQ(store->GetInt("gold", 0), 3);
+  EXPECT_EQ(store->GetString("more59", ""), std::string(200, 'm'));
+  store.reset();
+  EXPECT_EQ(CheckMainFileAlone(dir / "prefs.db"), "ok");  // the close finished the checkpoint
+}
+
+// The log's index, left by the killed game, still counts what the log should hold.
+TEST(SqlitePrefStore, ProgressLostWithADamagedOrDeletedLogIsNamed) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& wal)> harm;
+    bool named;
+  };
+  const Case cases[] = {
+      {"the log intact", [](const fs::path&) {}, false},
+      {"the log cut by a frame",
+       [](const fs::path& wal) {
+         const std::string bytes = ReadFile(wal);
+         fs::resize_file(wal, fs::file_size(wal) - (24 + Big32(bytes, 8)));
+       },
+       true},
+      {"the first frame damaged",
+       [](const fs::path& wal) {
+         std::string bytes = ReadFile(wal);
+         bytes[32 + 24 + 100] ^= 0x5A;
+         WriteFile(wal, bytes);
+       },
+       true},
+      {"the log deleted", [](const fs::path& wal) { fs::remove(wal); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    KilledAfterFlushes(dir.Path(), {1, 2, 3});
+    c.harm(dir / "prefs.db-wal");
+    LogCapture log;
+    auto store = OpenOk(dir.Path());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
+    if (c.named) {
+      EXPECT_EQ(log.Count(LogLevel::Error), 1);
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "-wal of the save holds"));
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "the progress saved only in the missing frames is lost"));
+      EXPECT_LT(store->GetInt("gold", 0), 3);
+    } else {
+      EXPECT_EQ(log.Count(LogLevel::Error), 0);
+      EXPECT_EQ(store->GetInt("gold", 0), 3);
+    }
+  }
 }
 
 TEST(SqlitePrefStore, ASecondOpenOnTheSameProfileIsRefused) {
