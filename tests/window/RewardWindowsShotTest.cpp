@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/Game.h"
 #include "app/TextFonts.h"
+#include "game/BattleMgr.h"
 #include "core/bus/Send.h"
 #include "game/Launch.h"
 #include "core/save/LocalSave.h"
@@ -55,6 +59,36 @@ int Shoot(Game& game, engine::SdlBackend& backend, const std::string& name, cons
   WindowMgr::Instance().CloseWindow(name);
   Play(game, 0.5);
   return WindowMgr::Instance().IsOpen(name) ? kNotClosed : kShot;
+}
+
+// The map on another device's shape: the window resized before the game starts.
+struct Shape {
+  int width = 720, height = 1280;
+  std::optional<DeviceType> device;
+};
+
+int ShootTheMap(const std::filesystem::path& file, Shape shape) {
+  engine::SdlBackend backend;
+  if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
+  SDL_SetWindowSize(backend.window(), shape.width, shape.height);
+  engine::MemoryPrefStore store;
+  store.SetInt("TeachCar", 1);
+  LocalSave::UseStore(&store);
+  TextFonts text;
+  text.Install();
+  BattleMgr::Instance().deviceOverride = shape.device;
+  Game game(backend);
+  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
+  if (!game.launch().started()) return kNoStart;
+  GradeMgr::Instance().SetCurGrade(50);
+  CurrencyMgr::Instance().SetGold(12000);
+  Play(game, 0.5);
+  WindowMgr::Instance().OpenWindow<StationWindow>();
+  Play(game, 1.2);
+  if (!WindowMgr::Instance().IsOpen("StationWindow")) return kNotOpen;
+  if (!backend.SaveScreenshot(file)) return kNoPicture;
+  LocalSave::UseStore(nullptr);
+  return kShot;
 }
 
 int ShootTheWindows(const std::filesystem::path& dir, engine::SystemLanguage language, const std::string& suffix) {
@@ -115,6 +149,7 @@ bool Grey(const Rgb& c) { return std::abs(c[0] - c[1]) < 12 && std::abs(c[1] - c
 bool Road(const Rgb& c) { return c[0] > 60 && c[0] < 125 && c[2] > c[0] && c[2] - c[0] < 30; }
 bool Orange(const Rgb& c) { return c[0] > 220 && c[1] > 110 && c[1] < 200 && c[2] < 90; }
 bool RowBlue(const Rgb& c) { return c[0] > 170 && c[0] < 215 && c[1] > 220 && c[2] > 245; }
+bool CloseRed(const Rgb& c) { return c[0] > 200 && c[1] < 120 && c[2] < 110; }
 bool Dark(const Rgb& c) { return c[0] < 90 && c[1] < 110 && c[2] < 130; }
 
 void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) {
@@ -164,6 +199,44 @@ TEST(RewardWindowsShot, TheCollectUnlockMapAndTipWindowsDrawTheirPanelsAndButton
 }
 
 TEST(RewardWindowsShot, TheSameWindowsInThai) { RunAndCheck(engine::SystemLanguage::Thai, "_th"); }
+
+// On a tall phone and a tablet the map fills the height it has: its top with the close
+// button and the first row, and its bottom edge, all on the screen.
+TEST(RewardWindowsShot, TheMapFitsTheTallPhoneAndTheTablet) {
+  const std::pair<const char*, Shape> shapes[] = {{"phonex", {591, 1280, DeviceType::PhoneX}},
+                                                  {"ipad", {900, 1200, DeviceType::Ipad}}};
+  for (const auto& [name, shape] : shapes) {
+    SCOPED_TRACE(name);
+    lapyard::test::TempDir temp;
+    const char* keep = std::getenv("LAPYARD_SHOT_DIR");
+    const std::filesystem::path file =
+        (keep && *keep ? std::filesystem::path(keep) : temp.Path()) / ("StationWindow_" + std::string(name) + ".png");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(ShootTheMap(file, shape));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kShot);
+    PngImage img;
+    ASSERT_TRUE(img.Load(file));
+    ASSERT_EQ(img.width, shape.width);
+    // Canvas units: 750 across; the panel spans the height less 250, 20 below the centre.
+    const float k = static_cast<float>(shape.width) / 750.0f;
+    const float half = static_cast<float>(shape.height) / k / 2.0f;
+    auto count = [&](float x0, float y0, float x1, float y1, bool (*test)(const Rgb&)) {
+      int n = 0;
+      for (int y = static_cast<int>((half - y1) * k); y < static_cast<int>((half - y0) * k); ++y) {
+        for (int x = static_cast<int>((x0 + 375) * k); x < static_cast<int>((x1 + 375) * k); ++x) n += test(img.At(x, y));
+      }
+      return n;
+    };
+    const float top = half - 145.0f, bottom = -half + 105.0f;
+    EXPECT_GT(count(290, top - 50, 360, top + 20, CloseRed), 300) << "the close button";
+    EXPECT_GT(count(-280, top - 250, 280, top - 80, RowBlue), 20000) << "the first row";
+    EXPECT_GT(count(-300, bottom - 5, 300, bottom + 20, PanelFace), 3000) << "the panel's bottom";
+  }
+}
 
 }  // namespace
 }  // namespace lapyard
