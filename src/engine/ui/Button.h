@@ -2,15 +2,22 @@
 // A button: its click listeners run on a click while it is interactable, and pressing it
 // makes it the UI's selected object. Its hit area is the node's visual element (usually its
 // image). A button that does not react still takes its taps: they never fall through.
+// While held down an interactable button's image is tinted darker (kPressTint), so the
+// player sees the press; its size stays, so the release lands where the press did.
 
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerTarget.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 
 class Button : public PointerTarget {
  public:
   Button() : PointerTarget(kPointerDown | kPointerUp | kPointerClick) {}
+
+  // The share of red, green and blue left while pressed.
+  static constexpr float kPressTint = 0.78f;
 
   Listeners<> onClick;
 
@@ -28,11 +35,15 @@ class Button : public PointerTarget {
   void OnPointerClick(const PointerData&) override;
 
  protected:
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override;
 
  private:
+  void ShowPressed(bool on);
+
   bool interactable_ = true;
   bool pressed_ = false;
+  bool tinted_ = false;
+  glm::vec4 restColour_{1.0f};
 };
 
 }  // namespace engine
