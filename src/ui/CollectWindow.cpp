@@ -6,7 +6,7 @@
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "engine/base/FrameTime.h"
-#include "scene/ParticleMgr.h"
+#include "ui/RewardBurst.h"
 
 namespace lapyard {
 
@@ -111,7 +111,7 @@ void CollectWindow::OnPreClose() {
     Send::SendMsg(SendType::GradeUpClick, mul_);
   }
   SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
-  ParticleMgr::Instance().CreateParticle(ParticleType::collect, glm::vec3(0.0f, 0.0f, 100.0f));
+  PlayRewardBurst(ParticleType::collect);
   mul_ = 1;
 }
 

@@ -8,7 +8,7 @@
 #include "core/tool/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
-#include "scene/ParticleMgr.h"
+#include "ui/RewardBurst.h"
 
 namespace lapyard {
 
@@ -52,7 +52,7 @@ void WorldTipWindow::OnPreClose() {
   if (reward_ > 0) CurrencyMgr::Instance().AddGold(reward_, GoldType::Gold);
   reward_ = 0;
   SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
-  ParticleMgr::Instance().CreateParticle(ParticleType::collect, glm::vec3(0.0f, 0.0f, 100.0f));
+  PlayRewardBurst(ParticleType::collect);
 }
 
 }  // namespace lapyard

@@ -110,6 +110,14 @@ int ShootTheWindows(const std::filesystem::path& dir, engine::SystemLanguage lan
   int r = Shoot(game, backend, "CollectWindow", dir / ("CollectWindow" + suffix + ".png"),
                 [] { Send::SendMsg(SendType::OpenLevelCollect); });
   if (r != kShot) return r;
+  // The coins of the collect, a moment after it (the close above collected).
+  grade.SetCurExp(grade.MaxExp());
+  Send::SendMsg(SendType::OpenLevelCollect);
+  Play(game, 1.6);
+  WindowMgr::Instance().CloseWindow("CollectWindow");
+  Play(game, 0.3);
+  if (!backend.SaveScreenshot(dir / ("Collected" + suffix + ".png"))) return kNoPicture;
+  Play(game, 1.5);
   r = Shoot(game, backend, "UnlockWindow", dir / ("UnlockWindow" + suffix + ".png"), [] {
     ScreenLinks::Get().OpenUnlockWin(UnlockType::Road, nullptr, UnlockWinMode::Normal);
   });
@@ -153,7 +161,8 @@ bool CloseRed(const Rgb& c) { return c[0] > 200 && c[1] < 120 && c[2] < 110; }
 bool Dark(const Rgb& c) { return c[0] < 90 && c[1] < 110 && c[2] < 130; }
 
 void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) {
-  PngImage collect, unlock, station, tip;
+  PngImage collect, collected, unlock, station, tip;
+  ASSERT_TRUE(collected.Load(dir / ("Collected" + suffix + ".png")));
   ASSERT_TRUE(collect.Load(dir / ("CollectWindow" + suffix + ".png")));
   ASSERT_TRUE(unlock.Load(dir / ("UnlockWindow" + suffix + ".png")));
   ASSERT_TRUE(station.Load(dir / ("StationWindow" + suffix + ".png")));
@@ -166,6 +175,9 @@ void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) 
   EXPECT_GT(Count(collect, -250, -230, -40, -170, Grey), 2500) << "the locked x3 button";
   EXPECT_GT(Count(collect, 40, -230, 250, -170, Green), 2500) << "the plain collect";
   EXPECT_GT(Count(collect, -140, 300, 140, 320, Orange), 1500) << "the title's banner";
+  // Once collected: coins over the middle of the station, where no coin lay before.
+  EXPECT_GT(Count(collected, -200, -200, 200, 200, Gold), Count(collect, -200, -200, 200, 200, Gold) / 4 + 300)
+      << "the coins of the collect";
   // The unlock window: the road icon over the panel and the green OK.
   EXPECT_GT(Count(unlock, -40, 60, 40, 120, Road), 1500) << "the road";
   EXPECT_GT(Count(unlock, -100, -220, 100, -170, Green), 2500) << "the sure button";
