@@ -123,15 +123,22 @@ void StationWindow::InitMsg() {
   if (btnClose_) btnClose_->onClick.Add<&StationWindow::OnBtnClose>(this);
   Send::RegisterMsg<&StationWindow::OnRowsChange>(SendType::UnlockStation, this);
   Send::RegisterMsg<&StationWindow::OnRowsChange>(SendType::StationInfoChange, this);
+  Send::RegisterMsg<&StationWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void StationWindow::ClearMsg() {
   if (btnClose_) btnClose_->onClick.Remove<&StationWindow::OnBtnClose>(this);
   Send::UnregisterMsg<&StationWindow::OnRowsChange>(SendType::UnlockStation, this);
   Send::UnregisterMsg<&StationWindow::OnRowsChange>(SendType::StationInfoChange, this);
+  Send::UnregisterMsg<&StationWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void StationWindow::OnRowsChange(const MsgArgs&) {
+  if (hasOpen) RefreshRows();
+}
+
+void StationWindow::OnLangChange(const MsgArgs&) {
+  if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("World map"));
   if (hasOpen) RefreshRows();
 }
 

@@ -68,6 +68,7 @@ class StationWindow : public BaseWindowWrapper<StationWindow> {
   StationItemView* MakeRow(size_t index);
   void RefreshRows();
   void OnRowsChange(const MsgArgs& args);
+  void OnLangChange(const MsgArgs& args);
   void OnBtnClose();
   engine::Routine AutoClose();
   void StopAutoClose();

@@ -198,6 +198,26 @@ TEST_F(RewardWindows, ThePlainLevelUpCollectAsksForTheInterstitialAsTheTuningSay
   ScreenLinks::Get().showInterstitial = nullptr;
 }
 
+// The reward for the time away uses the same window: its own title, and its close posts
+// the offline collect instead of a level-up, with no interstitial before it.
+TEST_F(RewardWindows, TheOfflineRewardPostsItsOwnCollect) {
+  static int asked = 0;
+  ScreenLinks::Get().showInterstitial = [] { ++asked; };
+  MsgLog log({SendType::CollectOffline, SendType::GradeUpClick});
+  ScreenLinks::Get().OpenCollectWin(CollectType::Offline, 1234);
+  h.game->RunSeconds(1.5);
+  CollectWindow* w = CollectWindow::Instance();
+  ASSERT_TRUE(Open("CollectWindow"));
+  EXPECT_EQ(TextOf(w->gameObject(), "Root/BG/txtTitle"), RefLanguage::GetValue("Welcome back"));
+  EXPECT_EQ(TextOf(w->gameObject(), "Root/img/gold/txtGold"), "+" + ToolMgr::ACNum(1234, false, 3));
+  EXPECT_FALSE(w->isFree()) << "ultra mode does not run";
+  EXPECT_EQ(Sounds("GradeUp"), 0);
+  EXPECT_TRUE(Tap(ButtonOf(w, "Root/btnCollect2")));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"CollectOffline 1"}));
+  EXPECT_EQ(asked, 0);
+  ScreenLinks::Get().showInterstitial = nullptr;
+}
+
 TEST_F(RewardWindows, TheRewardsElementsPopInOneAfterAnotherOnEachOpening) {
   FillExp();
   Send::SendMsg(SendType::OpenLevelCollect);
@@ -374,6 +394,10 @@ TEST_F(WorldMap, TheRowsShowEachWorldByItsState) {
   GradeMgr::Instance().SetCurGrade(60);
   EXPECT_GT(w->rows()[2]->formatCount(), formats[2]);
   EXPECT_EQ(TextOf(root, (row2 + "lock/imgProgress/txtProgress").c_str()), uk->GetUnlockProgressDes());
+  // Another language while the map is open: the title and the rows follow.
+  SettingsMgr::Instance().SetCurLang(Language::German);
+  EXPECT_EQ(TextOf(root, "Root/BG/txtTitle"), "Weltkarte");
+  EXPECT_EQ(TextOf(root, (row1 + "unlock/txtDes").c_str()), "Frankreich");
 }
 
 // The first visit: the map closes by itself, and the gift comes once; the gift's button
