@@ -1,10 +1,11 @@
 # The two everyday commands: `make run` plays, `make test` runs the whole test suite.
-# Each one installs what is missing and builds what it needs first.
+# Each one installs what is missing and builds what it needs first. `make package` builds
+# the Debian package (Release, without the tests) into build/package/.
 
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test test-asan bench setup build build-asan clean
+.PHONY: run test test-asan bench package setup build build-asan clean
 
 setup:
 	@scripts/setup
@@ -29,6 +30,10 @@ test: build
 
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
+
+package: setup
+	cmake --preset package
+	cmake --build build/package -j $(JOBS) --target package
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

@@ -181,13 +181,20 @@ std::string Query::Label() const {
     case Params::None:
       break;
     case Params::World:
-      out += " " + NumberText(static_cast<double>(world));
+      // Word by word, not " " + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on
+      // a literal put before a temporary string.
+      out += ' ';
+      out += NumberText(static_cast<double>(world));
       break;
     case Params::WorldStat:
-      out += " " + NumberText(static_cast<double>(world)) + " " + std::string(StatName(stat));
+      out += ' ';
+      out += NumberText(static_cast<double>(world));
+      out += ' ';
+      out += StatName(stat);
       break;
     case Params::Key:
-      out += " " + Quoted(key);
+      out += ' ';
+      out += Quoted(key);
       break;
   }
   return out;

@@ -154,7 +154,12 @@ std::string Quoted(std::string_view word) {
   bool plain = !word.empty();
   for (char c : word) plain = plain && !IsBlank(c);
   if (plain && word.front() != '#') return std::string(word);
-  return "\"" + std::string(word) + "\"";
+  // Appended to, not "\"" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal put before a temporary string.
+  std::string quoted = "\"";
+  quoted += word;
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace lapyard::script

@@ -42,14 +42,16 @@ BottomDataInfo::BottomDataInfo(const StatDef& def, WorldId worldID)
 }
 
 std::string BottomDataInfo::GetAttributeDes() const {
-  std::string value;
+  // Appended to, not "x" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal put before a temporary string.
+  std::string value = "x";
   if (def_->showsAttribute) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, GetAttribute());
-    value = "x" + std::string(buf, r.ptr);
+    value.append(buf, r.ptr);
   } else {
     // The level as the multiplier the panel shows: level 0 is "x1".
-    value = "x" + IntText(m_dataLevel + 1);
+    value += IntText(m_dataLevel + 1);
   }
   if (def_->descKey.empty()) return value;
   return RefLanguage::GetValue(def_->descKey) + " " + value;
@@ -73,7 +75,11 @@ std::string BottomDataInfo::SaveKey() const { return saveKey + IntText(WorldID);
 
 std::string BottomDataInfo::GetCostDes() const {
   if (IsMax()) return RefLanguage::GetValue("Max");
-  return "$" + ToolMgr::ACNum(GetCost(), false, 3);
+  // Appended to, not "$" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal put before a temporary string.
+  std::string cost = "$";
+  cost += ToolMgr::ACNum(GetCost(), false, 3);
+  return cost;
 }
 
 PurchaseCheck BottomDataInfo::CheckUpgrade() const {

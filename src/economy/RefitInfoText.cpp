@@ -61,12 +61,21 @@ std::string RefitInfo::GetCostDes() const {
   // although the raised requirement leaves it locked.
   if (IsMax()) return RefLanguage::GetValue("Max");
   if (itemState_ == RefitItemState::Lock) return RefLanguage::GetValue("Lv") + " " + IntText(GetUnlcokLevel());
-  return "$" + ToolMgr::ACNum(GetCost(), false, 3);
+  // Appended to, not "$" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal put before a temporary string.
+  std::string cost = "$";
+  cost += ToolMgr::ACNum(GetCost(), false, 3);
+  return cost;
 }
 
 std::string RefitInfo::GetIconDes() const {
-  std::string icon = "Refit" + IntText(refRefit_.RefitID);
-  if (IsSpecialRefit()) icon += "_" + IntText(worldID_);
+  // Piece by piece, for the same false warning as above.
+  std::string icon = "Refit";
+  icon += IntText(refRefit_.RefitID);
+  if (IsSpecialRefit()) {
+    icon += '_';
+    icon += IntText(worldID_);
+  }
   return icon;
 }
 

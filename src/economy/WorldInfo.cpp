@@ -159,12 +159,18 @@ std::string WorldInfo::GetCostDes() const {
   if (state_ == StationState::Lock) {
     return RefLanguage::GetValue("Lv") + " " + IntText(GetUnlockLevel());
   }
-  return "$" + ToolMgr::ACNum(GetCost(), false, 3);
+  // Appended to, not "$" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal put before a temporary string.
+  std::string cost = "$";
+  cost += ToolMgr::ACNum(GetCost(), false, 3);
+  return cost;
 }
 
 std::string WorldInfo::GetWorldEarnValue() const {
   if (state_ == StationState::CanUnlock || state_ == StationState::Lock) return "???";
-  return "$" + ToolMgr::ACNum(GetWorldEarn(), false, 3) + "/" + RefLanguage::GetValue("min");
+  std::string earn = "$";
+  earn += ToolMgr::ACNum(GetWorldEarn(), false, 3);
+  return earn + "/" + RefLanguage::GetValue("min");
 }
 
 float WorldInfo::GetUnlcokProgress() const {

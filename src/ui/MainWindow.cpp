@@ -14,6 +14,7 @@ void MainWindow::InitCtrl() {
   ctrl_ = Child<engine::PointerArea>("imgCtrl");
   mask_ = Child<MaskProxy>("Root/Mask");
   clickTeach_ = Child<ClickTeach>("Root/ClickTeach");
+  topPanel_ = Child<TopPanelProxy>("Root/TopPanel");
   fxRing_ = Child<engine::UiParticles>("ClickRoot/fxRing");
   fxSparks_ = Child<engine::UiParticles>("ClickRoot/fxSparks");
   clickRoot_ = RefOf(root.Find("ClickRoot"));
@@ -22,19 +23,22 @@ void MainWindow::InitCtrl() {
   if (engine::GameObject* ps = psGold_.get()) ps->SetActive(false);
   if (engine::GameObject* ps = psSpeed_.get()) ps->SetActive(false);
   // The panels in their fixed order: the mask, the top panel, the tap hand, the bottom
-  // panel; the top and bottom panels join at their places when they are built.
+  // panel; the bottom panel joins at its place when it is built.
   if (mask_) mask_->Init();
+  if (topPanel_) topPanel_->Init();
   if (clickTeach_) clickTeach_->Init();
 }
 
 void MainWindow::OnOpen() {
   if (mask_) mask_->OnOpen();
+  if (topPanel_) topPanel_->OnOpen();
   if (clickTeach_) clickTeach_->OnOpen();
 }
 
 void MainWindow::OnClose() {
   BaseWindow::OnClose();
   if (mask_) mask_->OnClose();
+  if (topPanel_) topPanel_->OnClose();
   if (clickTeach_) clickTeach_->OnClose();
 }
 

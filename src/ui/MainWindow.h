@@ -17,19 +17,21 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ClickTeach.h"
 #include "ui/MaskProxy.h"
+#include "ui/TopPanelProxy.h"
 
 namespace lapyard {
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
  public:
   static constexpr std::string_view kName = "MainWindow";
-  static constexpr std::array<ChildNeed, 12> kNeeds = {
+  static constexpr std::array<ChildNeed, 13> kNeeds = {
       Need<engine::PointerArea>("imgCtrl", "PointerArea"),
       Need<MaskProxy>("Root/Mask", "MaskProxy"),
       Need<engine::UiImage>("Root/Mask/mask", "Image"),
       Need<ClickTeach>("Root/ClickTeach", "ClickTeach"),
       Need<engine::RectTransform>("Root/ClickTeach/Hand", "RectTransform"),
       Need<engine::RectTransform>("Root/TopPanel", "RectTransform"),
+      Need<TopPanelProxy>("Root/TopPanel", "TopPanelProxy"),
       Need<engine::RectTransform>("Root/BottomPanel", "RectTransform"),
       Need<engine::RectTransform>("ClickRoot", "RectTransform"),
       Need<engine::UiParticles>("ClickRoot/fxRing", "UiParticles"),
@@ -42,6 +44,9 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   engine::GameObject* clickRoot() const { return clickRoot_.get(); }
   engine::GameObject* psGold() const { return psGold_.get(); }
   engine::GameObject* psSpeed() const { return psSpeed_.get(); }
+  TopPanelProxy* topPanel() const { return topPanel_; }
+  // The gold balance, where flying coins land; null without the top panel.
+  engine::RectTransform* GetGoldRT() const { return topPanel_ ? topPanel_->CurGoldRT() : nullptr; }
   // A tap effect at a canvas point (units from the bottom-left).
   void ShowClickEffect(glm::vec2 canvasPoint);
 
@@ -62,6 +67,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   engine::PointerArea* ctrl_ = nullptr;
   MaskProxy* mask_ = nullptr;
   ClickTeach* clickTeach_ = nullptr;
+  TopPanelProxy* topPanel_ = nullptr;
   engine::UiParticles* fxRing_ = nullptr;
   engine::UiParticles* fxSparks_ = nullptr;
   engine::ObjectRef clickRoot_, psGold_, psSpeed_;

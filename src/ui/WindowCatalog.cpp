@@ -17,6 +17,7 @@
 #include "ui/OpenWinAnim.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/StationWindow.h"
+#include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
@@ -43,6 +44,10 @@ const WindowEntry kWindows[] = {
     Entry<StationWindow>(),
 };
 
+const WindowPartEntry kParts[] = {
+    {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
+};
+
 bool TakesTaps(const engine::GameObject& o) {
   const auto* rt = engine::RectTransform::Of(o);
   const auto* g = o.GetComponent<engine::Graphic>();
@@ -60,6 +65,7 @@ constexpr ChildNeed kMaskNeeds[] = {
 }  // namespace
 
 std::span<const WindowEntry> AllWindows() { return kWindows; }
+std::span<const WindowPartEntry> AllWindowParts() { return kParts; }
 std::span<const ChildNeed> WindowCloseNeeds() { return kCloseNeeds; }
 std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 
@@ -69,6 +75,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
+  engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }

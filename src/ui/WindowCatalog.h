@@ -19,6 +19,16 @@ struct WindowEntry {
 
 std::span<const WindowEntry> AllWindows();
 
+// A part of a window whose code finds children of its own (a panel of the main window):
+// the window, the part's path below the window's root, and what the part needs below it.
+struct WindowPartEntry {
+  std::string_view window;
+  std::string_view path;
+  std::span<const ChildNeed> needs;
+};
+
+std::span<const WindowPartEntry> AllWindowParts();
+
 // What the shared interface templates must hold: "WindowClose" (a transparent button over
 // the whole window) and "WindowMask" (a full-screen image that takes taps).
 std::span<const ChildNeed> WindowCloseNeeds();

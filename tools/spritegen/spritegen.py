@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Writes data/Atlas/UI.json: the UI's sprites as shapes (see src/engine/render/atlas/AtlasDesc.h).
+"""Writes data/Atlas/UI.json: the UI's sprites as shapes (see src/engine/render/atlas/AtlasDesc.h),
+and the program's icon, drawn from the same kind of shapes, into dist/icons/ (the hicolor
+theme's sizes).
 
-The game draws them into its atlas at load. Run from the repository root:
+The game draws the sprites into its atlas at load. Run from the repository root:
     python3 tools/spritegen/spritegen.py
 """
 import json
 import math
 import os
 
+import raster
+
 OUT = os.path.join("data", "Atlas", "UI.json")
+ICONS = os.path.join("dist", "icons", "hicolor")
+ICON_SIZES = (48, 64, 128, 256)
 
 
 def rect(x, y, w, h, color, radius=0, color2=None, soft=0):
@@ -254,6 +260,49 @@ def moved(shapes, dx, dy):
     return out
 
 
+def scaled(shapes, k, dx, dy):
+    """The shapes k times their size, then moved by (dx, dy)."""
+    out = []
+    for shape in json.loads(json.dumps(shapes)):
+        for key in ("rect", "circle", "ring"):
+            if key in shape:
+                shape[key] = [v * k for v in shape[key]]
+                shape[key][0] += dx
+                shape[key][1] += dy
+        for key in ("poly", "line"):
+            if key in shape:
+                shape[key] = [[x * k + dx, y * k + dy] for x, y in shape[key]]
+        for key in ("radius", "soft", "width"):
+            if key in shape:
+                shape[key] *= k
+        out.append(shape)
+    return out
+
+
+def icon_app(car):
+    """The program's icon: the title's red car on the road under a blue sky, a coin above."""
+    shapes = [
+        rect(6, 2, 116, 118, "00000050", radius=28, soft=4),
+        rect(6, 6, 116, 116, "8FD6FF", radius=26, color2="2A8CE8"),
+        rect(6, 6, 116, 44, "6CCB5F", radius=26, color2="3E9E4A"),
+        rect(6, 30, 116, 20, "6CCB5F"),
+        rect(12, 18, 104, 26, "5E6670", radius=13, color2="474E57"),
+    ]
+    shapes += [rect(24 + 24 * i, 29, 12, 4, "FFFFFFC0", radius=2) for i in range(4)]
+    shapes += scaled(car, 0.44, 11, 22)
+    shapes += scaled(icon_coin()["shapes"], 0.62, 74, 76)
+    return {"size": [128, 128], "shapes": shapes}
+
+
+def write_icons(icon):
+    for px in ICON_SIZES:
+        folder = os.path.join(ICONS, "%dx%d" % (px, px), "apps")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "lapyard.png")
+        raster.write_png(path, raster.draw(icon["size"], icon["shapes"], px))
+        print(path)
+
+
 def icon_earnings():
     shapes = []
     for y in (10, 20, 30):
@@ -364,8 +413,104 @@ def flags():
     return {name: {"style": "flag", "shapes": shapes} for name, shapes in out.items()}
 
 
-# --- the reward and world-map windows: row backgrounds, badges, and the refit pictures the
-# unlock window shows ("Tip" + the refit's icon name, with world variants in other colours).
+# --- The top panel's sprites: the settings and sign-in faces, the spin and new-skin round
+# buttons, the balance boxes, and the refit icons the flying tips show ("Refit{id}" and the
+# world-specific "Refit{id}_{world}"). ---
+
+def glyph_gear(cx=48, cy=51, colour="FFFFFF"):
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        teeth.append(line((cx + 13 * math.cos(a), cy + 13 * math.sin(a)),
+                          (cx + 24 * math.cos(a), cy + 24 * math.sin(a)), 9, colour))
+    return teeth + [circle(cx, cy, 17, colour), circle(cx, cy, 7, "1A5FB0")]
+
+
+def glyph_calendar(cx=48, cy=50):
+    return [rect(cx - 22, cy - 20, 44, 40, "FFFFFF", radius=6),
+            rect(cx - 22, cy + 8, 44, 12, "E8473A", radius=5),
+            rect(cx - 13, cy + 14, 5, 12, "5E2F08", radius=2), rect(cx + 8, cy + 14, 5, 12, "5E2F08", radius=2),
+            poly([(cx - 10, cy - 4), (cx - 3, cy - 12), (cx + 11, cy + 2), (cx + 7, cy + 5), (cx - 3, cy - 5), (cx - 7, cy - 1)],
+                 "3FB24A")]
+
+
+def glyph_wheel(cx=48, cy=51):
+    colours = ["FFD24E", "E8473A", "6FC8FF", "7EE07A", "FF9A5A", "FFFFFF"]
+    shapes = [circle(cx, cy, 27, "FFFFFF")]
+    for i, c in enumerate(colours):
+        a0, a1 = math.radians(i * 60 + 90), math.radians(i * 60 + 150)
+        pts = [(cx, cy)] + [(cx + 24 * math.cos(a0 + (a1 - a0) * k / 6), cy + 24 * math.sin(a0 + (a1 - a0) * k / 6))
+                            for k in range(7)]
+        shapes.append(poly(pts, c))
+    return shapes + [circle(cx, cy, 6, "5E2FA8"), poly([(cx - 6, cy + 30), (cx + 6, cy + 30), (cx, cy + 20)], "E8473A")]
+
+
+def refit_icon(kind, main, main2, accent):
+    shadow = "00000030"
+    if kind == 1001:  # street lights: a pole with a glowing lamp
+        shapes = [rect(29, 4, 6, 44, "5E6670", radius=3), rect(20, 2, 24, 6, "474E57", radius=3),
+                  rect(30, 44, 18, 5, "5E6670", radius=2), circle(46, 42, 13, accent + "60", soft=6),
+                  circle(46, 42, 8, accent), rect(38, 46, 16, 7, main, radius=3, color2=main2)]
+    elif kind == 1002:  # hot-air balloon
+        shapes = [circle(32, 40, 20, main, color2=main2), poly([(14, 36), (50, 36), (38, 18), (26, 18)], main2),
+                  rect(29, 20, 6, 40, accent + "C0", radius=3), line((25, 18), (27, 10), 2, "5A3410"),
+                  line((39, 18), (37, 10), 2, "5A3410"), rect(24, 2, 16, 10, "B9783A", radius=3, color2="8A5220")]
+    elif kind == 1003:  # billboard on two posts
+        shapes = [rect(16, 4, 5, 26, "5E6670", radius=2), rect(43, 4, 5, 26, "5E6670", radius=2),
+                  rect(6, 24, 52, 34, shadow, radius=5, soft=2), rect(6, 26, 52, 32, main, radius=5, color2=main2),
+                  rect(12, 32, 40, 20, "FFFFFF", radius=3), rect(16, 38, 22, 8, accent, radius=3)]
+    elif kind == 1004:  # speed boost pad: two chevrons
+        shapes = [rect(6, 8, 52, 48, main2, radius=10), rect(8, 10, 48, 44, main, radius=9, color2=main2)]
+        for dx in (0, 16):
+            shapes.append(poly([(16 + dx, 16), (26 + dx, 16), (38 + dx, 32), (26 + dx, 48), (16 + dx, 48), (28 + dx, 32)],
+                               accent))
+    elif kind == 1005:  # fountain: a basin with water arcs
+        shapes = [rect(8, 6, 48, 16, main2, radius=6), rect(8, 8, 48, 14, main, radius=6, color2=main2),
+                  rect(28, 20, 8, 18, main, radius=3), circle(32, 42, 8, accent, soft=2)]
+        for side in (-1, 1):
+            shapes.append(line((32, 44), (32 + side * 12, 52), 4, accent))
+            shapes.append(line((32 + side * 12, 52), (32 + side * 20, 28), 4, accent))
+    else:  # grandstand: stepped seats under a roof
+        shapes = [rect(6, 4, 52, 12, main2, radius=3), rect(12, 16, 40, 12, main, radius=3),
+                  rect(18, 28, 28, 12, main2, radius=3), rect(4, 48, 56, 8, accent, radius=4),
+                  rect(8, 40, 4, 10, "5E6670"), rect(52, 40, 4, 10, "5E6670")]
+        for x in (12, 22, 32, 42, 52):
+            shapes.append(circle(x, 10, 3, "FFFFFF"))
+    return {"size": [64, 64], "shapes": shapes}
+
+
+# Refit id -> the plain look (main, shade, accent); world id -> the look of its own art.
+REFIT_LOOKS = {1001: ("3F8FE0", "2A6BC0", "FFE45A"), 1002: ("E8473A", "B8281E", "FFD24E"),
+               1003: ("2A8CE8", "1A5FB0", "F5901E"), 1004: ("3FB24A", "23803A", "FFFFFF"),
+               1005: ("A3AAB3", "717982", "6FC8FF"), 1006: ("B9783A", "8A5220", "E8473A")}
+WORLD_LOOKS = {2: ("8A4FE0", "5E2FA8", "FFE45A"), 3: ("F5C232", "C08E12", "1A1A1A"),
+               4: ("DE2910", "A81E0C", "FFDE00"), 5: ("00267F", "001A5A", "FFC726")}
+WORLD_REFITS = {2: (1002, 1003, 1004), 3: (1003,), 4: (1002, 1003), 5: (1002, 1003, 1004, 1005, 1006)}
+
+
+def top_panel_sprites():
+    out = {
+        "btnSet": {"style": "round", "colors": BUTTON_COLOURS["blue"], "shapes": glyph_gear()},
+        "btnSign": {"style": "round", "colors": BUTTON_COLOURS["orange"], "shapes": glyph_calendar()},
+        "btnSpinRound": {"style": "round", "colors": BUTTON_COLOURS["purple"], "shapes": glyph_wheel()},
+        "btnNewCarRound": {"style": "round", "colors": BUTTON_COLOURS["orange"],
+                           "shapes": moved(icon_car(64, 44, "FFFFFF", "E5E5E5")["shapes"], 16, 30)},
+        "hud_box": {"size": [64, 56], "border": [28, 26, 28, 26], "shapes": [
+            rect(0, 0, 64, 54, "00000040", radius=26, soft=3),
+            rect(1, 3, 62, 52, "17324F", radius=26),
+            rect(4, 6, 56, 46, "22466E", radius=23, color2="1B3A5C")]},
+    }
+    for rid, look in REFIT_LOOKS.items():
+        out["Refit%d" % rid] = refit_icon(rid, *look)
+    for world, ids in WORLD_REFITS.items():
+        for rid in ids:
+            out["Refit%d_%d" % (rid, world)] = refit_icon(rid, *WORLD_LOOKS[world])
+    return out
+
+
+# --- The reward and world-map windows: row backgrounds, badges, and the refit pictures the
+# unlock window shows ("Tip" + the refit's icon name: the top panel's refit icon on a round
+# frame). ---
 
 def row_bg():
     return {"size": [120, 120], "border": [40, 40, 40, 40], "shapes": [
@@ -399,49 +544,16 @@ def tag_badge(top, face):
         poly(star_points(40, 41, 16, 7), "FFFFFF")]}
 
 
-def refit_shapes(kind, c1, c2):
-    if kind == 1001:  # street lights
-        return [rect(28, 4, 8, 64, "5E6670", radius=3), rect(20, 2, 24, 8, "474E57", radius=3),
-                rect(28, 62, 34, 7, "5E6670", radius=3), circle(60, 56, 13, c1, color2=c2, soft=6),
-                circle(60, 56, 8, "FFFFFF")]
-    if kind == 1002:  # hot-air balloon
-        return [circle(40, 50, 28, c1, color2=c2), poly([(14, 44), (66, 44), (48, 20), (32, 20)], c1, color2=c2),
-                rect(36, 22, 8, 50, "FFFFFF50", radius=4), line((33, 20), (34, 12), 2, "7A4A10"),
-                line((47, 20), (46, 12), 2, "7A4A10"), rect(31, 2, 18, 12, "B9783A", radius=3)]
-    if kind == 1003:  # billboard
-        return [rect(18, 2, 7, 40, "5E6670"), rect(55, 2, 7, 40, "5E6670"),
-                rect(6, 34, 68, 38, "3B3F45", radius=4), rect(10, 38, 60, 30, c1, color2=c2, radius=3),
-                poly(star_points(40, 53, 11, 5), "FFFFFF")]
-    if kind == 1004:  # speed boost zone
-        return [poly([(16, 2), (64, 2), (54, 76), (26, 76)], "5E6670", color2="474E57"),
-                poly([(40, 60), (54, 44), (46, 44), (46, 30), (34, 30), (34, 44), (26, 44)], c1, color2=c2),
-                poly([(40, 30), (52, 16), (46, 16), (46, 6), (34, 6), (34, 16), (28, 16)], c1, color2=c2)]
-    if kind == 1005:  # fountain
-        return [rect(6, 2, 68, 20, "A3AAB3", radius=8, color2="717982"), rect(10, 14, 60, 8, c1, radius=4),
-                rect(36, 20, 8, 24, "D5D9DE", radius=3), circle(40, 48, 9, c1, color2=c2),
-                circle(28, 58, 6, c1), circle(52, 58, 6, c1), circle(40, 68, 7, "FFFFFF", soft=3)]
-    # grandstand
-    return [rect(4, 2, 72, 14, "A3AAB3"), rect(10, 16, 60, 14, "D5D9DE"), rect(16, 30, 48, 14, "A3AAB3"),
-            poly([(8, 50), (72, 50), (64, 72), (16, 72)], c1, color2=c2), rect(38, 44, 4, 30, "5E6670")]
-
-
-REFIT_LOOKS = {1001: ("FFE57A", "F5C232"), 1002: ("FF8A7A", "E8473A"), 1003: ("6FC8FF", "2A8CE8"),
-               1004: ("7EE07A", "3FB24A"), 1005: ("7FD0FF", "2A8CE8"), 1006: ("FFC35A", "F5901E")}
-# The refits drawn differently in some worlds, and the colours they take there.
-REFIT_WORLD_LOOKS = {2: (1002, 1003, 1004), 3: (1003,), 4: (1002, 1003), 5: (1002, 1003, 1004, 1005, 1006)}
-WORLD_TINTS = {2: ("C79BFF", "8A4FE0"), 3: ("FF8A7A", "D72631"), 4: ("FFE57A", "C08E12"), 5: ("8CEB7A", "23803A")}
-
-
 def window_sprites():
     out = {"bg_row": row_bg(), "imgAD": icon_ad(), "icon_check": icon_check(),
            "tag_new": tag_badge("FF8A7A", "E8473A"), "tag_super": tag_badge("C79BFF", "8A4FE0")}
     frame = [circle(40, 40, 39, "00000030", soft=3), circle(40, 40, 37, "FFFFFF", color2="E8F0FB")]
-    for refit, (c1, c2) in REFIT_LOOKS.items():
-        out["TipRefit%d" % refit] = {"size": [80, 80], "shapes": frame + refit_shapes(refit, c1, c2)}
-    for world, refits in REFIT_WORLD_LOOKS.items():
-        c1, c2 = WORLD_TINTS[world]
-        for refit in refits:
-            out["TipRefit%d_%d" % (refit, world)] = {"size": [80, 80], "shapes": frame + refit_shapes(refit, c1, c2)}
+    for rid, look in REFIT_LOOKS.items():
+        out["TipRefit%d" % rid] = {"size": [80, 80], "shapes": frame + moved(refit_icon(rid, *look)["shapes"], 8, 8)}
+    for world, ids in WORLD_REFITS.items():
+        for rid in ids:
+            out["TipRefit%d_%d" % (rid, world)] = {
+                "size": [80, 80], "shapes": frame + moved(refit_icon(rid, *WORLD_LOOKS[world])["shapes"], 8, 8)}
     return out
 
 
@@ -517,12 +629,14 @@ def main():
     for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
         sprites["chest_%d" % i] = chest(c, c2)
     sprites.update(flags())
+    sprites.update(top_panel_sprites())
     sprites.update(window_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1, separators=(",", ": "))
         f.write("\n")
     print("%s: %d sprites" % (OUT, len(sprites)))
+    write_icons(icon_app(sprites["logo_car"]["shapes"]))
 
 
 if __name__ == "__main__":

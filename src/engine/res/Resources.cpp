@@ -10,8 +10,9 @@
 
 #include "engine/base/Log.h"
 
-#ifndef LAPYARD_DATA_DIR
-#define LAPYARD_DATA_DIR "data"
+// The data folder as installed, relative to the program's folder (bin/ to share/lapyard/).
+#ifndef LAPYARD_DATA_BESIDE_PROGRAM
+#define LAPYARD_DATA_BESIDE_PROGRAM "../share/lapyard"
 #endif
 
 namespace engine {
@@ -47,6 +48,18 @@ bool IsFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
+bool IsDirectory(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+// The running program's own folder, symbolic links resolved; empty when it cannot be told.
+fs::path ProgramDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
 std::optional<std::string> ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   if (!in) {
@@ -76,11 +89,26 @@ void Resources::SetRoot(fs::path root) {
 const fs::path& Resources::Root() {
   ResourceState& s = State();
   if (!s.rootSet) {
-    const char* env = std::getenv("LAPYARD_DATA");
-    s.root = (env && *env) ? fs::path(env) : fs::path(LAPYARD_DATA_DIR);
+    s.root = DefaultRoot(ProgramDir());
     s.rootSet = true;
   }
   return s.root;
+}
+
+fs::path Resources::DefaultRoot(const fs::path& programDir) {
+  // LAPYARD_DATA is the older name of the setting, still honoured.
+  for (const char* name : {"LAPYARD_DATA_DIR", "LAPYARD_DATA"}) {
+    if (const char* env = std::getenv(name); env && *env) return fs::path(env);
+  }
+  if (!programDir.empty()) {
+    for (const char* beside : {LAPYARD_DATA_BESIDE_PROGRAM, "data"}) {
+      fs::path dir = (programDir / beside).lexically_normal();
+      if (IsDirectory(dir)) return dir;
+    }
+  }
+  Log::Error("no data folder found beside the program (" + programDir.string() + "/" + LAPYARD_DATA_BESIDE_PROGRAM +
+             " or " + programDir.string() + "/data); set LAPYARD_DATA_DIR to it");
+  return fs::path("data");
 }
 
 bool Resources::IsSafeName(std::string_view path) {

@@ -13,10 +13,15 @@ namespace engine {
 
 class Resources {
  public:
-  // Default: $LAPYARD_DATA when set, else the data folder the build was configured with.
-  // An empty path goes back to that default.
+  // Default: DefaultRoot of the running program's folder, looked up once. An empty path
+  // goes back to that default.
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
+  // $LAPYARD_DATA_DIR (or its older name $LAPYARD_DATA) when set; else, found beside the
+  // program, the installed folder (../share/lapyard from bin/) or a "data" folder (the
+  // build tree links one to the sources'; an unpacked copy may carry one); else "data"
+  // in the working folder, with one error line.
+  static std::filesystem::path DefaultRoot(const std::filesystem::path& programDir);
 
   // The exact name, else name + ".txt", ".tsv", ".json"; nothing when none is a file. A
   // leading UTF-8 byte-order mark is dropped.

@@ -89,7 +89,7 @@ void Animator::Switch(std::string_view clip, std::string_view why) {
                  std::string(clip) + "\"");
     return;
   }
-  Start(i);
+  StartClip(i);
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
@@ -124,7 +124,7 @@ void Animator::Play(std::string_view clip) { Switch(clip, "Play"); }
 
 void Animator::Stop() { StopClip(true); }
 
-void Animator::Start(int clip) {
+void Animator::StartClip(int clip) {
   // A clip cut short leaves its pose to the next one, which poses only what it animates.
   current_ = clip;
   time_ = 0;

@@ -58,7 +58,7 @@ class Animator : public Component {
     std::string clip;
   };
 
-  void Start(int clip);
+  void StartClip(int clip);  // not Start: that name is the component's start hook
   void StopClip(bool reset);
   void Pose(const AnimClip& clip, float t);
   int IndexOf(std::string_view clip) const;

@@ -22,34 +22,21 @@ void Button::Click() {
 }
 
 void Button::OnPointerDown(const PointerData&) {
+  Release();
   pressed_ = IsInteractable();
-  ShowPressed(pressed_);
-}
-
-void Button::OnPointerUp(const PointerData&) {
-  pressed_ = false;
-  ShowPressed(false);
-}
-
-void Button::OnDisable() {
-  pressed_ = false;
-  ShowPressed(false);
-}
-
-void Button::ShowPressed(bool on) {
-  if (on == tinted_) return;
-  // Also while the object is going inactive (a hidden button lets go of its press).
-  Graphic* g = gameObject().GetComponent<Graphic>();
-  tinted_ = on;
-  if (!g) return;
-  const glm::vec4 dark(glm::vec3(restColour_) * kPressTint, restColour_.a);
-  if (on) {
-    restColour_ = g->colour();
-    g->SetColour(glm::vec4(glm::vec3(restColour_) * kPressTint, restColour_.a));
-  } else if (g->colour() == dark) {
-    // A colour set meanwhile (a state's tint) is the new one, and stays.
-    g->SetColour(restColour_);
+  if (!pressed_) return;
+  if (Graphic* g = gameObject().GetComponent<Graphic>()) {
+    colourBeforePress_ = g->colour();
+    g->SetColour({glm::vec3(colourBeforePress_) * kPressShade, colourBeforePress_.a});
   }
+}
+
+void Button::OnPointerUp(const PointerData&) { Release(); }
+
+void Button::Release() {
+  if (!pressed_) return;
+  pressed_ = false;
+  if (Graphic* g = gameObject().GetComponent<Graphic>()) g->SetColour(colourBeforePress_);
 }
 
 void Button::OnPointerClick(const PointerData&) { Click(); }

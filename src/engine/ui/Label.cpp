@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/RectTransform.h"
 
@@ -31,6 +32,12 @@ void Label::SetWrap(bool on) {
   dirty_ = true;
 }
 
+void Label::SetShrinkToFit(bool on) {
+  if (on == shrink_) return;
+  shrink_ = on;
+  dirty_ = true;
+}
+
 void Label::SetLineSpacing(float k) {
   if (!(k > 0.0f)) k = 1.0f;
   lineSpacing_ = k;
@@ -38,11 +45,26 @@ void Label::SetLineSpacing(float k) {
 
 void Label::Relayout(float width) {
   const float maxWidth = wrap_ ? width : -1.0f;
-  if (!dirty_ && measurerGeneration_ == TextMeasurerGeneration() && (!wrap_ || laidWidth_ == maxWidth)) return;
+  const float fitWidth = shrink_ && !wrap_ ? width : -1.0f;
+  if (!dirty_ && measurerGeneration_ == TextMeasurerGeneration() && (!wrap_ || laidWidth_ == maxWidth) &&
+      fitWidth_ == fitWidth) {
+    return;
+  }
   const TextMeasurer& m = GetTextMeasurer();
-  BreakLines(text_, maxWidth, m, font_, fontSize_, lines_);
-  lineHeight_ = m.LineHeight(font_, fontSize_);
+  drawnSize_ = fontSize_;
+  BreakLines(text_, maxWidth, m, font_, drawnSize_, lines_);
+  // Widths follow the size closely but not exactly (hinting, rounding): a few steps at
+  // most, each aimed at the width that is left.
+  for (int step = 0; fitWidth > 0 && step < 4; ++step) {
+    float widest = 0;
+    for (const TextLine& l : lines_) widest = std::max(widest, l.width);
+    if (widest <= fitWidth || drawnSize_ <= 1.0f) break;
+    drawnSize_ = std::max(1.0f, std::floor(drawnSize_ * fitWidth / widest * 10.0f) / 10.0f - (step ? 0.5f : 0.0f));
+    BreakLines(text_, maxWidth, m, font_, drawnSize_, lines_);
+  }
+  lineHeight_ = m.LineHeight(font_, drawnSize_);
   laidWidth_ = maxWidth;
+  fitWidth_ = fitWidth;
   measurerGeneration_ = TextMeasurerGeneration();
   dirty_ = false;
 }
@@ -86,7 +108,7 @@ void Label::Emit(DrawList& out, const DrawContext& ctx) const {
         cmd.kind = DrawKind::Text;
         cmd.text = all.substr(line.begin, line.length);
         cmd.font = font_;
-        cmd.fontSize = fontSize_;
+        cmd.fontSize = drawnSize_;
       }
     }
     top -= step;

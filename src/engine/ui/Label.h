@@ -1,7 +1,9 @@
 #pragma once
 // A text label: UTF-8 text in one font and size, a colour, one of nine alignments, and
-// optional wrapping at the rectangle's width. The lines are laid out again only when the
-// text, the look, the width or the measurer changes. Takes no taps by default.
+// optional wrapping at the rectangle's width. A label that shrinks to fit (and does not
+// wrap) draws a line wider than its rectangle at the smaller size that fits it, so a long
+// translation stays inside its box. The lines are laid out again only when the text, the
+// look, the width or the measurer changes. Takes no taps by default.
 
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ class Label : public Graphic {
   void SetAlignment(Align a) { align_ = a; }
   bool wrap() const { return wrap_; }
   void SetWrap(bool on);
+  bool shrinkToFit() const { return shrink_; }
+  void SetShrinkToFit(bool on);
+  // The size the lines are laid out and drawn at: fontSize(), or less when shrunk to fit.
+  float drawnFontSize() const { return drawnSize_; }
   // Multiplies the distance between baselines.
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float k);
@@ -49,7 +55,10 @@ class Label : public Graphic {
   FontId font_ = 0;
   Align align_ = Align::MiddleCenter;
   bool wrap_ = false;
+  bool shrink_ = false;
   float lineSpacing_ = 1.0f;
+  float drawnSize_ = 24.0f;
+  float fitWidth_ = -1;
 
   std::vector<TextLine> lines_;
   float lineHeight_ = 0;

@@ -136,6 +136,7 @@ Component* MakeLabel(GameObject& go, const json& e) {
   label->SetColour(TemplateColour(e, "color", label->colour()));
   label->SetAlignment(TemplateAlign(e, "align", label->alignment()));
   label->SetWrap(TemplateBool(e, "wrap", label->wrap()));
+  label->SetShrinkToFit(TemplateBool(e, "shrink", label->shrinkToFit()));
   label->SetLineSpacing(TemplateFloat(e, "lineSpacing", label->lineSpacing()));
   label->SetRaycastTarget(TemplateBool(e, "raycast", label->raycastTarget()));
   return label;

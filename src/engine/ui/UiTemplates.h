@@ -10,7 +10,8 @@
 //    "fillOrigin": 0 | "left" | "right" | "bottom" | "top", "clockwise": true, "fillAmount": 1,
 //    "fillCenter": true, "raycast": true, "nativeSize": false}
 //   {"type": "Label", "text": "x1", "fontSize": 28, "font": 0, "color": "FFFFFFFF",
-//    "align": "upperLeft" ... "lowerRight" (or "center"), "wrap": false, "lineSpacing": 1, "raycast": false}
+//    "align": "upperLeft" ... "lowerRight" (or "center"), "wrap": false, "shrink": false (to fit the
+//    width), "lineSpacing": 1, "raycast": false}
 //   {"type": "Button", "interactable": true}
 //   {"type": "PointerArea"}
 //   {"type": "Group", "alpha": 1, "interactable": true, "blocksInput": true}

@@ -39,6 +39,16 @@ TEST(WindowTemplates, EveryWindowTemplateHoldsWhatItsWindowNeeds) {
     EXPECT_EQ(CheckNeeds(name, *root, w.needs), 0) << name;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << name << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
   }
+  for (const WindowPartEntry& part : AllWindowParts()) {
+    const std::string name = "Win_" + std::string(part.window);
+    engine::LogCapture log;
+    engine::GameObject* root = Build(name);
+    ASSERT_NE(root, nullptr) << name;
+    const engine::GameObject* at = root->Find(part.path);
+    ASSERT_NE(at, nullptr) << name << " has no " << part.path;
+    EXPECT_EQ(CheckNeeds(name + "/" + std::string(part.path), *at, part.needs), 0) << name << "/" << part.path;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << name << "/" << part.path;
+  }
   const std::pair<const char*, std::span<const ChildNeed>> shared[] = {{"WindowClose", WindowCloseNeeds()},
                                                                        {"WindowMask", WindowMaskNeeds()}};
   for (const auto& [name, needs] : shared) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
@@ -98,16 +100,64 @@ TEST_F(ResourcesTest, TemplateParseErrorLogsOnceWithFileAndParserMessage) {
   EXPECT_EQ(log.Lines().size(), 1u) << "no second line for the same file; a missing one is quiet";
 }
 
-TEST(ResourcesRoot, EnvironmentOverridesTheBuiltInFolder) {
+// Where the data is found without a root set: the setting first, then beside the program as
+// installed (bin/ and share/lapyard/) or as built (a data folder), never a path of the
+// machine that built it.
+TEST(ResourcesRoot, TheSettingElseTheFolderBesideTheProgram) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> folders;  // made below the case's folder
+    const char* dataDir;               // $LAPYARD_DATA_DIR, null for unset
+    const char* olderName;             // $LAPYARD_DATA
+    const char* found;                 // below the case's folder; null for the fallback
+  };
+  const Case cases[] = {
+      {"installed", {"bin", "share/lapyard", "bin/data"}, nullptr, nullptr, "share/lapyard"},
+      {"the build tree's link", {"bin", "bin/data"}, nullptr, nullptr, "bin/data"},
+      {"the setting wins", {"bin", "share/lapyard", "mine"}, "mine", nullptr, "mine"},
+      {"the older name still counts", {"bin", "share/lapyard", "old"}, nullptr, "old", "old"},
+      {"the new name before the old", {"bin", "new", "old"}, "new", "old", "new"},
+      {"an empty setting is no setting", {"bin", "share/lapyard"}, "", nullptr, "share/lapyard"},
+      {"nothing beside the program", {"bin", "share/other"}, nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lapyard::test::TempDir dir;
+    for (const char* f : c.folders) std::filesystem::create_directories(dir / f);
+    auto setting = [&](const char* name, const char* value) {
+      if (!value) {
+        ::unsetenv(name);
+      } else {
+        // A relative test value stands for a folder of the case.
+        ::setenv(name, *value ? (dir / value).c_str() : "", 1);
+      }
+    };
+    setting("LAPYARD_DATA_DIR", c.dataDir);
+    setting("LAPYARD_DATA", c.olderName);
+    LogCapture log;
+    const std::filesystem::path root = Resources::DefaultRoot(dir / "bin");
+    if (c.found) {
+      EXPECT_EQ(root, (dir / c.found).lexically_normal());
+      EXPECT_TRUE(log.Lines().empty());
+    } else {
+      EXPECT_EQ(root, std::filesystem::path("data"));
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "set LAPYARD_DATA_DIR")) << "one line says what to do";
+    }
+  }
+  ::unsetenv("LAPYARD_DATA_DIR");
   ::unsetenv("LAPYARD_DATA");
-  Resources::SetRoot({});
-  EXPECT_EQ(Resources::Root(), std::filesystem::path(LAPYARD_DATA_DIR));
+}
 
+TEST(ResourcesRoot, TheSettingIsReadWhenTheRootGoesBackToTheDefault) {
+  ::unsetenv("LAPYARD_DATA");
   lapyard::test::TempDir dir;
   lapyard::test::WriteFile(dir / "hello.txt", "hi");
-  ::setenv("LAPYARD_DATA", dir.Path().c_str(), 1);
+  ::setenv("LAPYARD_DATA_DIR", dir.Path().c_str(), 1);
   Resources::SetRoot({});
   EXPECT_EQ(Resources::Root(), dir.Path());
   EXPECT_EQ(Resources::LoadText("hello"), std::optional<std::string>("hi"));
-  ::unsetenv("LAPYARD_DATA");
+  ::unsetenv("LAPYARD_DATA_DIR");
+  // This test program, as built, finds the shipped data through the link beside it.
+  Resources::SetRoot({});
+  EXPECT_EQ(std::filesystem::canonical(Resources::Root()), std::filesystem::canonical(LAPYARD_DATA_DIR));
 }

@@ -226,6 +226,37 @@ TEST_F(UiInputTest, PressingAButtonSelectsItAndAnythingElseClearsIt) {
   EXPECT_EQ(journal.Take(), (std::vector<std::string>{"btn", "btn"}));
 }
 
+// Every button answers a finger at once: darker while held, its own colour again when the
+// finger lifts, is dragged away or the button goes away; a button that cannot react stays
+// as it is.
+TEST_F(UiInputTest, AHeldButtonIsDrawnDarkerUntilTheFingerLeavesIt) {
+  GameObject* btn = Box("btn", {100, 100}, {100, 100});
+  engine::Button* b = ButtonOn(btn);
+  auto* image = btn->GetComponent<engine::UiImage>();
+  const glm::vec4 own{0.9f, 0.6f, 0.3f, 0.8f};
+  image->SetColour(own);
+  const glm::vec4 held{glm::vec3(own) * engine::Button::kPressShade, own.a};
+  enum class End { ReleaseOn, ReleaseElsewhere, Hidden };
+  const std::pair<const char*, End> ends[] = {
+      {"a release on it", End::ReleaseOn}, {"a release elsewhere", End::ReleaseElsewhere}, {"the button hidden", End::Hidden}};
+  for (const auto& [what, end] : ends) {
+    Down({150, 150});
+    EXPECT_EQ(image->colour(), held) << what;
+    switch (end) {
+      case End::ReleaseOn: Up({150, 150}); break;
+      case End::ReleaseElsewhere: Move({500, 500}), Up({500, 500}); break;
+      case End::Hidden: btn->SetActive(false), btn->SetActive(true); break;
+    }
+    EXPECT_EQ(image->colour(), own) << what;
+    Up({150, 150});
+    EXPECT_EQ(image->colour(), own) << what;
+  }
+  b->SetInteractable(false);
+  Down({150, 150});
+  EXPECT_EQ(image->colour(), own) << "not interactable";
+  Up({150, 150});
+}
+
 TEST_F(UiInputTest, AReceiverThatDestroysItsObjectMidPressEndsTheGestureSafely) {
   GameObject* area = Box("area", {100, 100}, {100, 100});
   area->AddComponent<engine::UiImage>();
@@ -257,46 +288,4 @@ TEST_F(UiInputTest, ADownWithoutTheLastUpReleasesTheOldPressFirst) {
   Up({200, 200});
   EXPECT_EQ(journal.Take(), (std::vector<std::string>{"pad.Enter", "pad.Down", "pad.Up", "pad.Down", "pad.Up",
                                                       "pad.Click"}));
-}
-
-// A held button is tinted darker and takes its own colour back when let go, also when the
-// press ends in a drag away or the button goes; a button that does not react shows nothing,
-// and a colour set while it was held stays.
-TEST_F(UiInputTest, AHeldButtonShowsThePressUntilItIsLetGo) {
-  engine::Button* b = ButtonOn(Box("btn", {100, 100}, {100, 100}));
-  auto* image = b->gameObject().GetComponent<engine::UiImage>();
-  const glm::vec4 rest(0.5f, 1.0f, 0.8f, 0.9f);
-  image->SetColour(rest);
-  Frame();
-  const glm::vec4 held(glm::vec3(rest) * engine::Button::kPressTint, rest.a);
-  Down({150, 150});
-  EXPECT_EQ(image->colour(), held);
-  EXPECT_EQ(Bounds(&b->gameObject()).size(), glm::vec2(100, 100)) << "the size stays";
-  Up({150, 150});
-  EXPECT_EQ(image->colour(), rest);
-  EXPECT_EQ(journal.Take(), std::vector<std::string>{"btn"});
-
-  Down({150, 150});
-  Move({600, 600});
-  Up({600, 600});
-  EXPECT_EQ(image->colour(), rest) << "pressed and dragged away";
-
-  Down({150, 150});
-  b->gameObject().SetActive(false);
-  EXPECT_EQ(image->colour(), rest) << "hidden while held";
-  b->gameObject().SetActive(true);
-  Frame();
-
-  b->SetInteractable(false);
-  Down({150, 150});
-  EXPECT_EQ(image->colour(), rest) << "no reaction, no press to show";
-  Up({150, 150});
-  b->SetInteractable(true);
-
-  const glm::vec4 other(0.2f, 0.3f, 0.4f, 1.0f);
-  Down({150, 150});
-  image->SetColour(other);
-  Up({150, 150});
-  EXPECT_EQ(image->colour(), other);
-  journal.Take();
 }

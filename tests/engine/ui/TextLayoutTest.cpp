@@ -86,3 +86,36 @@ TEST_F(UiLabelTest, LinesFollowTheWidthAndTheMeasurer) {
   EXPECT_EQ(label->Lines().size(), 4u);  // "one" "two" "thr" "ee" at 20 a character
   engine::SetTextMeasurer(&measurer);
 }
+
+// A long translation in a label that shrinks to fit is drawn smaller, as wide as its box at
+// most; a short one keeps its size, and a label that neither shrinks nor wraps runs over.
+TEST_F(UiLabelTest, AShrinkingLabelDrawsALongLineSmallerToFitItsWidth) {
+  engine::GameObject* go = Box("txt", {0, 0}, {100, 40});
+  auto* label = go->AddComponent<engine::Label>();
+  label->SetFontSize(20);  // 10 units a character with the test measurer
+  label->SetShrinkToFit(true);
+  const struct {
+    const char* text;
+    float size;
+  } cases[] = {{"Level", 20}, {"Stufenaufstieg", 20.0f * 100.0f / 140.0f}, {"Up", 20}};
+  for (const auto& c : cases) {
+    label->SetText(c.text);
+    ui.Layout();
+    EXPECT_NEAR(label->drawnFontSize(), c.size, 0.11f) << c.text;
+    EXPECT_LE(label->PreferredSize().x, 100.0f) << c.text;
+    EXPECT_FLOAT_EQ(label->fontSize(), 20) << c.text << ": the authored size stays";
+    const engine::DrawList& list = ui.BuildDrawList();
+    ASSERT_FALSE(list.cmds.empty()) << c.text;
+    EXPECT_FLOAT_EQ(list.cmds.back().fontSize, label->drawnFontSize()) << c.text;
+  }
+  // A wider box gives the long line back more of its size.
+  label->SetText("Stufenaufstieg");
+  engine::RectTransform::Of(*go)->SetSizeDelta({140, 40});
+  ui.Layout();
+  EXPECT_NEAR(label->drawnFontSize(), 20, 0.11f);
+  label->SetShrinkToFit(false);
+  engine::RectTransform::Of(*go)->SetSizeDelta({100, 40});
+  ui.Layout();
+  EXPECT_FLOAT_EQ(label->drawnFontSize(), 20);
+  EXPECT_FLOAT_EQ(label->PreferredSize().x, 140);
+}

@@ -1,0 +1,336 @@
+#include "ui/TopPanelProxy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/bus/Send.h"
+#include "core/refdata/RefLanguage.h"
+#include "core/settings/SettingsMgr.h"
+#include "core/tool/NumberText.h"
+#include "core/tool/ToolMgr.h"
+#include "core/tuning/JsonMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/GradeMgr.h"
+#include "economy/TeachInfo.h"
+#include "economy/TeachMgr.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "ui/BaseWindow.h"
+#include "ui/WindowMgr.h"
+
+namespace lapyard {
+namespace {
+
+// Sign-in rewards are not in the game yet: with nothing to sign for, the settings button
+// never calls for attention. The daily sign-in manager answers here once it exists.
+bool HasCanSign() { return false; }
+
+template <class T>
+T* At(engine::GameObject& root, std::string_view path) {
+  engine::GameObject* o = root.Find(path);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+void Show(engine::Component* c, bool on) {
+  if (c && c->gameObject().activeSelf() != on) c->gameObject().SetActive(on);
+}
+
+void SetTextIfChanged(engine::Label* label, std::string_view text) {
+  if (label && label->text() != text) label->SetText(text);
+}
+
+}  // namespace
+
+void TopPanelProxy::Init() {
+  engine::GameObject& root = gameObject();
+  CheckNeeds("Win_MainWindow/Root/TopPanel", root, kNeeds);
+  rt = engine::RectTransform::Of(root);
+  newSignAnim = At<engine::Animator>(root, "Head/btnSetting");
+  imgSetting = At<engine::UiImage>(root, "Head/btnSetting");
+  btnSetting = At<engine::Button>(root, "Head/btnSetting");
+  btnLevel = At<engine::Button>(root, "Head/btnLevel");
+  txtUp = At<engine::Label>(root, "Head/btnLevel/txtUp");
+  btnGold = At<engine::Button>(root, "Head/bottomGold/txtGold");
+  btnSpin = At<engine::Button>(root, "btnSpin");
+  txtGold = At<engine::Label>(root, "Head/bottomGold/txtGold");
+  txtSuper = At<engine::Label>(root, "Head/bottomDiamond/txtSuper");
+  spinRT = At<engine::RectTransform>(root, "btnSpin");
+  curGoldRT_ = At<engine::RectTransform>(root, "Head/bottomGold/txtGold");
+  fingerSpinRT = At<engine::RectTransform>(root, "btnSpin/hand");
+  fingerSkinRT = At<engine::RectTransform>(root, "btnNewCar/hand");
+  levelRT = At<engine::RectTransform>(root, "Head/levelProgress");
+  txtLevel = At<engine::Label>(root, "Head/levelProgress/txtLevel");
+  imgFill = At<engine::UiImage>(root, "Head/levelProgress/imgBG/imgFill");
+  expAnim = At<engine::Animator>(root, "Head/levelProgress/imgBG");
+  expSliderRT = At<engine::RectTransform>(root, "Head/levelProgress/imgBG");
+  skinRT = At<engine::RectTransform>(root, "btnNewCar");
+  // The sparks fly in the layer of the tap effects, which lies over both panels.
+  for (engine::GameObject* o = root.parent(); o; o = o->parent()) {
+    if (!o->GetComponent<BaseWindow>()) continue;
+    if (engine::GameObject* layer = o->Find("ClickRoot")) clickRoot = engine::RectTransform::Of(*layer);
+    break;
+  }
+  teachSkin = &TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
+  teachSpin = &TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
+  Show(fingerSpinRT, false);
+  Show(fingerSkinRT, false);
+  if (spinRT) spinRT->SetAnchoredY(spinUpPos);
+  // The four booster widgets (order, bonus, boost, new skin) take their Init, OnOpen and
+  // OnClose from here once they are built; until then their hosts stay hidden.
+  for (const char* host : {"Order", "Bonus", "Boost"}) {
+    if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
+  }
+  if (newSignAnim) newSignAnim->SetEnabled(false);
+  // The level-up button first shows in the middle of play: its rectangles and its
+  // caption's lines are laid out now, so that moment costs no allocation.
+  if (btnLevel) engine::RectTransform::Of(btnLevel->gameObject())->Children();
+  if (txtUp) txtUp->Lines();
+  tips_.reserve(32);
+  sparks_.reserve(16);
+  FillPool("Env", "imgDrive", MAX_DRIVE_TIPS);
+  if (clickRoot) FillPool("Particles", "Exp", SPARKS_READY);
+}
+
+void TopPanelProxy::OnOpen() {
+  RefreshBtn();
+  ShowPendingSteps();
+  Refresh();
+  CheckSignAnim();
+  Connect(true);
+}
+
+void TopPanelProxy::OnClose() { Connect(false); }
+
+void TopPanelProxy::OnDestroy() {
+  Send::UnregisterReceiver(this);
+  // Their completions point at this panel.
+  for (Tip& t : tips_) t.seq.Kill();
+  for (Tip& t : sparks_) t.seq.Kill();
+  tips_.clear();
+  sparks_.clear();
+  expTW.Kill();
+  spinMoveTW.Kill();
+  skinSlideTW.Kill();
+  spinSlideTW.Kill();
+}
+
+void TopPanelProxy::Connect(bool on) {
+  if (on) {
+    if (btnLevel) btnLevel->onClick.Add<&TopPanelProxy::OnBtnLevelClick>(this);
+    if (btnSetting) btnSetting->onClick.Add<&TopPanelProxy::OnBtnSetClick>(this);
+    if (btnGold) btnGold->onClick.Add<&TopPanelProxy::OnBtnGoldClick>(this);
+    if (btnSpin) btnSpin->onClick.Add<&TopPanelProxy::OnBtnSpinClick>(this);
+    Send::RegisterMsg<&TopPanelProxy::OnGradeChange>(SendType::GradeChange, this);
+    Send::RegisterMsg<&TopPanelProxy::OnDiamondChange>(SendType::DiamondChange, this);
+    Send::RegisterMsg<&TopPanelProxy::OnGoldChange>(SendType::GoldChange, this);
+    Send::RegisterMsg<&TopPanelProxy::OnCanGradeUp>(SendType::CanGradeUp, this);
+    Send::RegisterMsg<&TopPanelProxy::OnExpChange>(SendType::ExpChange, this);
+    Send::RegisterMsg<&TopPanelProxy::OnWorldChange>(SendType::WorldChange, this);
+    Send::RegisterMsg<&TopPanelProxy::OnCanShowTeach>(SendType::CanShowTeach, this);
+    Send::RegisterMsg<&TopPanelProxy::OnMoveBoostRoot>(SendType::MoveBoostRoot, this);
+    Send::RegisterMsg<&TopPanelProxy::OnCreateRefitTip>(SendType::CreateRefitTip, this);
+    Send::RegisterMsg<&TopPanelProxy::OnCreateDriveTip>(SendType::CreateDriveTip, this);
+    Send::RegisterMsg<&TopPanelProxy::OnCreateExpEffect>(SendType::CreateExpEffect, this);
+    Send::RegisterMsg<&TopPanelProxy::OnBtnNewCarClick>(SendType::OnBtnNewCarClick, this);
+    Send::RegisterMsg<&TopPanelProxy::OnSignChange>(SendType::RefreshDaily, this);
+    Send::RegisterMsg<&TopPanelProxy::OnSignChange>(SendType::SignDayChange, this);
+    Send::RegisterMsg<&TopPanelProxy::OnSignChange>(SendType::JsonFinish, this);
+    Send::RegisterMsg<&TopPanelProxy::OnLangChange>(SendType::LangChange, this);
+    return;
+  }
+  if (btnLevel) btnLevel->onClick.Remove<&TopPanelProxy::OnBtnLevelClick>(this);
+  if (btnSetting) btnSetting->onClick.Remove<&TopPanelProxy::OnBtnSetClick>(this);
+  if (btnGold) btnGold->onClick.Remove<&TopPanelProxy::OnBtnGoldClick>(this);
+  if (btnSpin) btnSpin->onClick.Remove<&TopPanelProxy::OnBtnSpinClick>(this);
+  Send::UnregisterReceiver(this);
+}
+
+// --- displays ---
+
+void TopPanelProxy::Refresh() {
+  SetSettingIcon();
+  SetExp();
+  SetGold();
+  SetSuper();
+  SetLevel();
+  SetLevelActive(GradeMgr::Instance().CanGradeUp());
+}
+
+bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
+
+bool TopPanelProxy::SpinShown() const {
+  return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
+}
+
+void TopPanelProxy::RefreshBtn() {
+  Show(skinRT, SkinShown());
+  Show(spinRT, SpinShown());
+}
+
+void TopPanelProxy::SetGold() {
+  // Every lap changes the balance; the caption is formatted then, and set only when its
+  // text differs.
+  if (txtGold) SetTextIfChanged(txtGold, ToolMgr::ACNum(CurrencyMgr::Instance().Gold(), false, 3));
+}
+
+void TopPanelProxy::SetSuper() {
+  if (txtSuper) SetTextIfChanged(txtSuper, ToolMgr::ACNum(CurrencyMgr::Instance().Diamond(), false, 3));
+}
+
+void TopPanelProxy::SetLevel() {
+  std::string caption = RefLanguage::GetValue("Level");
+  caption += ' ';
+  caption += IntText(GradeMgr::Instance().CurGrade());
+  // Both captions shrink to fit their boxes (long translations such as "Subida de nivel").
+  SetTextIfChanged(txtLevel, caption);
+  SetTextIfChanged(txtUp, RefLanguage::GetValue("Upgrade"));
+}
+
+void TopPanelProxy::SetExp() {
+  expTW.Kill();
+  if (!imgFill) return;
+  float p = GradeMgr::Instance().GradeProgress();
+  // Experience beyond the maximum waits for the level-up: the bar is full, not past it.
+  p = std::isfinite(p) ? std::clamp(p, 0.0f, 1.0f) : 0.0f;
+  if (isSkipFillAnim) {
+    imgFill->SetFillAmount(p);
+    isSkipFillAnim = false;
+    return;
+  }
+  engine::UiImage* fill = imgFill;
+  expTW = engine::Tweens::Main()
+              .To([fill] { return fill->fillAmount(); }, [fill](float v) { fill->SetFillAmount(v); }, p, FILL_TIME)
+              .SetTarget(fill)
+              .LinkTo(&fill->gameObject());
+}
+
+void TopPanelProxy::SetLevelActive(bool isCanUpgrade) {
+  Show(btnLevel, isCanUpgrade);
+  Show(levelRT, !isCanUpgrade);
+}
+
+void TopPanelProxy::SetSettingIcon() {
+  if (JsonMgr::Instance().CurJsonInfo().sign_enable && imgSetting) {
+    const std::string_view sprite = teachSkin && teachSkin->HasTeach() ? "btnSign" : "btnSet";
+    if (imgSetting->spriteName() != sprite) imgSetting->SetSprite("UI", sprite);
+  }
+  CheckSignAnim();
+}
+
+void TopPanelProxy::CheckSignAnim() {
+  if (!newSignAnim) return;
+  const bool on = JsonMgr::Instance().CurJsonInfo().sign_enable && HasCanSign() && teachSkin && teachSkin->HasTeach();
+  if (newSignAnim->enabled() == on) return;
+  // A pulse cut off half-way would leave the button swollen.
+  if (!on) newSignAnim->Stop();
+  newSignAnim->SetEnabled(on);
+}
+
+void TopPanelProxy::SetClickCount(int count) {
+  m_clickCount = count;
+  if (m_clickCount >= CHEAT_COUNT) {
+    WindowMgr::Instance().OpenWindow("CheatWindow");
+    m_clickCount = 0;
+  }
+}
+
+// --- buttons ---
+
+void TopPanelProxy::OnBtnLevelClick() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  Send::SendMsg(SendType::OpenLevelCollect);
+}
+
+void TopPanelProxy::OnBtnSetClick() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  WindowMgr::Instance().OpenWindow("SettingWindow");
+}
+
+// The gold balance is a button only so that taps on it stay in the panel.
+void TopPanelProxy::OnBtnGoldClick() {}
+
+void TopPanelProxy::OnBtnSpinClick() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  WindowMgr::Instance().OpenWindow("SpinWindow");
+  if (teachSpin && !teachSpin->HasTeach()) teachSpin->SetHasTeach(true);
+  Show(fingerSpinRT, false);
+}
+
+// --- the tutorial ---
+
+bool TopPanelProxy::ShowBtn(const TeachInfo& step, TeachInfo* teach, engine::RectTransform* button, float from,
+                            float to) {
+  if (!teach || step.Teach_Index() != teach->Teach_Index() || !button) return false;
+  teach->SetHasTeach(true);
+  Show(button, true);
+  button->SetAnchoredX(from);
+  engine::Tween& slide = button == skinRT ? skinSlideTW : spinSlideTW;
+  slide.Kill();
+  slide = engine::Tweens::Main()
+              .To([button] { return button->anchoredPosition().x; }, [button](float x) { button->SetAnchoredX(x); },
+                  to, SLIDE_TIME)
+              .SetTarget(&button->gameObject())
+              .LinkTo(&button->gameObject());
+  Send::SendMsg(SendType::NexTeach);
+  return true;
+}
+
+void TopPanelProxy::ShowTeach(const TeachInfo& step) {
+  if (skinShowroomReady && teachSkin) {
+    ShowBtn(step, teachSkin, skinRT, hidePos, showPos);
+    // The new-skin widget starts its attention animation here once it exists.
+    Show(fingerSkinRT, teachSkin->IsEqualLevel());
+  }
+  if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {
+    ShowBtn(step, teachSpin, spinRT, hideSpinPos, showSpinPos);
+    Show(fingerSpinRT, teachSpin->IsEqualLevel());
+  }
+  SetSettingIcon();
+}
+
+// The notice that a step may show comes once in the whole game. One that came while the
+// main window was closed (the skin showroom replaces it for a while) is taken up here, as
+// if it had come now; otherwise its button would stay hidden for good.
+void TopPanelProxy::ShowPendingSteps() {
+  for (TeachInfo* step : {teachSkin, teachSpin}) {
+    if (step && step->CanShow() && !step->HasTeach()) ShowTeach(*step);
+  }
+}
+
+// --- messages ---
+
+void TopPanelProxy::OnGradeChange(const MsgArgs&) { Refresh(); }
+void TopPanelProxy::OnDiamondChange(const MsgArgs&) { SetSuper(); }
+void TopPanelProxy::OnGoldChange(const MsgArgs&) { SetGold(); }
+
+// Heard on every lap once the experience is full.
+void TopPanelProxy::OnCanGradeUp(const MsgArgs&) { SetLevelActive(true); }
+
+void TopPanelProxy::OnExpChange(const MsgArgs&) { SetExp(); }
+void TopPanelProxy::OnWorldChange(const MsgArgs&) { ClearTip(); }
+
+void TopPanelProxy::OnCanShowTeach(const MsgArgs& args) {
+  if (const TeachInfo* step = args.Ptr<const TeachInfo>(0)) ShowTeach(*step);
+}
+
+void TopPanelProxy::OnMoveBoostRoot(const MsgArgs& args) {
+  if (!spinRT) return;
+  engine::RectTransform* button = spinRT;
+  spinMoveTW.Kill();
+  spinMoveTW = engine::Tweens::Main()
+                   .To([button] { return button->anchoredPosition().y; },
+                       [button](float y) { button->SetAnchoredY(y); }, args.Bool(0) ? spinDownPos : spinUpPos,
+                       SPIN_MOVE_TIME)
+                   .SetTarget(&button->gameObject())
+                   .LinkTo(&button->gameObject());
+}
+
+void TopPanelProxy::OnBtnNewCarClick(const MsgArgs&) {
+  if (teachSkin && !teachSkin->HasTeach()) teachSkin->SetHasTeach(true);
+  Show(fingerSkinRT, false);
+}
+
+void TopPanelProxy::OnSignChange(const MsgArgs&) { CheckSignAnim(); }
+void TopPanelProxy::OnLangChange(const MsgArgs&) { SetLevel(); }
+
+}  // namespace lapyard
