@@ -24,6 +24,7 @@
 #include "core/settings/SettingsMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/RefitMgr.h"
 #include "economy/ScreenLinks.h"
 #include "economy/TeachMgr.h"
 #include "economy/WorldMgr.h"
@@ -122,6 +123,11 @@ int ShootTheWindows(const std::filesystem::path& dir, engine::SystemLanguage lan
     ScreenLinks::Get().OpenUnlockWin(UnlockType::Road, nullptr, UnlockWinMode::Normal);
   });
   if (r != kShot) return r;
+  r = Shoot(game, backend, "UnlockWindow", dir / ("UnlockRefit" + suffix + ".png"), [] {
+    RefitInfo* refit = RefitMgr::Instance().GetSortRefitInfoList(0).front();
+    ScreenLinks::Get().OpenUnlockWin(UnlockType::Refit, refit, UnlockWinMode::Super);
+  });
+  if (r != kShot) return r;
   // A player at world 1's level with its price in hand, on the first look at the map.
   grade.SetCurGrade(50);
   CurrencyMgr::Instance().SetGold(12000);
@@ -161,7 +167,8 @@ bool CloseRed(const Rgb& c) { return c[0] > 200 && c[1] < 120 && c[2] < 110; }
 bool Dark(const Rgb& c) { return c[0] < 90 && c[1] < 110 && c[2] < 130; }
 
 void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) {
-  PngImage collect, collected, unlock, station, tip;
+  PngImage collect, collected, unlock, refit, station, tip;
+  ASSERT_TRUE(refit.Load(dir / ("UnlockRefit" + suffix + ".png")));
   ASSERT_TRUE(collected.Load(dir / ("Collected" + suffix + ".png")));
   ASSERT_TRUE(collect.Load(dir / ("CollectWindow" + suffix + ".png")));
   ASSERT_TRUE(unlock.Load(dir / ("UnlockWindow" + suffix + ".png")));
@@ -181,6 +188,9 @@ void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) 
   // The unlock window: the road icon over the panel and the green OK.
   EXPECT_GT(Count(unlock, -40, 60, 40, 120, Road), 1500) << "the road";
   EXPECT_GT(Count(unlock, -100, -220, 100, -170, Green), 2500) << "the sure button";
+  // The refit's picture in its round frame, where the road was.
+  EXPECT_LT(Count(refit, -40, 60, 40, 120, Road), Count(unlock, -40, 60, 40, 120, Road) / 2) << "no road";
+  EXPECT_GT(Count(refit, -70, 20, 70, 160, PanelFace), 3000) << "the frame";
   // The map: rows in the blue of bought and for-sale worlds, the flags, and the orange
   // unlock button of world 1 on the second row.
   EXPECT_GT(Count(station, -290, 250, 290, 500, RowBlue), 30000) << "the first rows";
