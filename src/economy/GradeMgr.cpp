@@ -9,6 +9,7 @@
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/ScreenLinks.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
@@ -109,7 +110,14 @@ void GradeMgr::OnGradeUpClick(const MsgArgs& args) {
 }
 
 void GradeMgr::OnOpenLevelCollect(const MsgArgs&) {
-  // The collect window (kind LevelUp, amount GetColletGold()) opens here once windows exist.
+  // A window offering gold for a level-up that is not there would pay nothing when
+  // collected; the level button only shows once the experience is full.
+  if (!CanGradeUp()) {
+    engine::Log::Warning("GradeMgr: no level-up to collect (experience " + Util::FormatDouble(m_curExp) + " of " +
+                         Util::FormatDouble(m_maxExp) + ")");
+    return;
+  }
+  ScreenLinks::Get().OpenCollectWin(CollectType::LevelUp, GetColletGold());
 }
 
 void GradeMgr::Init() {

@@ -1,7 +1,8 @@
 #pragma once
-// What the refits, the road and the waiting area ask of the windows and of the ads facade,
-// which are built on top of them. Each of those sets its entry here when it exists; until
-// then a request does nothing, as no window would be there to show it.
+// What the refits, the road, the waiting area, the player level and the worlds ask of the
+// windows and of the ads facade, which are built on top of them. Each of those sets its
+// entry here when it exists; until then a request does nothing, as no window would be
+// there to show it.
 
 #include <cstdint>
 
@@ -11,6 +12,8 @@ class RefitInfo;
 
 // What the unlock window shows.
 enum class UnlockType : int32_t { Road = 0, Refit = 1 };
+// What the collect window pays out: the reward for time away or a level-up.
+enum class CollectType : int32_t { Offline = 0, LevelUp = 1 };
 // How the unlock window shows a refit: a purchase, a purchase by the super manager (the
 // window's automatic mode) or the granted super upgrade.
 enum class UnlockWinMode : int32_t { Normal = 0, Auto = 1, Super = 2 };
@@ -18,6 +21,7 @@ enum class UnlockWinMode : int32_t { Normal = 0, Auto = 1, Super = 2 };
 struct ScreenLinks {
   using OpenUnlock = void (*)(UnlockType type, RefitInfo* refit, UnlockWinMode mode);
   using Action = void (*)();
+  using OpenCollect = void (*)(CollectType type, double amount);
 
   // Fill the unlock window (refit null for a road) and open it.
   OpenUnlock openUnlockWin = nullptr;
@@ -26,6 +30,11 @@ struct ScreenLinks {
   Action openFacilitiesWindow = nullptr;
   // The ads facade's interstitial advertisement.
   Action showInterstitial = nullptr;
+  // Fill the collect window with the reward (before its multiplier) and open it.
+  OpenCollect openCollectWin = nullptr;
+  // The world map: closed once a world is chosen; the one-time world tip opened after it.
+  Action closeStationWindow = nullptr;
+  Action openWorldTip = nullptr;
 
   void OpenUnlockWin(UnlockType type, RefitInfo* refit, UnlockWinMode mode) const {
     if (openUnlockWin) openUnlockWin(type, refit, mode);
@@ -38,6 +47,15 @@ struct ScreenLinks {
   }
   void ShowInterstitial() const {
     if (showInterstitial) showInterstitial();
+  }
+  void OpenCollectWin(CollectType type, double amount) const {
+    if (openCollectWin) openCollectWin(type, amount);
+  }
+  void CloseStationWindow() const {
+    if (closeStationWindow) closeStationWindow();
+  }
+  void OpenWorldTip() const {
+    if (openWorldTip) openWorldTip();
   }
 
   // The process's links.

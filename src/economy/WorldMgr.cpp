@@ -3,6 +3,7 @@
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
 #include "core/tool/NumberText.h"
+#include "economy/ScreenLinks.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 
@@ -171,14 +172,14 @@ void WorldMgr::OnChooseStation(const MsgArgs& args) {
   }
   SetWorldID(worldID);
   Refresh();
-  // The station window closes here once it exists.
+  ScreenLinks::Get().CloseStationWindow();
 }
 
 void WorldMgr::OnCloseStationWin(const MsgArgs&) {
   if (m_isMapClose) return;
   SetIsMapClose(true);
   SetIsAutoClose(false);
-  // The world tip window opens here once it exists.
+  ScreenLinks::Get().OpenWorldTip();
 }
 
 }  // namespace lapyard

@@ -11,13 +11,18 @@
 #include "ui/AdaptUI.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/ClickTeach.h"
+#include "ui/CollectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
+#include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
+#include "ui/WorldTipWindow.h"
 
 namespace lapyard {
 namespace {
@@ -35,6 +40,10 @@ constexpr WindowEntry Entry() {
 const WindowEntry kWindows[] = {
     Entry<LoadingWindow>(),
     Entry<MainWindow>(),
+    Entry<CollectWindow>(),
+    Entry<UnlockWindow>(),
+    Entry<WorldTipWindow>(),
+    Entry<StationWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
@@ -68,6 +77,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
+  engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
   engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);

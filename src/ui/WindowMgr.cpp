@@ -10,6 +10,7 @@
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowCatalog.h"
 #include "ui/WindowInfo.h"
+#include "ui/WindowLinks.h"
 
 namespace lapyard {
 
@@ -18,6 +19,7 @@ namespace lapyard {
 WindowMgr::WindowMgr() {
   engine::RegisterUiComponents();
   RegisterWindowComponents();
+  ConnectScreenLinks();
 }
 
 void WindowMgr::OpenWindow(std::string_view name) {

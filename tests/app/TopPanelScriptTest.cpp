@@ -56,8 +56,11 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
                             "expect ui Root/TopPanel/Head/levelProgress hidden\n"
                             "get ui Root/TopPanel/Head/btnLevel\n"
                             "tap Root/TopPanel/Head/btnLevel\n"
-                            // What the collect window posts when it closes without an ad.
-                            "post GradeUpClick i:1\n"
+                            // The reward window pops in, and its close button collects.
+                            "advance 1\n"
+                            "expect window CollectWindow open\n"
+                            "tap CollectWindow/Root/btnClose\n"
+                            "advance 0.5\n"
                             "expect grade 2\n"
                             "get ui Root/TopPanel/Head/levelProgress\n"
                             "expect ui Root/TopPanel/Head/btnLevel hidden\n"
@@ -87,7 +90,10 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
                        "expect ui Root/TopPanel/Head/levelProgress hidden: ok",
                        "ui Root/TopPanel/Head/btnLevel = shown \"Upgrade\" pressable",
                        "tap Root/TopPanel/Head/btnLevel: 2 frames",
-                       "post GradeUpClick i:1: heard by 1 handler",
+                       "advance 1: 60 frames, time 65.23333673551679",
+                       "expect window CollectWindow open: ok",
+                       "tap CollectWindow/Root/btnClose: 2 frames",
+                       "advance 0.5: 30 frames, time 65.76667009666562",
                        "expect grade 2: ok",
                        "ui Root/TopPanel/Head/levelProgress = shown \"Level 2\" not pressable",
                        "expect ui Root/TopPanel/Head/btnLevel hidden: ok",
@@ -97,7 +103,7 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
                        "expect ui Root/TopPanel/Head/bottomGold/txtGold text 1.2M: ok",
                        "expect ui Root/TopPanel/Head/bottomDiamond/txtSuper text 12: ok",
                        "tap Root/TopPanel/Head/bottomGold/txtGold: 2 frames",
-                       "line 27: cannot tap Root/TopPanel/btnSpin: it is hidden",
+                       "line 30: cannot tap Root/TopPanel/btnSpin: it is hidden",
                    }));
   // The level-up button asked for the collect once.
   EXPECT_EQ(heard.With("msg OpenLevelCollect").size(), 1u);

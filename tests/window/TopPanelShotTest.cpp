@@ -96,6 +96,7 @@ int ShootTheHead(const ShotCase& c, const std::filesystem::path& dir) {
   if (w != c.width || h != c.height) return kNoShape;
   engine::MemoryPrefStore store;
   store.SetInt("TeachCar", 1);  // past the first tutorial step: no dimming over the HUD
+  store.SetInt("Road0", 3);     // the roads of level 128 seen already: no announcement over it
   store.SetInt("CurLanguage", static_cast<int32_t>(c.language));
   LocalSave::UseStore(&store);
   TextFonts text;

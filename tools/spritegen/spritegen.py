@@ -568,6 +568,55 @@ def top_panel_sprites():
     return out
 
 
+# --- The reward and world-map windows: row backgrounds, badges, and the refit pictures the
+# unlock window shows ("Tip" + the refit's icon name: the top panel's refit icon on a round
+# frame). ---
+
+def row_bg():
+    return {"size": [120, 120], "border": [40, 40, 40, 40], "shapes": [
+        rect(4, 0, 112, 114, "00000038", radius=26, soft=5),
+        rect(4, 5, 112, 111, "FFFFFF", radius=26),
+        rect(10, 86, 100, 24, "FFFFFF80", radius=12)]}
+
+
+def icon_ad():
+    return {"size": [64, 48], "shapes": [
+        rect(2, 2, 60, 44, "00000040", radius=10, soft=2),
+        rect(2, 4, 60, 42, "8A4FE0", radius=10, color2="5E2FA8"),
+        rect(10, 12, 28, 24, "FFFFFF", radius=5),
+        poly([(38, 24), (54, 14), (54, 34)], "FFFFFF")]}
+
+
+def icon_check():
+    return {"size": [64, 64], "shapes": [
+        circle(32, 30, 30, "00000040", soft=3),
+        circle(32, 32, 29, "FFFFFF"),
+        circle(32, 32, 25, "7EE07A", color2="2F9E3C"),
+        line((18, 33), (28, 22), 7, "FFFFFF"), line((27, 22), (46, 42), 7, "FFFFFF")]}
+
+
+def tag_badge(top, face):
+    pts = star_points(40, 40, 38, 30, n=12)
+    return {"size": [80, 80], "shapes": [
+        poly([(x, y - 2) for x, y in pts], "00000040", soft=2),
+        poly(pts, top, color2=face),
+        circle(40, 40, 22, "FFFFFF50"),
+        poly(star_points(40, 41, 16, 7), "FFFFFF")]}
+
+
+def window_sprites():
+    out = {"bg_row": row_bg(), "imgAD": icon_ad(), "icon_check": icon_check(),
+           "tag_new": tag_badge("FF8A7A", "E8473A"), "tag_super": tag_badge("C79BFF", "8A4FE0")}
+    frame = [circle(40, 40, 39, "00000030", soft=3), circle(40, 40, 37, "FFFFFF", color2="E8F0FB")]
+    for rid, look in REFIT_LOOKS.items():
+        out["TipRefit%d" % rid] = {"size": [80, 80], "shapes": frame + moved(refit_icon(rid, *look)["shapes"], 8, 8)}
+    for world, ids in WORLD_REFITS.items():
+        for rid in ids:
+            out["TipRefit%d_%d" % (rid, world)] = {
+                "size": [80, 80], "shapes": frame + moved(refit_icon(rid, *WORLD_LOOKS[world])["shapes"], 8, 8)}
+    return out
+
+
 def main():
     sprites = {}
     for name, colour in BUTTONS.items():
@@ -642,6 +691,7 @@ def main():
     sprites.update(flags())
     sprites.update(top_panel_sprites())
     sprites.update(bottom_panel_sprites())
+    sprites.update(window_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1, separators=(",", ": "))
