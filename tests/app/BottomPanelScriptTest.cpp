@@ -7,35 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptConsole.h"
-#include "support/GameHarness.h"
+#include "support/ScriptRun.h"
 
 namespace lapyard {
 namespace {
 
 using testing::GameHarness;
-
-struct ScriptRun {
-  int code = -1;
-  std::vector<std::string> lines;
-  std::string Failures() const {
-    std::string out;
-    for (const std::string& l : lines) {
-      if (l.rfind("line ", 0) == 0) out += l + "\n";
-    }
-    return out;
-  }
-};
+using testing::RunConsole;
+using testing::ScriptRun;
 
 ScriptRun RunPlayer(const std::string& script) {
   GameHarness h;
-  std::istringstream in(script);
-  std::ostringstream out;
-  ScriptRun r;
-  r.code = RunScript(in, out, ScriptTarget{h.backend, *h.game, h.clock});
-  std::istringstream text(out.str());
-  for (std::string line; std::getline(text, line);) r.lines.push_back(line);
-  return r;
+  return RunConsole(h, script);
 }
 
 TEST(BottomPanelScript, ANewPlayerBuysTheFirstCarAndSeesTheLockedLookWhenGoldIsShort) {

@@ -6,11 +6,10 @@
 // switches and switches back.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "app/ScriptConsole.h"
 #include "support/GameHarness.h"
+#include "support/ScriptRun.h"
 
 namespace lapyard {
 namespace {
@@ -102,10 +101,8 @@ expect ui Root/BottomPanel/content/btnCar/txtValue text x8
 
 TEST(NewPlayerScript, TheFirstSessionIsPlayedWithTheMouseAlone) {
   GameHarness h;
-  std::istringstream in(kFirstSession);
-  std::ostringstream out;
-  const int code = RunScript(in, out, ScriptTarget{h.backend, *h.game, h.clock});
-  EXPECT_EQ(code, 0) << out.str();
+  const testing::ScriptRun r = testing::RunConsole(h, kFirstSession);
+  EXPECT_EQ(r.code, 0) << r.Failures();
 }
 
 }  // namespace

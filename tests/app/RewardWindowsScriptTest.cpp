@@ -13,6 +13,7 @@
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "support/GameHarness.h"
+#include "support/ScriptRun.h"
 #include "ui/StationWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -20,29 +21,12 @@ namespace lapyard {
 namespace {
 
 using testing::GameHarness;
+using testing::RunConsole;
+using testing::ScriptRun;
 
-struct ScriptRun {
-  int code = -1;
-  std::vector<std::string> lines;  // without the summary
-};
+ScriptRun Script(GameHarness& h, const std::string& script) { return RunConsole(h, script); }
 
-ScriptRun Script(GameHarness& h, const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  ScriptRun r;
-  r.code = RunScript(in, out, ScriptTarget{h.backend, *h.game, h.clock});
-  std::istringstream text(out.str());
-  for (std::string line; std::getline(text, line);) r.lines.push_back(line);
-  if (!r.lines.empty()) r.lines.pop_back();
-  return r;
-}
-
-bool Has(const ScriptRun& r, const std::string& line) {
-  for (const std::string& l : r.lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
+bool Has(const ScriptRun& r, const std::string& line) { return r.Has(line); }
 
 // The gold between two `get gold` answers.
 double GoldGain(const ScriptRun& r) {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "support/GameHarness.h"
+#include "support/ScriptRun.h"
 #include "ui/MainWindow.h"
 
 namespace lapyard {
@@ -23,15 +24,9 @@ namespace {
 using testing::GameHarness;
 
 std::vector<std::string> Script(GameHarness& h, const std::string& script, int* code = nullptr) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  const int c = RunScript(in, out, ScriptTarget{h.backend, *h.game, h.clock});
-  if (code) *code = c;
-  std::vector<std::string> lines;
-  std::istringstream text(out.str());
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  if (!lines.empty()) lines.pop_back();  // the summary
-  return lines;
+  testing::ScriptRun r = testing::RunConsole(h, script);
+  if (code) *code = r.code;
+  return r.lines;
 }
 
 // A button of 200 × 100 at the main window's centre, with a caption on a child, and a

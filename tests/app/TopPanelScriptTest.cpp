@@ -10,6 +10,7 @@
 #include "app/ScriptConsole.h"
 #include "core/bus/Send.h"
 #include "support/GameHarness.h"
+#include "support/ScriptRun.h"
 
 namespace lapyard {
 namespace {
@@ -17,18 +18,13 @@ namespace {
 using testing::GameHarness;
 
 std::vector<std::string> Script(GameHarness& h, const std::string& script, int* code) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  *code = RunScript(in, out, ScriptTarget{h.backend, *h.game, h.clock});
-  std::vector<std::string> lines;
-  std::istringstream text(out.str());
-  for (std::string line; std::getline(text, line);) {
-    // Times depend on the frame step only; the tests compare the rest.
+  testing::ScriptRun r = testing::RunConsole(h, script);
+  *code = r.code;
+  // Times depend on the frame step only; the tests compare the rest.
+  for (std::string& line : r.lines) {
     if (const size_t at = line.find(": 2 frames, time "); at != std::string::npos) line.resize(at + 10);
-    lines.push_back(line);
   }
-  if (!lines.empty()) lines.pop_back();  // the summary
-  return lines;
+  return r.lines;
 }
 
 TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
