@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#include "core/save/LocalSave.h"
+#include "engine/base/Clock.h"
+#include "engine/prefs/MemoryPrefStore.h"
+
 #include "app/Game.h"
 #include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -40,6 +44,29 @@ inline void FillWorldZero() {
   const lapyard::WaitData wait = lapyard::WaitingMgr::Instance().GetWaitData(0);
   wait.customersInfo->SetDataLevel(wait.customersInfo->maxLevel);
   wait.QueueInfo->SetDataLevel(wait.QueueInfo->maxLevel);
+}
+
+// The game on a tall phone's screen (1080 × 2400) with an in-memory store and a fixed clock,
+// started and with the loading window faded out: what the UI benchmarks measure. Made on
+// the first call and kept for the process.
+struct BootedPhone {
+  engine::MemoryPrefStore store;
+  engine::ManualClock clock{1766491200000000};
+  engine::HeadlessBackend backend{1.0f / 60.0f, engine::DisplayInfo{1080, 2400, 60}};
+  std::unique_ptr<lapyard::Game> game;
+
+  BootedPhone() {
+    engine::Clock::SetCurrent(&clock);
+    lapyard::LocalSave::UseStore(&store);
+    game = std::make_unique<lapyard::Game>(backend);
+    for (int i = 0; i < 600 && !game->launch().started(); ++i) game->Frame();
+    for (int i = 0; i < 60; ++i) game->Frame();
+  }
+};
+
+inline BootedPhone& PhoneGame() {
+  static BootedPhone* booted = new BootedPhone();
+  return *booted;
 }
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
@@ -21,23 +22,8 @@
 
 namespace {
 
-struct Booted {
-  engine::MemoryPrefStore store;
-  engine::ManualClock clock{1766491200000000};
-  engine::HeadlessBackend backend{1.0f / 60.0f, engine::DisplayInfo{1080, 2400, 60}};
-  std::unique_ptr<lapyard::Game> game;
-
-  Booted() {
-    engine::Clock::SetCurrent(&clock);
-    lapyard::LocalSave::UseStore(&store);
-    game = std::make_unique<lapyard::Game>(backend);
-    for (int i = 0; i < 600 && !game->launch().started(); ++i) game->Frame();
-    for (int i = 0; i < 60; ++i) game->Frame();
-  }
-};
-
 void BM_MapFrameWhileGoldComesIn(benchmark::State& state) {
-  static Booted* booted = new Booted();
+  bench::BootedPhone* booted = &bench::PhoneGame();
   lapyard::Game& game = *booted->game;
   engine::UiSystem& ui = game.ui();
   // World 1 for sale, its price crossed back and forth, so the unlock button turns.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "engine/render/UiBatch.h"
@@ -26,26 +27,7 @@
 
 namespace {
 
-struct Booted {
-  engine::MemoryPrefStore store;
-  engine::ManualClock clock{1766491200000000};
-  engine::HeadlessBackend backend{1.0f / 60.0f, engine::DisplayInfo{1080, 2400, 60}};
-  std::unique_ptr<lapyard::Game> game;
-
-  Booted() {
-    engine::Clock::SetCurrent(&clock);
-    lapyard::LocalSave::UseStore(&store);
-    game = std::make_unique<lapyard::Game>(backend);
-    for (int i = 0; i < 600 && !game->launch().started(); ++i) game->Frame();
-    for (int i = 0; i < 60; ++i) game->Frame();  // the loading window has faded out
-  }
-};
-
-Booted& Game() {
-  static Booted* booted = new Booted();
-  return *booted;
-}
-
+bench::BootedPhone& Game() { return bench::PhoneGame(); }
 void UiFrame(engine::UiSystem& ui) {
   ui.Layout();
   benchmark::DoNotOptimize(ui.HitTest({375, 700}));
