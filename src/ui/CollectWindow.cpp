@@ -27,7 +27,13 @@ void CollectWindow::SetData(CollectType type, double num) {
   type_ = type;
   num_ = num;
   ad_.ForceLocked();
-  if (txtGold_) txtGold_->SetText("+" + ToolMgr::ACNum(num, false, 3));
+  if (txtGold_) {
+    // Appended to, not "+" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal put before a returned string.
+    std::string text = "+";
+    text += ToolMgr::ACNum(num, false, 3);
+    txtGold_->SetText(text);
+  }
   if (type == CollectType::LevelUp) {
     free_ = false;
     if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Upgrade"));
