@@ -118,6 +118,7 @@ void CollectWindow::OnPreClose() {
   }
   SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
   PlayRewardBurst(ParticleType::collect);
+  if (txtGold_) FlyRewardCoins(&txtGold_->gameObject());
   mul_ = 1;
 }
 

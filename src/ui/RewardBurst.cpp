@@ -1,6 +1,11 @@
 #include "ui/RewardBurst.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/MainWindow.h"
+#include "ui/TopPanelProxy.h"
+#include "ui/WindowMgr.h"
 
 namespace lapyard {
 
@@ -12,5 +17,14 @@ glm::vec3 RewardBurstPoint() {
 }
 
 void PlayRewardBurst(ParticleType type) { ParticleMgr::Instance().CreateParticle(type, RewardBurstPoint()); }
+
+void FlyRewardCoins(const engine::GameObject* amount) {
+  const engine::RectTransform* rt = amount ? engine::RectTransform::Of(*amount) : nullptr;
+  // Asked only of an open main window: its Instance() would load a closed one.
+  if (!rt || !WindowMgr::Instance().IsOpen(MainWindow::kName)) return;
+  MainWindow* main = MainWindow::Instance();
+  if (!main || !main->topPanel()) return;
+  main->topPanel()->FlyCoins(rt->LocalToCanvas(rt->rect().center()));
+}
 
 }  // namespace lapyard

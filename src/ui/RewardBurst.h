@@ -5,6 +5,10 @@
 
 #include "scene/ParticleMgr.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace lapyard {
 
 // Distance in front of the camera, in world units: near enough for the coins to read large.
@@ -13,5 +17,8 @@ inline constexpr float kRewardBurstDistance = 60.0f;
 // Where the burst goes: in front of the main camera, or (0, 0, 100) without one.
 glm::vec3 RewardBurstPoint();
 void PlayRewardBurst(ParticleType type);
+// The reward's coins fly from its amount on screen into the gold balance of the HUD (when
+// the main window shows it).
+void FlyRewardCoins(const engine::GameObject* amount);
 
 }  // namespace lapyard

@@ -1,5 +1,6 @@
 // The top panel's flying things: the tips that cross the station (a customer boarding a
-// car, a refit changing) and the experience sparks that fly into the bar.
+// car, a refit changing), the experience sparks that fly into the bar, and the coins of a
+// collected reward that fly into the gold balance.
 //
 // Each flight is one sequence with one handle: clearing a tip kills the whole chain, and
 // the chain's end is the only other place that gives the tip back, so a tip returns to the
@@ -132,6 +133,45 @@ void TopPanelProxy::FinishSpark(engine::GameObject* spark) {
   spark->SetActive(false);
   ObjectPool::Instance().Recycle(spark);
   if (expAnim) expAnim->Play("expAnim");
+}
+
+void TopPanelProxy::FlyCoins(glm::vec2 canvasFrom) {
+  if (!curGoldRT_ || !clickRoot || !curGoldRT_->gameObject().activeInHierarchy()) return;
+  glm::vec2 start, end;
+  if (!clickRoot->CanvasToLocal(canvasFrom, start)) return;
+  if (!clickRoot->CanvasToLocal(curGoldRT_->LocalToCanvas(curGoldRT_->rect().center()), end)) return;
+  engine::Tweens& tw = engine::Tweens::Main();
+  for (int i = 0; i < COIN_COUNT; ++i) {
+    engine::GameObject* coin = ObjectPool::Instance().Get("Env", "imgCoin", &clickRoot->gameObject(), false);
+    if (!coin) return;
+    engine::RectTransform* coinRT = engine::RectTransform::Of(*coin);
+    if (!coinRT) {
+      ObjectPool::Instance().Recycle(coin);
+      return;
+    }
+    // A little fan around the start, so the coins read as a handful, not one.
+    const float spread = static_cast<float>(i - COIN_COUNT / 2) * 18.0f;
+    const glm::vec2 from = start + glm::vec2(spread, (i % 2 == 0 ? 1.0f : -1.0f) * 12.0f);
+    coinRT->SetAnchoredPosition(from);
+    coin->SetLocalScale(glm::vec3(0.0f));
+    coin->SetActive(true);
+    engine::Sequence seq = tw.NewSequence()
+                               .AppendInterval(COIN_GAP * static_cast<float>(i))
+                               .Append(tw.Scale(coin, 1.0f, 0.08f).LinkTo(coin))
+                               .Append(tw.Value(from, end, COIN_FLY_TIME,
+                                                [coinRT](const glm::vec2& p) { coinRT->SetAnchoredPosition(p); })
+                                           .SetEase(engine::Ease::InQuad)
+                                           .LinkTo(coin));
+    seq.SetTarget(coin);
+    seq.OnComplete([this, coin] { FinishCoin(coin); });
+    coins_.push_back({coin->Ref(), seq, false});
+  }
+}
+
+void TopPanelProxy::FinishCoin(engine::GameObject* coin) {
+  Forget(coins_, coin);
+  coin->SetActive(false);
+  ObjectPool::Instance().Recycle(coin);
 }
 
 }  // namespace lapyard

@@ -47,6 +47,10 @@ class TopPanelProxy : public engine::Component {
   static constexpr float FILL_TIME = 0.2f;
   static constexpr float TIP_SCALE_TIME = 0.1f;
   static constexpr float EXP_FLY_TIME = 0.65f;
+  // Coins of a collected reward: how many, each one's flight, and the gap between two.
+  static constexpr int COIN_COUNT = 6;
+  static constexpr float COIN_FLY_TIME = 0.55f;
+  static constexpr float COIN_GAP = 0.06f;
   static constexpr int CHEAT_COUNT = 5;
   // Boarding tips in flight at once. A full lot sends two dozen cars in one wave; a handful
   // of icons already reads as "they are boarding", and a bounded number of pooled nodes,
@@ -96,6 +100,10 @@ class TopPanelProxy : public engine::Component {
 
   // The gold balance, where flying coins land.
   engine::RectTransform* CurGoldRT() const { return curGoldRT_; }
+  // A collected reward's coins fly from a canvas point into the gold balance, one after
+  // another, in the tap-effect layer (TopPanelFly.cpp).
+  void FlyCoins(glm::vec2 canvasFrom);
+  size_t coinsInFlight() const { return coins_.size(); }
   int ClickCount() const { return m_clickCount; }
   // Above 4 it opens the developer window and starts again from 0.
   void SetClickCount(int count);
@@ -147,6 +155,7 @@ class TopPanelProxy : public engine::Component {
   void FillPool(std::string_view folder, std::string_view name, int count);
   void CreateExpEffect(const glm::vec3& station);
   void FinishSpark(engine::GameObject* spark);
+  void FinishCoin(engine::GameObject* coin);
 
   void OnGradeChange(const MsgArgs& args);
   void OnDiamondChange(const MsgArgs& args);
@@ -195,6 +204,7 @@ class TopPanelProxy : public engine::Component {
   engine::Tween spinSlideTW;
   std::vector<Tip> tips_;
   std::vector<Tip> sparks_;
+  std::vector<Tip> coins_;
   int m_clickCount = 0;
 };
 

@@ -53,6 +53,7 @@ void WorldTipWindow::OnPreClose() {
   reward_ = 0;
   SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
   PlayRewardBurst(ParticleType::collect);
+  if (txtGold_) FlyRewardCoins(&txtGold_->gameObject());
 }
 
 }  // namespace lapyard

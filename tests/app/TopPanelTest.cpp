@@ -460,6 +460,43 @@ TEST(TopPanel, AnExperienceSparkFliesInTheTapLayerFromTheLapToTheBarsCentre) {
   EXPECT_EQ(layer->FindChild("Exp(Clone)"), nullptr);
 }
 
+TEST(TopPanel, ACollectedRewardsCoinsFlyFromItsAmountIntoTheGoldBalance) {
+  Panel p;
+  Send::SendMsg(SendType::AddExp, 500.0);
+  Send::SendMsg(SendType::OpenLevelCollect);
+  p.Run(1.5);  // the reward's parts have popped in
+  ASSERT_TRUE(WindowMgr::Instance().IsOpen("CollectWindow"));
+  BaseWindow* reward = WindowMgr::Instance().GetWindow("CollectWindow");
+  auto* amount = engine::RectTransform::Of(*reward->gameObject().Find("Root/img/gold/txtGold"));
+  const glm::vec2 from = amount->LocalToCanvas(amount->rect().center());
+  auto* gold = p.Get<engine::RectTransform>(kGold);
+  const glm::vec2 to = gold->LocalToCanvas(gold->rect().center());
+
+  reward->CloseWindow();
+  ASSERT_EQ(p.panel->coinsInFlight(), static_cast<size_t>(TopPanelProxy::COIN_COUNT));
+  engine::GameObject* layer = p.At("ClickRoot");
+  std::vector<engine::RectTransform*> coins;
+  for (engine::GameObject* c : layer->children()) {
+    if (c->name() == "imgCoin(Clone)" && c->activeSelf()) coins.push_back(engine::RectTransform::Of(*c));
+  }
+  ASSERT_EQ(coins.size(), static_cast<size_t>(TopPanelProxy::COIN_COUNT));
+  p.Layout();
+  for (engine::RectTransform* c : coins) {
+    EXPECT_LT(glm::distance(c->LocalToCanvas(c->rect().center()), from), 80.0f) << "a handful at the amount";
+  }
+  // The last one leaves after the others' gaps, then flies; all land on the balance.
+  p.Run(TopPanelProxy::COIN_GAP * (TopPanelProxy::COIN_COUNT - 1) + 0.08 + TopPanelProxy::COIN_FLY_TIME - 0.05);
+  ASSERT_EQ(p.panel->coinsInFlight(), 1u);
+  for (engine::RectTransform* c : coins) {
+    if (c->gameObject().activeSelf()) {
+      EXPECT_LT(glm::distance(c->LocalToCanvas(c->rect().center()), to), glm::distance(from, to) * 0.2f);
+    }
+  }
+  p.Run(0.1);
+  EXPECT_EQ(p.panel->coinsInFlight(), 0u);
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgCoin(Clone)"), static_cast<size_t>(TopPanelProxy::COIN_COUNT));
+}
+
 TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {
   Panel p;
   engine::LogCapture log;
