@@ -78,8 +78,7 @@ class BaseWindow : public engine::Component {
   // (the loader has logged it already).
   template <class T>
   T* Child(std::string_view path) const {
-    engine::GameObject* o = gameObject().Find(path);
-    return o ? o->GetComponent<T>() : nullptr;
+    return gameObject().FindComponent<T>(path);
   }
 
  private:

@@ -15,14 +15,14 @@ namespace {
 
 template <class T>
 T* On(engine::GameObject& item, std::string_view path) {
-  engine::GameObject* o = item.Find(path);
-  T* c = o ? o->GetComponent<T>() : nullptr;
+  T* c = item.FindComponent<T>(path);
   if (!c) engine::Log::Error("BottomDataItemView: " + item.name() + " lacks " + std::string(path));
   return c;
 }
 
+// An image given the sprite it shows keeps it.
 void SetSpriteOnce(engine::UiImage* image, std::string_view name) {
-  if (image && (image->spriteName() != name || image->atlas() != "UI")) image->SetSprite("UI", name);
+  if (image) image->SetSprite("UI", name);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ constexpr std::array<std::string_view, BottomDataMgr::BOTTOM_DATA_COUNT> kItemNa
 void PlayClick() { SettingsMgr::Instance().PlaySound(SoundType::Click, false); }
 
 void SetShownIfChanged(const engine::ObjectRef& ref, bool on) {
-  engine::GameObject* o = ref.get();
-  if (o && o->activeSelf() != on) o->SetActive(on);
+  // An object set to the state it is in stays as it is.
+  if (engine::GameObject* o = ref.get()) o->SetActive(on);
 }
 
 engine::ObjectRef RefAt(engine::GameObject& root, std::string_view path) {
@@ -58,8 +58,7 @@ engine::ObjectRef RefAt(engine::GameObject& root, std::string_view path) {
 
 template <class T>
 T* At(engine::GameObject& root, std::string_view path) {
-  engine::GameObject* o = root.Find(path);
-  return o ? o->GetComponent<T>() : nullptr;
+  return root.FindComponent<T>(path);
 }
 
 bool Same(const TeachInfo* a, const TeachInfo* b) { return a && b && a->Teach_Index() == b->Teach_Index(); }

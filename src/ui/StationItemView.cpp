@@ -16,8 +16,7 @@ namespace {
 
 template <class T>
 T* Find(engine::GameObject& row, std::string_view path, bool& ok) {
-  engine::GameObject* o = row.Find(path);
-  T* c = o ? o->GetComponent<T>() : nullptr;
+  T* c = row.FindComponent<T>(path);
   if (!c) {
     engine::Log::Error("StationWindow: the row " + row.name() + " lacks \"" + std::string(path) + "\"");
     ok = false;
@@ -35,7 +34,7 @@ engine::GameObject* FindObject(engine::GameObject& row, std::string_view path, b
 }
 
 void Show(engine::GameObject* o, bool on) {
-  if (o && o->activeSelf() != on) o->SetActive(on);
+  if (o) o->SetActive(on);
 }
 
 }  // namespace
@@ -105,14 +104,12 @@ void StationItemView::Refresh() {
     shownLang_ = lang;
     Format(state);
   }
-  // The unlock button follows the balance: cheap, and assigned only on a change.
+  // The unlock button follows the balance; the button and its image keep a state they are
+  // given again, so this costs nothing while the gold stays on one side of the price.
   if (state == StationState::CanUnlock && btnUnlock_) {
     const bool can = world_->CanUnlock();
-    if (btnUnlock_->interactable() != can || !btnUnlockImage_ ||
-        btnUnlockImage_->spriteName() != (can ? kUnlockSprite : kLockSprite)) {
-      btnUnlock_->SetInteractable(can);
-      if (btnUnlockImage_) btnUnlockImage_->SetSprite("UI", can ? kUnlockSprite : kLockSprite);
-    }
+    btnUnlock_->SetInteractable(can);
+    if (btnUnlockImage_) btnUnlockImage_->SetSprite("UI", can ? kUnlockSprite : kLockSprite);
   }
 }
 

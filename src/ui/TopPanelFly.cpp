@@ -60,9 +60,7 @@ void TopPanelProxy::CreateUITip(glm::vec2 spawnPos, const glm::vec3& endPoint, s
   }
   const float animTime = std::max(0.0f, totalTime - TIP_SCALE_TIME);
   if (imgName == "imgRefit") {
-    if (auto* image = tip->GetComponent<engine::UiImage>(); image && image->spriteName() != iconDes) {
-      image->SetSprite("UI", iconDes);
-    }
+    if (auto* image = tip->GetComponent<engine::UiImage>()) image->SetSprite("UI", iconDes);
   }
   // Tips are anchored at the panel's pivot, so their anchored position is a point of the
   // panel's own space.

@@ -27,16 +27,16 @@ bool HasCanSign() { return false; }
 
 template <class T>
 T* At(engine::GameObject& root, std::string_view path) {
-  engine::GameObject* o = root.Find(path);
-  return o ? o->GetComponent<T>() : nullptr;
+  return root.FindComponent<T>(path);
 }
 
 void Show(engine::Component* c, bool on) {
-  if (c && c->gameObject().activeSelf() != on) c->gameObject().SetActive(on);
+  if (c) c->gameObject().SetActive(on);
 }
 
-void SetTextIfChanged(engine::Label* label, std::string_view text) {
-  if (label && label->text() != text) label->SetText(text);
+// A label keeps its lines when the text it is given is the one it shows.
+void SetText(engine::Label* label, std::string_view text) {
+  if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -170,11 +170,11 @@ void TopPanelProxy::RefreshBtn() {
 void TopPanelProxy::SetGold() {
   // Every lap changes the balance; the caption is formatted then, and set only when its
   // text differs.
-  if (txtGold) SetTextIfChanged(txtGold, ToolMgr::ACNum(CurrencyMgr::Instance().Gold(), false, 3));
+  SetText(txtGold, ToolMgr::ACNum(CurrencyMgr::Instance().Gold(), false, 3));
 }
 
 void TopPanelProxy::SetSuper() {
-  if (txtSuper) SetTextIfChanged(txtSuper, ToolMgr::ACNum(CurrencyMgr::Instance().Diamond(), false, 3));
+  SetText(txtSuper, ToolMgr::ACNum(CurrencyMgr::Instance().Diamond(), false, 3));
 }
 
 void TopPanelProxy::SetLevel() {
@@ -182,8 +182,8 @@ void TopPanelProxy::SetLevel() {
   caption += ' ';
   caption += IntText(GradeMgr::Instance().CurGrade());
   // Both captions shrink to fit their boxes (long translations such as "Subida de nivel").
-  SetTextIfChanged(txtLevel, caption);
-  SetTextIfChanged(txtUp, RefLanguage::GetValue("Upgrade"));
+  SetText(txtLevel, caption);
+  SetText(txtUp, RefLanguage::GetValue("Upgrade"));
 }
 
 void TopPanelProxy::SetExp() {
@@ -212,7 +212,7 @@ void TopPanelProxy::SetLevelActive(bool isCanUpgrade) {
 void TopPanelProxy::SetSettingIcon() {
   if (JsonMgr::Instance().CurJsonInfo().sign_enable && imgSetting) {
     const std::string_view sprite = teachSkin && teachSkin->HasTeach() ? "btnSign" : "btnSet";
-    if (imgSetting->spriteName() != sprite) imgSetting->SetSprite("UI", sprite);
+    imgSetting->SetSprite("UI", sprite);
   }
   CheckSignAnim();
 }

@@ -81,6 +81,13 @@ class GameObject {
     if (T* t = GetComponent<T>()) return t;
     return AddComponent<T>();
   }
+  // The component T on the descendant at path; null when either is missing.
+  template <class T>
+  T* FindComponent(std::string_view path) const {
+    GameObject* o = Find(path);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+
   // This object first, then its descendants depth-first in child order.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
