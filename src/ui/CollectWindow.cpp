@@ -76,12 +76,7 @@ void CollectWindow::Update() {
   checkTimer_ += engine::Time().deltaTime;
   if (checkTimer_ < kReadyCheckSeconds) return;
   checkTimer_ = 0;
-  const bool adReady = AdOffers::IsRewardADReady();
-  if (!ad_.ready() && (adReady || free_)) {
-    ad_.SetReady(true);
-  } else if (ad_.ready() && !free_ && !adReady) {
-    ad_.SetReady(false);
-  }
+  ad_.SetReady(free_ || AdOffers::IsRewardADReady());
 }
 
 void CollectWindow::OnBtnPlain() {
@@ -116,9 +111,7 @@ void CollectWindow::OnPreClose() {
   } else {
     Send::SendMsg(SendType::GradeUpClick, mul_);
   }
-  SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
-  PlayRewardBurst(ParticleType::collect);
-  if (txtGold_) FlyRewardCoins(&txtGold_->gameObject());
+  CelebrateReward(txtGold_ ? &txtGold_->gameObject() : nullptr);
   mul_ = 1;
 }
 

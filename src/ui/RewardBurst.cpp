@@ -1,5 +1,6 @@
 #include "ui/RewardBurst.h"
 
+#include "core/settings/SettingsMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,12 @@ glm::vec3 RewardBurstPoint() {
 }
 
 void PlayRewardBurst(ParticleType type) { ParticleMgr::Instance().CreateParticle(type, RewardBurstPoint()); }
+
+void CelebrateReward(const engine::GameObject* amount) {
+  SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
+  PlayRewardBurst(ParticleType::collect);
+  FlyRewardCoins(amount);
+}
 
 void FlyRewardCoins(const engine::GameObject* amount) {
   const engine::RectTransform* rt = amount ? engine::RectTransform::Of(*amount) : nullptr;

@@ -136,9 +136,7 @@ void StationItemView::Format(StationState state) {
       if (txtCost_) txtCost_->SetText(world_->GetCostDes());
       // Only a bought world can be chosen; the row itself does nothing until then.
       if (button_) button_->SetInteractable(false);
-      const bool can = world_->CanUnlock();
-      if (btnUnlock_) btnUnlock_->SetInteractable(can);
-      if (btnUnlockImage_) btnUnlockImage_->SetSprite("UI", can ? kUnlockSprite : kLockSprite);
+      // The unlock button's look follows the balance in Refresh, right after this.
       break;
     }
     case StationState::Lock: {

@@ -1,45 +1,15 @@
 #include "ui/StationWindow.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/bus/Send.h"
-#include "core/refdata/LocalAssetMgr.h"
 #include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"
-#include "engine/base/Log.h"
-#include "engine/res/Resources.h"
-#include "engine/scene/Template.h"
+#include "ui/TemplateChild.h"
 
 namespace lapyard {
-namespace {
-
-// The entry of a child below a template's root, by its path of names.
-const nlohmann::json* FindChildEntry(const nlohmann::json& tmpl, std::string_view path) {
-  const nlohmann::json* node = &tmpl;
-  while (!path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    const auto kids = node->find("children");
-    if (kids == node->end() || !kids->is_array()) return nullptr;
-    const nlohmann::json* next = nullptr;
-    for (const auto& kid : *kids) {
-      const auto n = kid.find("name");
-      if (n != kid.end() && n->is_string() && n->get_ref<const std::string&>() == name) {
-        next = &kid;
-        break;
-      }
-    }
-    if (!next) return nullptr;
-    node = next;
-  }
-  return node;
-}
-
-}  // namespace
 
 void StationWindow::InitCtrl() {
   scroll_ = Child<engine::ScrollList>("Root/SR");
@@ -58,14 +28,9 @@ void StationWindow::InitCtrl() {
 bool StationWindow::autoClosing() const { return autoClose_ && engine::Routines::Main().IsRunning(autoClose_); }
 
 StationItemView* StationWindow::MakeRow(size_t index) {
-  const nlohmann::json* tmpl = engine::Resources::LoadTemplate(std::string(LocalAssetMgr::basic_ui) + "Win_" +
-                                                               std::string(kName));
-  const nlohmann::json* entry = tmpl ? FindChildEntry(*tmpl, kRowTemplate) : nullptr;
-  if (!entry || !content_) {
-    engine::Log::Error("StationWindow: no row template " + std::string(kRowTemplate));
-    return nullptr;
-  }
-  engine::GameObject* row = engine::InstantiateTemplate(*entry, &content_->gameObject(), "btnStation", true);
+  if (!content_) return nullptr;
+  engine::GameObject* row =
+      InstantiateTemplateChild("Win_" + std::string(kName), kRowTemplate, &content_->gameObject());
   if (!row) return nullptr;
   row->SetName("btnStation" + IntText(static_cast<int64_t>(index)));
   auto view = std::make_unique<StationItemView>();

@@ -51,9 +51,7 @@ void WorldTipWindow::OnBtnSure() {
 void WorldTipWindow::OnPreClose() {
   if (reward_ > 0) CurrencyMgr::Instance().AddGold(reward_, GoldType::Gold);
   reward_ = 0;
-  SettingsMgr::Instance().PlaySound(SoundType::Collect, false);
-  PlayRewardBurst(ParticleType::collect);
-  if (txtGold_) FlyRewardCoins(&txtGold_->gameObject());
+  CelebrateReward(txtGold_ ? &txtGold_->gameObject() : nullptr);
 }
 
 }  // namespace lapyard
