@@ -4,19 +4,13 @@
 // layout and the draw list of the frame. The game's own frame runs outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 #include "AllocCounter.h"
 #include "BenchGame.h"
 #include "app/Game.h"
-#include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/base/Clock.h"
-#include "engine/prefs/MemoryPrefStore.h"
-#include "game/Launch.h"
 #include "ui/StationWindow.h"
 #include "ui/WindowMgr.h"
 

@@ -6,7 +6,6 @@
 // sprite atlas. Heap allocations are counted; the per-frame figures must be zero.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 #include "AllocCounter.h"
 #include "BenchGame.h"
@@ -14,12 +13,7 @@
 #include "core/bus/Send.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/atlas/SpriteAtlas.h"
-#include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
-#include "game/Launch.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/base/Clock.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
 #include "ui/MainWindow.h"

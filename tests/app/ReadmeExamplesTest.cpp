@@ -15,9 +15,7 @@
 // A block of any other kind, or of none, fails: a new example is run or says why it is not.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 namespace lapyard {
@@ -152,13 +151,12 @@ class Sandbox {
     const std::string cmd = "cd '" + d + "/repo' && env -u XDG_DATA_HOME -u LAPYARD_DATA_DIR -u LAPYARD_DATA HOME='" +
                             d + "/home' PATH='" + d + "/bin':\"$PATH\" bash -e -o pipefail '" + d +
                             "/example.sh' 2>'" + d + "/stderr'";
+    // Its standard error goes to a file of its own, kept apart from what it prints.
+    const lapyard::testing::ProgramRun run =
+        lapyard::testing::RunCommand("(" + cmd + ")", lapyard::testing::Stderr::Dropped);
     Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf;
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.code = run.code;
+    r.out = run.out;
     r.err = lapyard::test::ReadFile(dir_ / "stderr");
     return r;
   }

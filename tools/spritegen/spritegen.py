@@ -117,11 +117,12 @@ BUTTONS = {
     "btnBoost": "orange", "btnSpin": "purple", "btnAD": "purple", "btnAd": "purple",
     "btnDiamond": "blue", "btnPurch": "blue", "btnOrder": "blue", "btnWait": "blue",
     "btnWorld": "blue", "btnRepair": "orange", "btnFlyBonus": "yellow", "btnBottomClose": "red",
-    "btnCollectLock": "grey", "btnLock": "grey", "bottomUnlock": "blue", "bottomLock": "grey",
+    "btnCollectLock": "grey", "btnLock": "grey", "bottomUnlock": "blue",
     "btnYellow": "yellow", "btnRed": "red",
 }
 
-ROUND_BUTTONS = {"btnSet": "blue", "btnSign": "orange", "btnRound": "green"}
+# btnSet and btnSign carry their glyphs: the top panel draws them (top_panel_sprites).
+ROUND_BUTTONS = {"btnRound": "green"}
 
 
 def icon_coin(size=64, plus=False):
@@ -247,17 +248,7 @@ def icon_price():
 
 
 def moved(shapes, dx, dy):
-    out = []
-    for shape in json.loads(json.dumps(shapes)):
-        for key in ("rect", "circle", "ring"):
-            if key in shape:
-                shape[key][0] += dx
-                shape[key][1] += dy
-        for key in ("poly", "line"):
-            if key in shape:
-                shape[key] = [[x + dx, y + dy] for x, y in shape[key]]
-        out.append(shape)
-    return out
+    return scaled(shapes, 1, dx, dy)
 
 
 def scaled(shapes, k, dx, dy):

@@ -43,10 +43,7 @@ std::string Describe(sqlite3* db, int rc) {
 constexpr std::uintmax_t kSmallestDatabase = 512;
 
 // Errors that say the file's content is bad, as opposed to the disk, the permissions or a lock.
-bool IsCorruption(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
-}
+bool IsCorruption(int rc) { return ClassifyStoreError(rc, 0) == StoreFault::Damaged; }
 
 // Runs one statement and hands each result row to `row`. SQLITE_OK when it ran to the end;
 // otherwise the error code, with `message` set.
