@@ -26,9 +26,8 @@ const char* SaveNoticeProxy::TextKey(engine::StoreFault fault) {
   return "Progress cannot be saved: the disk reported an error. The game keeps trying.";
 }
 
-// At the first frame: a template builds an object's children after its components.
-void SaveNoticeProxy::FindBanner() {
-  found_ = true;
+// Not at creation: a template builds an object's children after its components.
+void SaveNoticeProxy::Start() {
   if (engine::GameObject* b = gameObject().FindChild("Banner")) {
     banner_ = b->Ref();
     if (engine::GameObject* t = b->FindChild("txtNotice")) text_ = t->GetComponent<engine::Label>();
@@ -43,7 +42,6 @@ bool SaveNoticeProxy::shown() const {
 
 // Polled: a save fails far from any window, and the check is one comparison a frame.
 void SaveNoticeProxy::Update() {
-  if (!found_) FindBanner();
   const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
   const Language language = SettingsMgr::CurLang();
   if (failure == showing_ && (!failure || language == language_)) return;

@@ -26,12 +26,10 @@ class SaveNoticeProxy : public engine::Component {
   bool shown() const;
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
-  void FindBanner();
-
-  bool found_ = false;
   engine::ObjectRef banner_;
   engine::Label* text_ = nullptr;
   std::optional<engine::StoreFault> showing_;
