@@ -5,6 +5,7 @@
 // there to show it.
 
 #include <cstdint>
+#include <string_view>
 
 namespace lapyard {
 
@@ -22,6 +23,8 @@ struct ScreenLinks {
   using OpenUnlock = void (*)(UnlockType type, RefitInfo* refit, UnlockWinMode mode);
   using Action = void (*)();
   using OpenCollect = void (*)(CollectType type, double amount);
+  using OpenRewardTip = void (*)(std::string_view spriteName, std::string_view languageKey, float scale);
+  using OpenAmount = void (*)(double amount);
 
   // Fill the unlock window (refit null for a road) and open it.
   OpenUnlock openUnlockWin = nullptr;
@@ -35,6 +38,10 @@ struct ScreenLinks {
   // The world map: closed once a world is chosen; the one-time world tip opened after it.
   Action closeStationWindow = nullptr;
   Action openWorldTip = nullptr;
+  // The reward tip (a sprite, a text by language key, the sprite's scale) and the flying
+  // bonus's reward window with its gold.
+  OpenRewardTip openRewardTip = nullptr;
+  OpenAmount openFlyWin = nullptr;
 
   void OpenUnlockWin(UnlockType type, RefitInfo* refit, UnlockWinMode mode) const {
     if (openUnlockWin) openUnlockWin(type, refit, mode);
@@ -56,6 +63,12 @@ struct ScreenLinks {
   }
   void OpenWorldTip() const {
     if (openWorldTip) openWorldTip();
+  }
+  void OpenRewardTip(std::string_view spriteName, std::string_view languageKey, float scale) const {
+    if (openRewardTip) openRewardTip(spriteName, languageKey, scale);
+  }
+  void OpenFlyWin(double amount) const {
+    if (openFlyWin) openFlyWin(amount);
   }
 
   // The process's links.
