@@ -23,8 +23,8 @@ struct ScreenLinks {
   using OpenUnlock = void (*)(UnlockType type, RefitInfo* refit, UnlockWinMode mode);
   using Action = void (*)();
   using OpenCollect = void (*)(CollectType type, double amount);
-  using OpenRewardTip = void (*)(std::string_view spriteName, std::string_view languageKey, float scale);
-  using OpenAmount = void (*)(double amount);
+  using RewardTipOpener = void (*)(std::string_view spriteName, std::string_view languageKey, float scale);
+  using AmountOpener = void (*)(double amount);
 
   // Fill the unlock window (refit null for a road) and open it.
   OpenUnlock openUnlockWin = nullptr;
@@ -40,8 +40,8 @@ struct ScreenLinks {
   Action openWorldTip = nullptr;
   // The reward tip (a sprite, a text by language key, the sprite's scale) and the flying
   // bonus's reward window with its gold.
-  OpenRewardTip openRewardTip = nullptr;
-  OpenAmount openFlyWin = nullptr;
+  RewardTipOpener openRewardTip = nullptr;
+  AmountOpener openFlyWin = nullptr;
 
   void OpenUnlockWin(UnlockType type, RefitInfo* refit, UnlockWinMode mode) const {
     if (openUnlockWin) openUnlockWin(type, refit, mode);
