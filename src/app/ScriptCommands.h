@@ -1,6 +1,6 @@
 #pragma once
 // What one script command answers, and the commands that act on the game at once through
-// the managers' operations, without running a frame (post, set, upgrade, unlock, choose).
+// the managers' operations, without running a frame (post, set, upgrade, unlock, choose, ads).
 // The console runs them and prints the answer; the commands that run frames live there.
 
 #include <string>
@@ -39,5 +39,7 @@ Outcome Set(const Words& words);
 Outcome Upgrade(const Words& words);
 Outcome Unlock(const Words& words);
 Outcome Choose(const Words& words);
+// ads MODE (ready, loading, fail, skip, watch), ads removed KIND (older, limitday, plus).
+Outcome Ads(const Words& words);
 
 }  // namespace lapyard::script

@@ -17,6 +17,8 @@
 #include "station/PlayerMgr.h"
 #include "economy/WaitingMgr.h"
 #include "engine/prefs/StoreFault.h"
+#include "services/AdManager.h"
+#include "services/VexaAdManager.h"
 
 namespace lapyard::script {
 namespace {
@@ -38,7 +40,7 @@ constexpr ValueName kValueNames[] = {
     {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
-    {"bag", Params::None},           {"save", Params::None},
+    {"bag", Params::None},           {"save", Params::None},     {"ad", Params::None},
 };
 
 std::string_view ParamsText(Params p) {
@@ -98,6 +100,14 @@ Reading ReadPref(const std::string& key) {
     return {Value::OfSingle(f), {}};
   }
   return {Value::OfText(store.GetString(key, "")), {}};
+}
+
+// While an advert is on screen no other can be shown, so one word says both things.
+Reading ReadAd() {
+  const AdManager& layer = AdManager::Instance();
+  std::string_view state = VexaAdManager::Instance().IsRewardADReady() ? "Ready" : "NotReady";
+  if (layer.IsPlayingAD()) state = layer.IsPlayingRewarded() ? "PlayingRewarded" : "PlayingInterstitial";
+  return {Value::OfText(std::string(state)), {}};
 }
 
 Reading ReadStat(const Query& q, bool price) {
@@ -285,6 +295,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
+  if (n == "ad") return ReadAd();
   return Missing(n);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/AdOverlay.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
@@ -82,6 +83,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
+  engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/WindowLinks.h"
 
 #include "economy/ScreenLinks.h"
+#include "services/VexaAdManager.h"
 #include "ui/CollectWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
@@ -20,6 +21,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
 }
 
 }  // namespace lapyard
