@@ -17,6 +17,24 @@ struct RemovedKind {
 constexpr RemovedKind kRemovedKinds[] = {
     {"older", RemoveADType::Older}, {"limitday", RemoveADType::LimitDay}, {"plus", RemoveADType::Plus}};
 
+std::string_view ModeWords(AdMode mode) {
+  switch (mode) {
+    case AdMode::Ready:
+      return "are loaded at once";
+    case AdMode::Loading:
+      return "load from now";
+    case AdMode::Fail:
+      return "fail to show";
+    case AdMode::Skip:
+      return "are skipped once they can be";
+    case AdMode::Watch:
+      return "are watched to their end";
+    case AdMode::Player:
+      break;
+  }
+  return "are the player's";
+}
+
 Outcome Removed(const Words& words) {
   if (words.size() != 3) return Usage(kAdsUsage);
   for (const RemovedKind& k : kRemovedKinds) {
@@ -53,7 +71,7 @@ Outcome Ads(const Words& words) {
     return Bad("ads needs ready, loading, fail, skip, watch or removed, not '" + words[1] + "'");
   }
   SimAdNetwork::Instance().SetMode(*mode);
-  return Done(Echo(words) + ": the next adverts " + std::string(AdModeName(*mode)));
+  return Done(Echo(words) + ": the next adverts " + std::string(ModeWords(*mode)));
 }
 
 }  // namespace lapyard::script

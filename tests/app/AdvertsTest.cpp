@@ -1,0 +1,361 @@
+// Adverts in the running game on the headless backend, driven through the script console as
+// a player drives them: every way an advert can go (watched, not loaded, skipped, failed,
+// removed by a purchase, the daily cap of other rewards) against every reward that asks for
+// one today, then the advert on screen (it covers and takes every tap, counts down, offers
+// its close after two seconds, holds the sound) and the interstitials at their moments.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/bus/Send.h"
+#include "core/save/LocalSave.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/GradeMgr.h"
+#include "economy/RefitMgr.h"
+#include "economy/ScreenLinks.h"
+#include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "services/AdManager.h"
+#include "services/SimAdNetwork.h"
+#include "services/VexaAdManager.h"
+#include "support/GameHarness.h"
+#include "support/ScriptRun.h"
+#include "ui/AdOverlay.h"
+#include "ui/CollectWindow.h"
+#include "ui/WindowMgr.h"
+
+namespace lapyard {
+namespace {
+
+using testing::GameHarness;
+using testing::RunConsole;
+using testing::ScriptRun;
+
+// The collects a window posts, as "GradeUpClick 3".
+struct CollectLog {
+  CollectLog() {
+    for (SendType t : {SendType::GradeUpClick, SendType::CollectOffline}) {
+      Send::RegisterMsg(t, BroadcastCallBack::Function<&CollectLog::On>(this));
+    }
+  }
+  ~CollectLog() { Send::UnregisterReceiver(this); }
+  static void On(void* self, const MsgArgs& a) {
+    static_cast<CollectLog*>(self)->lines.push_back(std::string(SendTypeName(a.message())) + " " +
+                                                    std::to_string(a.Int(0, -1)));
+  }
+  std::vector<std::string> lines;
+};
+
+class AdvertGame : public ::testing::Test {
+ public:
+  void SetUp() override {
+    engine::Audio::SetCurrent(&audio);
+    h.store.SetInt("TeachCar", 1);  // no tutorial hand in the way
+    ASSERT_TRUE(h.StartUp());
+    h.game->RunSeconds(0.5);
+  }
+  void TearDown() override { engine::Audio::SetCurrent(nullptr); }
+
+  // A script ends with the game's quit: one a test.
+  ScriptRun Run(const std::string& script) { return RunConsole(h, script); }
+  // A press and release at the centre of a part of the collect window, through the UI's
+  // routing: false when its centre is not its own.
+  bool Tap(const char* path) {
+    CollectWindow* w = CollectWindow::Instance();
+    engine::GameObject* o = w ? w->gameObject().Find(path) : nullptr;
+    if (!o || !o->activeInHierarchy()) return false;
+    h.game->ui().Layout();
+    const glm::vec2 c = engine::RectTransform::Of(*o)->CanvasBounds().center();
+    engine::GameObject* hit = h.game->ui().HitTest(c);
+    const bool mine = hit && (hit == o || hit->IsDescendantOf(o));
+    const glm::vec2 px = h.game->ui().CanvasToScreen(c);
+    h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Down, px.x, px.y, 0});
+    h.game->Frame();
+    h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Up, px.x, px.y, 0});
+    h.game->Frame();
+    return mine;
+  }
+  static bool Open(std::string_view name) { return WindowMgr::Instance().IsOpen(name); }
+
+  engine::RecordingAudioPlayer audio;
+  GameHarness h;
+};
+
+// The rewards that ask for an advert today: the level-up's and the time away's x3.
+enum class Caller { LevelUp, Offline };
+
+void OpenCaller(Caller caller) {
+  if (caller == Caller::LevelUp) {
+    GradeMgr::Instance().SetCurExp(GradeMgr::Instance().MaxExp());
+    Send::SendMsg(SendType::OpenLevelCollect);
+  } else {
+    ScreenLinks::Get().OpenCollectWin(CollectType::Offline, 1234);
+  }
+}
+
+std::string Tripled(Caller caller) { return caller == Caller::LevelUp ? "GradeUpClick 3" : "CollectOffline 3"; }
+
+struct Outcome {
+  const char* name;
+  const char* before;  // console lines before the x3 tap
+  bool cappedOthers;   // the daily allowance of the capped rewards is used up
+  bool granted;
+  bool plays;          // an advert is on screen right after the tap
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
+void PrintTo(Caller c, std::ostream* os) { *os << (c == Caller::LevelUp ? "LevelUp" : "Offline"); }
+
+const Outcome kOutcomes[] = {
+    {"Watched", "ads watch\n", false, true, true},
+    {"NotLoaded", "ads loading\n", false, false, false},
+    {"Skipped", "ads skip\n", false, false, true},
+    {"ShowFails", "ads fail\n", false, false, false},
+    // The interstitial removal leaves the rewarded adverts as they were.
+    {"RemovedOlder", "ads removed older\nads watch\n", false, true, true},
+    // The whole removal grants at once, whatever the network would do.
+    {"RemovedPlus", "ads removed plus\nads fail\n", false, true, false},
+    {"RemovedLimitDay", "ads removed limitday\nads fail\n", false, true, false},
+    // The cap belongs to two other rewards: these are granted as before.
+    {"CappedOthers", "ads removed limitday\nads fail\n", true, true, false},
+};
+
+class AdvertOutcome : public AdvertGame, public ::testing::WithParamInterface<std::tuple<Caller, Outcome>> {};
+
+TEST_P(AdvertOutcome, TheRewardIsPaidOnceOrLeftAsItWas) {
+  const auto [caller, outcome] = GetParam();
+  if (outcome.cappedOthers) {
+    for (AdType t : {AdType::DoubleIncome, AdType::NewSkin}) {
+      LocalSave::SetInt("Reward_Plus_" + std::string(AdTypeName(t)), VexaAdManager::MaxRewardPlusCount);
+    }
+  }
+  CollectLog log;
+  OpenCaller(caller);
+  std::string script = outcome.before;
+  script +=
+      "advance 1.5\n"
+      "tap CollectWindow/Root/btnCollect\n"
+      "get ad\n"
+      "advance 6\n"
+      "get window CollectWindow\n";
+  if (!outcome.granted) {
+    // Nothing half-done: the same offer is still there, and a watched advert pays it.
+    script += caller == Caller::LevelUp ? "expect ui CollectWindow/Root/BG/txtTitle text Upgrade\n"
+                                        : "expect ui CollectWindow/Root/BG/txtTitle text \"Welcome back\"\n";
+    script +=
+        "ads watch\n"
+        "advance 1.5\n"
+        "expect ui CollectWindow/Root/btnCollect pressable\n"
+        "tap CollectWindow/Root/btnCollect\n"
+        "advance 6\n";
+  }
+  script += "expect window CollectWindow closed\n";
+  const ScriptRun r = Run(script);
+  ASSERT_EQ(r.code, 0) << r.Failures();
+  EXPECT_EQ(r.Has("ad = PlayingRewarded"), outcome.plays) << ::testing::PrintToString(r.lines);
+  EXPECT_EQ(r.Has("window CollectWindow = closed"), outcome.granted) << ::testing::PrintToString(r.lines);
+  // Paid once, whichever way: the refused or lost advert paid nothing before.
+  EXPECT_EQ(log.lines, std::vector<std::string>{Tripled(caller)});
+  EXPECT_FALSE(VexaAdManager::Instance().IsPlayingAD());
+  EXPECT_FALSE(audio.paused()) << "the sound comes back whatever became of the advert";
+}
+
+std::string OutcomeName(const ::testing::TestParamInfo<std::tuple<Caller, Outcome>>& info) {
+  return std::string(std::get<0>(info.param) == Caller::LevelUp ? "LevelUp" : "Offline") +
+         std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, AdvertOutcome,
+                         ::testing::Combine(::testing::Values(Caller::LevelUp, Caller::Offline),
+                                            ::testing::ValuesIn(kOutcomes)),
+                         OutcomeName);
+
+TEST_F(AdvertGame, TheAdvertCoversEverythingCountsDownAndIsSkippedByItsClose) {
+  const long pauses = audio.Count(engine::AudioRequest::Kind::Pause, "");
+  CollectLog log;
+  OpenCaller(Caller::LevelUp);
+  const ScriptRun r = Run(
+      "ads ready\n"
+      "advance 1.5\n"
+      "expect ui AdOverlay/Screen hidden\n"
+      "tap CollectWindow/Root/btnCollect\n"
+      "advance 0.5\n"
+      "expect ad PlayingRewarded\n"
+      "expect ui AdOverlay/Screen/Clip/txtTitle text Advertisement\n"
+      "expect ui AdOverlay/Screen/timer/txtTime text \"5 s\"\n"
+      "expect ui AdOverlay/Screen/btnClose hidden\n"
+      "get ui CollectWindow/Root/btnCollect2\n"
+      "advance 1.6\n"
+      "expect ui AdOverlay/Screen/timer/txtTime text \"3 s\"\n"
+      "expect ui AdOverlay/Screen/btnClose pressable\n"
+      "tap AdOverlay/Screen/btnClose\n"
+      "expect ui AdOverlay/Screen hidden\n"
+      "expect ad Ready\n"  // the next one loads at once in this mode
+      "expect window CollectWindow open\n");
+  ASSERT_EQ(r.code, 0) << r.Failures();
+  EXPECT_TRUE(r.Has("ui CollectWindow/Root/btnCollect2 = shown \"Collect\" not pressable"))
+      << "the window's buttons are under the advert";
+  EXPECT_EQ(log.lines, std::vector<std::string>{}) << "a skip earns nothing";
+  EXPECT_EQ(audio.Count(engine::AudioRequest::Kind::Pause, ""), pauses + 1);
+  EXPECT_FALSE(audio.paused());
+  // The tap on the close that skipped it reached nothing below.
+  EXPECT_TRUE(Open("CollectWindow"));
+}
+
+// An interstitial on the main screen: the station under it takes no press, and the music
+// holds until it is gone.
+TEST_F(AdvertGame, TheStationTakesNoPressWhileAnAdvertIsOnScreen) {
+  const ScriptRun r = Run(
+      "ads ready\n"
+      "advance 180\n"
+      "post AddExp d:1e6\n"
+      "post OpenLevelCollect\n"
+      "advance 1.5\n"
+      "tap CollectWindow/Root/btnCollect2\n"
+      "advance 0.2\n"
+      "expect ad PlayingInterstitial\n"
+      "expect window CollectWindow closed\n"
+      "press 560 1000\n"
+      "release 560 1000\n"
+      "get clicktime\n"
+      "advance 5\n"
+      "expect ad Ready\n"
+      "press 560 1000\n"
+      "release 560 1000\n"
+      "get clicktime\n");
+  ASSERT_EQ(r.code, 0) << r.Failures();
+  std::vector<std::string> taps;
+  for (const std::string& l : r.lines) {
+    if (l.rfind("clicktime = ", 0) == 0) taps.push_back(l);
+  }
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_EQ(taps[0], "clicktime = 0") << "the press met the advert";
+  EXPECT_NE(taps[1], "clicktime = 0") << "the same press once it is gone";
+  EXPECT_EQ(audio.Count(engine::AudioRequest::Kind::Resume, ""), 1);
+  EXPECT_FALSE(audio.paused());
+}
+
+// An advert's reward that comes after its window was handed another reward pays neither.
+TEST_F(AdvertGame, ALateRewardPaysNoOtherOffer) {
+  CollectLog log;
+  SimAdNetwork::Instance().SetMode(AdMode::Watch);
+  OpenCaller(Caller::LevelUp);
+  h.game->RunSeconds(1.5);
+  ASSERT_TRUE(Tap("Root/btnCollect"));
+  h.game->RunSeconds(1);
+  ASSERT_TRUE(VexaAdManager::Instance().IsPlayingAD());
+  OpenCaller(Caller::Offline);  // the time away's reward, into the open window
+  h.game->RunSeconds(6);
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
+  EXPECT_TRUE(Open("CollectWindow"));
+  EXPECT_EQ(CollectWindow::Instance()->collectType(), CollectType::Offline);
+}
+
+// Where the interstitials come: after the plain level-up collect and a player's refit
+// purchase, once the pause after the start is over, never with any removal bought.
+struct Moment {
+  const char* name;
+  bool levelUp;  // else a refit purchase
+};
+struct Removal {
+  const char* name;
+  RemoveADType kind;
+};
+
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Removal& r, std::ostream* os) { *os << r.name; }
+
+class Interstitial : public AdvertGame, public ::testing::WithParamInterface<std::tuple<Moment, Removal>> {};
+
+TEST_P(Interstitial, PlaysAtItsMomentUnlessAdvertsWereRemoved) {
+  const auto [moment, removal] = GetParam();
+  SimAdNetwork::Instance().SetMode(AdMode::Ready);
+  if (removal.kind != RemoveADType::None) VexaAdManager::Instance().RemoveAD(removal.kind);
+  const auto askAndClose = [this, levelUp = moment.levelUp] {
+    if (levelUp) {
+      OpenCaller(Caller::LevelUp);
+      h.game->RunSeconds(1.5);
+      EXPECT_TRUE(Tap("Root/btnCollect2"));
+    } else {
+      GradeMgr::Instance().SetCurGrade(10);
+      CurrencyMgr::Instance().SetGold(1e9);
+      RefitInfo* refit = RefitMgr::Instance().GetSortRefitInfoList(0).front();
+      EXPECT_TRUE(refit->TryUpgrade(false));
+    }
+    h.game->RunSeconds(0.2);
+  };
+  // Within the pause after the first start: none.
+  askAndClose();
+  EXPECT_FALSE(AdManager::Instance().IsPlayingAD());
+  WindowMgr::Instance().CloseWindow("UnlockWindow");
+  h.game->RunSeconds(180);
+  askAndClose();
+  const bool shows = removal.kind == RemoveADType::None;
+  EXPECT_EQ(AdManager::Instance().IsPlayingAD(), shows);
+  EXPECT_EQ(AdOverlay::Instance()->shown(), shows);
+  EXPECT_FALSE(AdManager::Instance().IsPlayingRewarded());
+  EXPECT_EQ(audio.paused(), shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Interstitial,
+                         ::testing::Combine(::testing::Values(Moment{"LevelUpCollect", true},
+                                                              Moment{"RefitPurchase", false}),
+                                            ::testing::Values(Removal{"None", RemoveADType::None},
+                                                              Removal{"Older", RemoveADType::Older},
+                                                              Removal{"Plus", RemoveADType::Plus},
+                                                              Removal{"LimitDay", RemoveADType::LimitDay})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// The remove-ads kinds the console grants are kept as a purchase keeps them.
+TEST_F(AdvertGame, TheConsoleGrantsEachRemovalAsThePurchaseStoresIt) {
+  const ScriptRun r = Run(
+      "clock set 2026-12-24T08:00:00Z\n"
+      "ads removed limitday\n"
+      "get pref REMOVE_AD_LIMIT_DAY_KEY\n"
+      "get pref REMOVE_AD_TIME_KEY\n"
+      "ads removed older\n"
+      "get pref REMOVE_NO_KEY\n"
+      "ads removed plus\n"
+      "get pref REMOVE_AD_PLUS_KEY\n"
+      "expect ad Ready\n");
+  ASSERT_EQ(r.code, 0) << r.Failures();
+  EXPECT_TRUE(r.Has("ads removed limitday: every advert removed until 2026-12-31T08:00:00Z"))
+      << ::testing::PrintToString(r.lines);
+  EXPECT_TRUE(r.Has("ads removed older: interstitials removed"));
+  EXPECT_TRUE(r.Has("pref REMOVE_NO_KEY = 1"));
+  // Seven days from the moment of the purchase, to the second.
+  const int64_t end = VexaAdManager::Instance().RemoveADTime();
+  EXPECT_EQ(end - VexaAdManager::Instance().LastRemoveADTime(), 7 * 86400);
+  EXPECT_TRUE(r.Has("pref REMOVE_AD_TIME_KEY = " + std::to_string(end)));
+  EXPECT_EQ(LocalSave::Store().GetString("REMOVE_AD_TIME_KEY", ""), std::to_string(end)) << "kept as text";
+  EXPECT_TRUE(r.Has("pref REMOVE_AD_LIMIT_DAY_KEY = 1"));
+  EXPECT_TRUE(r.Has("pref REMOVE_AD_PLUS_KEY = 1"));
+}
+
+TEST_F(AdvertGame, TheAdsCommandRefusesWhatItDoesNotKnow) {
+  struct Case {
+    const char* line;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"ads", "line 1: usage: ads ready|loading|fail|skip|watch | ads removed older|limitday|plus"},
+      {"ads player", "line 1: ads needs ready, loading, fail, skip, watch or removed, not 'player'"},
+      {"ads removed gold", "line 1: ads removed needs older, limitday or plus, not 'gold'"},
+      {"ads ready now", "line 1: usage: ads ready|loading|fail|skip|watch | ads removed older|limitday|plus"},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun r = Run(c.line);
+    EXPECT_EQ(r.code, 2) << c.line;
+    EXPECT_TRUE(r.Has(c.answer)) << c.line << ": " << ::testing::PrintToString(r.lines);
+  }
+  EXPECT_FALSE(VexaAdManager::Instance().IsRemoveAllAD());
+  EXPECT_FALSE(VexaAdManager::Instance().IsOlderRemoveAD());
+}
+
+}  // namespace
+}  // namespace lapyard
