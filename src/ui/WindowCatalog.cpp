@@ -19,6 +19,8 @@
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/AdOverlay.h"
+#include "ui/RewardPlusBtnProxy.h"
+#include "ui/RewardPlusProxy.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
@@ -84,6 +86,8 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
+  engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 
