@@ -204,6 +204,7 @@ int RunApp(int argc, char** argv) {
   LocalSave::UseStore(store.get());
 
   if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
+  if (options.ads) SimAdNetwork::Instance().SetMode(*options.ads);
 
   const GameConfig gameConfig{profile, options.tuningFile};
   int code = 0;

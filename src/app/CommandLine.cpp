@@ -43,6 +43,8 @@ std::string Usage() {
          "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet)\n"
          "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
          "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
+         "  --ads MODE              how the adverts behave: ready (loaded at once), loading (not\n"
+         "                          before their load time), fail, skip or watch (to the end)\n"
          "  --help                  show this help\n";
 }
 
@@ -113,6 +115,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!v) return fail("--lang needs a language code such as de or pt_BR");
       if (!engine::IsLocaleCode(*v)) return fail("--lang needs a language code such as de or pt_BR, not '" + *v + "'");
       o.lang = *v;
+    } else if (a == "--ads") {
+      auto v = value();
+      const auto mode = v ? AdModeFromName(*v) : std::nullopt;
+      if (!mode || *mode == AdMode::Player) {
+        return fail("--ads needs ready, loading, fail, skip or watch" + (v ? ", not '" + *v + "'" : std::string()));
+      }
+      o.ads = *mode;
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/GameEnums.h"
+#include "services/SimAdNetwork.h"
 
 namespace lapyard {
 
@@ -24,6 +25,7 @@ struct Options {
   std::optional<DeviceType> device;  // play as this device class instead of the screen's
   std::string tuningFile;         // a tuning record to play with instead of the defaults
   std::string lang;               // the machine's language for this run ("de", "pt_BR"); empty: the locale's
+  std::optional<AdMode> ads;      // how the adverts behave (--ads); none: as for a player
   bool help = false;
 };
 

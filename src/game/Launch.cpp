@@ -18,6 +18,7 @@
 #include "game/GameStateMgr.h"
 #include "game/LifecycleTrace.h"
 #include "game/ManagerTable.h"
+#include "services/AdManager.h"
 #include "station/StationTypes.h"
 
 namespace lapyard {
@@ -31,6 +32,8 @@ void Launch::Awake() {
   engine::Log::Info(" Launch Awake Begin......");
   gameObject().GetOrAddComponent<CoDelegator>();
   gameObject().GetOrAddComponent<SoundMgr>();
+  // The ad layer lives for the process and steps every frame, in play or not.
+  gameObject().GetOrAddComponent<AdManager>();
   // Before any object template names a layer.
   DefineGameLayers();
 

@@ -26,6 +26,8 @@
 #include "scene/RoadViews.h"
 #include "scene/SceneViews.h"
 #include "scene/SceneryBuilder.h"
+#include "services/AdManager.h"
+#include "services/VexaAdManager.h"
 #include "station/CarMgr.h"
 #include "station/EarnMgr.h"
 #include "station/HumanMgr.h"
@@ -99,20 +101,24 @@ struct LotPictures {
 
 // The places count in the orders the game's design gives, where managers still to come
 // (SkinMgr, OfflineMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
-// SignMgr, NoticeMgr, the ads facade ...) have their numbers too:
+// SignMgr, NoticeMgr, the store facade ...) have their numbers too:
 //   StartBattle: 1 WorldMgr, 2 PlayerMgr, 3 BonusMgr, 4 OfflineMgr, 5 TrafficLightMgr,
 //                6 TimeMgr, 7 HumanMgr, 8 NoticeMgr
 //   per frame:   1 BonusMgr, 2 WorldMgr, 3 PlayerMgr, 4 HumanMgr, 5 CarMgr,
 //                6 TrafficLightMgr, 7 TeachMgr, 8 SkinMgr, 9 WaitingMgr, 10 SaboteurMgr,
 //                11 OrderMgr, 12 SuperManagerMgr, 13 UltraMgr, 14 SignMgr, 15 SceneViews,
-//                16 SaboteurView, 17 TimeMgr, 18 the ads facade
+//                16 SaboteurView, 17 TimeMgr, 18 VexaAdManager
 // and the Init order is: SettingsMgr, TimeMgr, SkinMgr, BattleMgr, GradeMgr, ObjectPool,
 // ParticleMgr, WorldMgr, EarnMgr, BottomDataMgr, TeachMgr, WaitingMgr, BonusMgr,
 // CurrencyMgr, RoadMgr, RefitMgr, PathMgr, HumanMgr, CarMgr, CarViews, PlayerMgr, RateMgr,
 // ParkMgr, TrafficLightMgr, SpinMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
 // FacilityMgr, SignMgr, OfflineMgr, PurchMgr, ParkViews, PlaneView, HumanViews, RoadViews,
-// RefitViews, SceneViews, SkinViews, SaboteurView, NoticeMgr, the ads and store facades.
+// RefitViews, SceneViews, SkinViews, SaboteurView, NoticeMgr, VexaAdManager, the store
+// facade.
 constexpr ManagerRow kManagers[] = {
+    // The ad layer starts on its own, before the game's managers: its pause before the
+    // first interstitial counts from here.
+    LAPYARD_MANAGER(AdManager, Untraced{}),
     LAPYARD_MANAGER(SettingsMgr),
     LAPYARD_MANAGER(TimeMgr, Battle{6}, Update{17}, QuitSave{[] { TimeMgr::Instance().RecordQuitTime(); }}),
     LAPYARD_MANAGER(BattleMgr),
@@ -142,6 +148,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(HumanViews),
     LAPYARD_MANAGER(RoadViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
+    LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };
 
 #undef LAPYARD_MANAGER

@@ -75,10 +75,12 @@ void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_li
 
 void SDKBundle::TrackCustomEvent(std::string_view eventName) { TrackProperties(eventName, {}); }
 
-void SDKBundle::LevelTotalEvent() {
+void SDKBundle::LevelTotalEvent() { TrackAttributionEvent("level_Total_Count"); }
+
+void SDKBundle::TrackAttributionEvent(std::string_view eventName) {
   AnalyticsEvent e;
   e.form = AnalyticsEvent::Form::Attribution;
-  e.name = "level_Total_Count";
+  e.name = eventName;
   Keep(std::move(e));
 }
 

@@ -68,6 +68,8 @@ class SDKBundle {
   static void TrackCustomEvent(std::string_view eventName, std::initializer_list<EventProperty> properties);
   static void TrackCustomEvent(std::string_view eventName);
   static void LevelTotalEvent();
+  // A named event for the mobile-analytics and attribution services only.
+  static void TrackAttributionEvent(std::string_view eventName);
 
   // The analytics layer is up from the start of the process; the services' stand-in may take
   // it down while it is not ready.

@@ -4,6 +4,7 @@
 
 #include "game/BattleMgr.h"
 #include "core/base/CoDelegator.h"
+#include "services/AdManager.h"
 #include "game/GameStateMgr.h"
 #include "game/Launch.h"
 #include "core/base/ObjectPool.h"
@@ -46,7 +47,7 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
                                                  "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init ParkMgr",
                                                  "Init TrafficLightMgr", "Init FacilityMgr", "Init ParkViews", "Init HumanViews",
-                                                 "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr",
+                                                 "Init VexaAdManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
@@ -58,6 +59,9 @@ TEST(Startup, TheStartupObjectCarriesTheRoutineRunnerAndStaysAlive) {
   engine::GameObject& go = h.game->launch().gameObject();
   EXPECT_NE(go.GetComponent<CoDelegator>(), nullptr);
   EXPECT_EQ(&CoDelegator::Instance(), go.GetComponent<CoDelegator>());
+  // The ad layer too, started before the game's managers and stepping from then on.
+  EXPECT_EQ(&AdManager::Instance(), go.GetComponent<AdManager>());
+  EXPECT_TRUE(AdManager::Instance().initialised());
   EXPECT_TRUE(go.persistent());
   for (int i = 0; i < 10; ++i) h.game->Frame();
   EXPECT_FALSE(go.destroyed());

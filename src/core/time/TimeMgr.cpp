@@ -159,7 +159,6 @@ bool TimeMgr::RunDayCheck() {
   Send::SendMsg(SendType::RefreshDaily);
   SetLastDateTime(today);
   dayInterval = 0;
-  // The ads facade's daily reward-plus allowance is reset here once the facade exists.
   dayCheckRunning_ = false;
   return true;
 }

@@ -43,6 +43,11 @@ struct JsonInfo {
   float saboteur_slowtime = 90.f;
   bool sign_enable = true;
   float AB_test_users = 0.f;
+  // The advertisement network: the seconds an advert takes to load, the share of loads that
+  // bring one, the share of shows that fail.
+  float ad_load_time = 2.f;
+  float ad_fill_rate = 1.f;
+  float ad_show_fail_rate = 0.f;
 };
 
 }  // namespace lapyard

@@ -67,10 +67,13 @@ constexpr std::array kFields{
     LAPYARD_TUNING_NUMBER(saboteur_slowtime, NotNegative),
     LAPYARD_TUNING_FIELD(sign_enable),
     LAPYARD_TUNING_NUMBER(AB_test_users, Fraction),
+    LAPYARD_TUNING_NUMBER(ad_load_time, NotNegative),
+    LAPYARD_TUNING_NUMBER(ad_fill_rate, Fraction),
+    LAPYARD_TUNING_NUMBER(ad_show_fail_rate, Fraction),
 };
 #undef LAPYARD_TUNING_FIELD
 #undef LAPYARD_TUNING_NUMBER
-static_assert(kFields.size() == 36);
+static_assert(kFields.size() == 39);
 
 const Field* FindField(std::string_view name) {
   for (const Field& f : kFields) {

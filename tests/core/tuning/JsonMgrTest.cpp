@@ -66,8 +66,11 @@ TEST(JsonMgr, DefaultsAreTheRunConfiguration) {
       {"saboteur_slowtime", {j.saboteur_slowtime, 90.f}},
       {"sign_enable", {j.sign_enable, true}},
       {"AB_test_users", {j.AB_test_users, 0.f}},
+      {"ad_load_time", {j.ad_load_time, 2.f}},
+      {"ad_fill_rate", {j.ad_fill_rate, 1.f}},
+      {"ad_show_fail_rate", {j.ad_show_fail_rate, 0.f}},
   };
-  static_assert(std::size(cases) == 36);
+  static_assert(std::size(cases) == 39);
   for (const auto& [name, values] : cases) EXPECT_EQ(values.first, values.second) << name;
   // The same record every time.
   EXPECT_EQ(&JsonMgr::Instance().CurJsonInfo(), &j);
