@@ -60,17 +60,19 @@ TEST_F(BonusInfoTest, RewardsStackAndNeverHoldMoreThanThirtyMinutes) {
 
 // Whoever hears the first BonusTimeChange of a reward (the fireworks, the boost widget)
 // must find the bonus running already.
+struct Seen {
+  bool up = false;
+  float value = 0;
+  static void On(void* self, const MsgArgs& a) {
+    const BonusInfo* info = a.Ptr<BonusInfo>(0);
+    ASSERT_NE(info, nullptr);
+    static_cast<Seen*>(self)->up = info->isBonusUp();
+    static_cast<Seen*>(self)->value = BonusMgr::Instance().GetGlobalValue(info->BonusType());
+  }
+};
+
 TEST_F(BonusInfoTest, ARewardIsRunningWhenItsFirstTimeChangeIsHeard) {
-  struct Seen {
-    bool up = false;
-    float value = 0;
-    static void On(void* self, const MsgArgs& a) {
-      const BonusInfo* info = a.Ptr<BonusInfo>(0);
-      ASSERT_NE(info, nullptr);
-      static_cast<Seen*>(self)->up = info->isBonusUp();
-      static_cast<Seen*>(self)->value = BonusMgr::Instance().GetGlobalValue(info->BonusType());
-    }
-  } seen;
+  Seen seen;
   Send::RegisterMsg(SendType::BonusTimeChange, BroadcastCallBack::Function<&Seen::On>(&seen));
   for (AdType type : {AdType::Exp, AdType::Boost}) {
     Bonus().RewardBonus(type);
@@ -95,8 +97,9 @@ TEST_F(BonusInfoTest, TheTimeFallsInWholeSecondsSavedAtEachAndTheBonusEndsAtZero
   EXPECT_EQ(LocalSave::GetFloat("BonusSpeed", -1), 29);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"BonusTimeChange ptr 29f", "GlobalSpeedChange"}));
 
-  // A frame longer than a second still counts one second: what is over one is dropped.
-  for (int i = 0; i < 4; ++i) Frame(0.75f);
+  // What a tick finds over one second is dropped: sixteen frames of 3/16 s (three seconds)
+  // count two, at the sixth and the twelfth frame.
+  for (int i = 0; i < 16; ++i) Frame(0.1875f);
   EXPECT_EQ(speed.BonusTime(), 27);
 
   log.lines.clear();
