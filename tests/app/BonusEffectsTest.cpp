@@ -75,6 +75,27 @@ TEST(BonusEffects, EachBonusDoublesItsOwnQuantityOfTheStationUntilItEnds) {
   }
 }
 
+// The seconds a bonus had left at the last session's end run on from the first frame of
+// the next, with the station at the bonus's speed from its start.
+TEST(BonusEffects, ASavedBonusRunsOnFromTheStartOfTheNextSession) {
+  double plainSpeed = 0;
+  {
+    GameHarness first;
+    ASSERT_TRUE(first.StartUp());
+    plainSpeed = CarMgr::Instance().GetGlobalSpeed(0);
+  }
+  GameHarness h;
+  h.store.SetFloat("BonusSpeed", 26);
+  h.store.SetFloat("RewardPermanent", 0);
+  ASSERT_TRUE(h.StartUp());
+  EXPECT_TRUE(BonusMgr::Instance().IsGlobalSpeedUp());
+  EXPECT_EQ(CarMgr::Instance().GetGlobalSpeed(0), plainSpeed * 2);
+  EXPECT_FALSE(BonusMgr::Instance().IsGlobalUp(AdType::Boost));
+  const testing::ScriptRun r = RunConsole(h, "expect bonus speed 26\nadvance 3.1\nexpect bonus speed 23\nquit\n");
+  EXPECT_EQ(r.code, 0) << r.Failures();
+  EXPECT_EQ(h.store.GetFloat("BonusSpeed", -1), 23);
+}
+
 TEST(BonusEffects, TheConsoleReadsTheSecondsLeftOfEachBonus) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
