@@ -185,19 +185,27 @@ struct AdRow {
   const char* name;
   void (*arrange)();
   Outcome outcome;
+  Outcome boost;  // the boost's advert is capped for the day when every advert is removed
 };
 
 const AdRow kAdRows[] = {
-    {"Watched", [] { SimAdNetwork::Instance().SetMode(AdMode::Watch); }, Outcome::AfterAdvert},
-    {"Skipped", [] { SimAdNetwork::Instance().SetMode(AdMode::Skip); }, Outcome::Nothing},
-    {"FailsToShow", [] { SimAdNetwork::Instance().SetMode(AdMode::Fail); }, Outcome::Nothing},
-    {"NoneLoaded", [] { BonusTest::NoAdverts(); }, Outcome::Nothing},
+    {"Watched", [] { SimAdNetwork::Instance().SetMode(AdMode::Watch); }, Outcome::AfterAdvert, Outcome::AfterAdvert},
+    {"Skipped", [] { SimAdNetwork::Instance().SetMode(AdMode::Skip); }, Outcome::Nothing, Outcome::Nothing},
+    {"FailsToShow", [] { SimAdNetwork::Instance().SetMode(AdMode::Fail); }, Outcome::Nothing, Outcome::Nothing},
+    {"NoneLoaded", [] { BonusTest::NoAdverts(); }, Outcome::Nothing, Outcome::Nothing},
     {"AllRemoved",
      [] {
        BonusTest::NoAdverts();
        VexaAdManager::Instance().RemoveAD(RemoveADType::Plus);
      },
-     Outcome::AtOnce},
+     Outcome::AtOnce, Outcome::AtOnce},
+    {"AllRemovedWithTheBoostsOfTheDayUsed",
+     [] {
+       BonusTest::NoAdverts();
+       VexaAdManager::Instance().RemoveAD(RemoveADType::LimitDay);
+       LocalSave::SetInt("Reward_Plus_DoubleIncome", VexaAdManager::MaxRewardPlusCount);
+     },
+     Outcome::AtOnce, Outcome::Nothing},
 };
 
 void PrintTo(const AdRow& row, std::ostream* os) { *os << row.name; }
@@ -250,18 +258,19 @@ TEST_P(BonusAdvertTest, ARequestPaysAsItsAdvertEndsAndOneThatEarnsNothingChanges
 
   struct Request {
     const char* what;
+    bool isBoost;
     void (*ask)();
     bool (*paid)(const State& before);
   };
   const Request requests[] = {
-      {"the double-gold offer", [] { BonusMgr::Instance().TakeBonus(AdType::DoubleGold); },
+      {"the double-gold offer", false, [] { BonusMgr::Instance().TakeBonus(AdType::DoubleGold); },
        [](const State&) { return BonusMgr::Instance().IsGlobalGoldUp(); }},
-      {"a boost", [] { Send::SendMsg(SendType::ShowBoostAD); },
+      {"a boost", true, [] { Send::SendMsg(SendType::ShowBoostAD); },
        [](const State& before) {
          return BonusMgr::Instance().BoostCount() == before.boostCount + 1 &&
                 ScreenAsks().back() == "tip icon_moregold Increased earnings! 1";
        }},
-      {"the paid flyer", [] { Send::SendMsg(SendType::FlyBonusClick, false); },
+      {"the paid flyer", false, [] { Send::SendMsg(SendType::FlyBonusClick, false); },
        [](const State&) { return !ScreenAsks().empty() && ScreenAsks().back() == "fly 500"; }},
   };
   GetParam().arrange();
@@ -269,14 +278,15 @@ TEST_P(BonusAdvertTest, ARequestPaysAsItsAdvertEndsAndOneThatEarnsNothingChanges
     SCOPED_TRACE(r.what);
     const State before = Now();
     r.ask();
-    if (GetParam().outcome == Outcome::AtOnce) {
+    const Outcome outcome = r.isBoost ? GetParam().boost : GetParam().outcome;
+    if (outcome == Outcome::AtOnce) {
       EXPECT_TRUE(r.paid(before));
       continue;
     }
     EXPECT_EQ(Now(), before) << "nothing before the advert's end";
     Seconds(8);  // the clip, its reward and its close
     ASSERT_FALSE(VexaAdManager::Instance().IsPlayingAD());
-    if (GetParam().outcome == Outcome::AfterAdvert) {
+    if (outcome == Outcome::AfterAdvert) {
       EXPECT_TRUE(r.paid(before));
     } else {
       State after = Now();
