@@ -1,7 +1,6 @@
 // Adverts in the running game on the headless backend, driven through the script console as
 // a player drives them: every way an advert can go (watched, not loaded, skipped, failed,
-// removed by a purchase, the daily cap of other rewards) against every reward that asks for
-// one today, then the advert on screen (it covers and takes every tap, counts down, offers
+// removed by a purchase, capped for the day) against every reward that asks for one today, then the advert on screen (it covers and takes every tap, counts down, offers
 // its close after two seconds, holds the sound) and the interstitials at their moments.
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "boosters/BonusInfo.h"
+#include "boosters/BonusMgr.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
@@ -84,92 +85,128 @@ class AdvertGame : public ::testing::Test {
   GameHarness h;
 };
 
-// The rewards that ask for an advert today: the level-up's and the time away's x3.
-enum class Caller { LevelUp, Offline };
+// The rewards that ask for an advert today: the level-up's and the time away's x3 in their
+// window, and the boost offer (its window's advert button posts ShowBoostAD), whose reward
+// is one of the two with a daily cap.
+enum class Caller { LevelUp, Offline, Boost };
 
 void OpenCaller(Caller caller) {
   if (caller == Caller::LevelUp) {
     GradeMgr::Instance().SetCurExp(GradeMgr::Instance().MaxExp());
     Send::SendMsg(SendType::OpenLevelCollect);
-  } else {
+  } else if (caller == Caller::Offline) {
     ScreenLinks::Get().OpenCollectWin(CollectType::Offline, 1234);
   }
 }
 
-std::string Tripled(Caller caller) { return caller == Caller::LevelUp ? "GradeUpClick 3" : "CollectOffline 3"; }
+const char* AskLine(Caller caller) {
+  return caller == Caller::Boost ? "post ShowBoostAD\n" : "tap CollectWindow/Root/btnCollect\n";
+}
+
+// What the caller's reward leaves behind, once paid: a collect posted with its multiplier,
+// or the boost's two minutes.
+std::vector<std::string> Paid(Caller caller) {
+  switch (caller) {
+    case Caller::LevelUp:
+      return {"GradeUpClick 3"};
+    case Caller::Offline:
+      return {"CollectOffline 3"};
+    case Caller::Boost:
+      return {};
+  }
+  return {};
+}
+
+// Whole seconds of the boost: one reward is 120, two would be 240.
+double BoostSeconds() { return BonusMgr::Instance().Boost()->BonusTime(); }
 
 struct Outcome {
   const char* name;
-  const char* before;  // console lines before the x3 tap
-  bool cappedOthers;   // the daily allowance of the capped rewards is used up
-  bool granted;
-  bool plays;          // an advert is on screen right after the tap
+  const char* before;  // console lines before the request
+  bool capped;         // the daily allowance of the capped rewards is used up
+  bool granted;        // for the uncapped callers; a capped one is refused
+  // Whether an advert is on screen right after the request: a failing one is, until the
+  // network's next moment reports its failure.
+  enum Shows { No, Yes, Briefly } shows;
 };
 
 void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
-void PrintTo(Caller c, std::ostream* os) { *os << (c == Caller::LevelUp ? "LevelUp" : "Offline"); }
+std::string CallerName(Caller c) { return c == Caller::LevelUp ? "LevelUp" : c == Caller::Offline ? "Offline" : "Boost"; }
+void PrintTo(Caller c, std::ostream* os) { *os << CallerName(c); }
 
 const Outcome kOutcomes[] = {
-    {"Watched", "ads watch\n", false, true, true},
-    {"NotLoaded", "ads loading\n", false, false, false},
-    {"Skipped", "ads skip\n", false, false, true},
-    {"ShowFails", "ads fail\n", false, false, false},
+    {"Watched", "ads watch\n", false, true, Outcome::Yes},
+    {"NotLoaded", "ads loading\n", false, false, Outcome::No},
+    {"Skipped", "ads skip\n", false, false, Outcome::Yes},
+    {"ShowFails", "ads fail\n", false, false, Outcome::Briefly},
     // The interstitial removal leaves the rewarded adverts as they were.
-    {"RemovedOlder", "ads removed older\nads watch\n", false, true, true},
+    {"RemovedOlder", "ads removed older\nads watch\n", false, true, Outcome::Yes},
     // The whole removal grants at once, whatever the network would do.
-    {"RemovedPlus", "ads removed plus\nads fail\n", false, true, false},
-    {"RemovedLimitDay", "ads removed limitday\nads fail\n", false, true, false},
-    // The cap belongs to two other rewards: these are granted as before.
-    {"CappedOthers", "ads removed limitday\nads fail\n", true, true, false},
+    {"RemovedPlus", "ads removed plus\nads fail\n", false, true, Outcome::No},
+    {"RemovedLimitDay", "ads removed limitday\nads fail\n", false, true, Outcome::No},
+    // The day's free boosts are used up: the boost is refused, the others are not capped.
+    {"CappedForTheDay", "ads removed limitday\nads fail\n", true, true, Outcome::No},
 };
 
 class AdvertOutcome : public AdvertGame, public ::testing::WithParamInterface<std::tuple<Caller, Outcome>> {};
 
 TEST_P(AdvertOutcome, TheRewardIsPaidOnceOrLeftAsItWas) {
   const auto [caller, outcome] = GetParam();
-  if (outcome.cappedOthers) {
+  if (outcome.capped) {
     for (AdType t : {AdType::DoubleIncome, AdType::NewSkin}) {
       LocalSave::SetInt("Reward_Plus_" + std::string(AdTypeName(t)), VexaAdManager::MaxRewardPlusCount);
     }
   }
+  const bool window = caller != Caller::Boost;
+  const bool granted = outcome.granted && !(outcome.capped && caller == Caller::Boost);
   CollectLog log;
   OpenCaller(caller);
   std::string script = outcome.before;
-  script +=
-      "advance 1.5\n"
-      "tap CollectWindow/Root/btnCollect\n"
-      "get ad\n"
-      "advance 6\n"
-      "get window CollectWindow\n";
-  if (!outcome.granted) {
-    // Nothing half-done: the same offer is still there, and a watched advert pays it.
-    script += caller == Caller::LevelUp ? "expect ui CollectWindow/Root/BG/txtTitle text Upgrade\n"
-                                        : "expect ui CollectWindow/Root/BG/txtTitle text \"Welcome back\"\n";
-    script +=
-        "ads watch\n"
-        "advance 1.5\n"
-        "expect ui CollectWindow/Root/btnCollect pressable\n"
-        "tap CollectWindow/Root/btnCollect\n"
-        "advance 6\n";
+  script += "advance 1.5\n";
+  script += AskLine(caller);
+  script += "get ad\nadvance 6\n";
+  if (window) script += "get window CollectWindow\n";
+  script += "get bonus boost\n";
+  if (!granted) {
+    // Nothing half-done: the same offer is still there, and a watched advert (or, for the
+    // capped boost, the next day) pays it.
+    if (caller == Caller::LevelUp) script += "expect ui CollectWindow/Root/BG/txtTitle text Upgrade\n";
+    if (caller == Caller::Offline) script += "expect ui CollectWindow/Root/BG/txtTitle text \"Welcome back\"\n";
+    script += outcome.capped ? "post RefreshDaily\n" : "ads watch\n";
+    script += "advance 1.5\n";
+    if (window) script += "expect ui CollectWindow/Root/btnCollect pressable\n";
+    script += AskLine(caller);
+    script += "advance 6\n";
   }
-  script += "expect window CollectWindow closed\n";
+  if (window) script += "expect window CollectWindow closed\n";
   const ScriptRun r = Run(script);
   ASSERT_EQ(r.code, 0) << r.Failures();
-  EXPECT_EQ(r.Has("ad = PlayingRewarded"), outcome.plays) << ::testing::PrintToString(r.lines);
-  EXPECT_EQ(r.Has("window CollectWindow = closed"), outcome.granted) << ::testing::PrintToString(r.lines);
+  if (outcome.shows != Outcome::Briefly) {
+    EXPECT_EQ(r.Has("ad = PlayingRewarded"), outcome.shows == Outcome::Yes) << ::testing::PrintToString(r.lines);
+  }
+  if (window) {
+    EXPECT_EQ(r.Has("window CollectWindow = closed"), granted) << ::testing::PrintToString(r.lines);
+  } else {
+    EXPECT_EQ(r.Has("bonus boost = 0"), !granted) << ::testing::PrintToString(r.lines);
+  }
   // Paid once, whichever way: the refused or lost advert paid nothing before.
-  EXPECT_EQ(log.lines, std::vector<std::string>{Tripled(caller)});
+  EXPECT_EQ(log.lines, Paid(caller));
+  if (caller == Caller::Boost) {
+    EXPECT_GT(BoostSeconds(), 100);
+    EXPECT_LE(BoostSeconds(), 120);
+  } else {
+    EXPECT_EQ(BoostSeconds(), 0);
+  }
   EXPECT_FALSE(VexaAdManager::Instance().IsPlayingAD());
   EXPECT_FALSE(audio.paused()) << "the sound comes back whatever became of the advert";
 }
 
 std::string OutcomeName(const ::testing::TestParamInfo<std::tuple<Caller, Outcome>>& info) {
-  return std::string(std::get<0>(info.param) == Caller::LevelUp ? "LevelUp" : "Offline") +
-         std::get<1>(info.param).name;
+  return CallerName(std::get<0>(info.param)) + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Callers, AdvertOutcome,
-                         ::testing::Combine(::testing::Values(Caller::LevelUp, Caller::Offline),
+                         ::testing::Combine(::testing::Values(Caller::LevelUp, Caller::Offline, Caller::Boost),
                                             ::testing::ValuesIn(kOutcomes)),
                          OutcomeName);
 
