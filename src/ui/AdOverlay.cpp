@@ -82,9 +82,7 @@ void AdOverlay::Bind() {
   }
   car_ = Part<engine::RectTransform>(root, "Screen/Clip/car");
   title_ = root.Find("Screen/Clip/txtTitle");
-  if (auto* label = Part<engine::Label>(root, "Screen/Clip/txtTitle")) {
-    label->SetText(RefLanguage::GetValue("Advertisement"));
-  }
+  titleText_ = Part<engine::Label>(root, "Screen/Clip/txtTitle");
   txtTime_ = Part<engine::Label>(root, "Screen/timer/txtTime");
   btnClose_ = Part<engine::Button>(root, "Screen/btnClose");
   if (btnClose_) btnClose_->onClick.Add<&AdOverlay::OnBtnClose>(this);
@@ -118,7 +116,10 @@ void AdOverlay::Show(bool on) {
   if (screen_) screen_->SetActive(on);
   if (btnClose_) btnClose_->gameObject().SetActive(false);
   seconds_ = -1;
-  if (on) gameObject().SetAsLastSibling();
+  if (!on) return;
+  gameObject().SetAsLastSibling();
+  // In the language of the moment: it may have changed since the last advert.
+  if (titleText_) titleText_->SetText(RefLanguage::GetValue("Advertisement"));
 }
 
 void AdOverlay::Animate(float t) {

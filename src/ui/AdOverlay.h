@@ -65,6 +65,7 @@ class AdOverlay : public engine::Component {
   std::array<engine::RectTransform*, kShapeCount> shapes_{};
   engine::RectTransform* car_ = nullptr;
   engine::GameObject* title_ = nullptr;
+  engine::Label* titleText_ = nullptr;
   engine::Label* txtTime_ = nullptr;
   engine::Button* btnClose_ = nullptr;
   int seconds_ = -1;

@@ -12,6 +12,7 @@
 #include "boosters/BonusMgr.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "core/settings/SettingsMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
@@ -26,6 +27,7 @@
 #include "support/ScriptRun.h"
 #include "ui/AdOverlay.h"
 #include "ui/CollectWindow.h"
+#include "ui/RewardPlusProxy.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -240,6 +242,21 @@ TEST_F(AdvertGame, TheAdvertCoversEverythingCountsDownAndIsSkippedByItsClose) {
   EXPECT_FALSE(audio.paused());
   // The tap on the close that skipped it reached nothing below.
   EXPECT_TRUE(Open("CollectWindow"));
+}
+
+// The advert speaks the language of the moment, and so does the count of free attempts.
+TEST_F(AdvertGame, TheAdvertAndTheFreeAttemptsSpeakThePlayersLanguage) {
+  SettingsMgr::Instance().SetCurLang(Language::German);
+  OpenCaller(Caller::LevelUp);
+  const ScriptRun r = Run(
+      "ads watch\n"
+      "advance 1.5\n"
+      "tap CollectWindow/Root/btnCollect\n"
+      "advance 0.5\n"
+      "expect ui AdOverlay/Screen/Clip/txtTitle text Werbung\n");
+  EXPECT_EQ(r.code, 0) << r.Failures();
+  VexaAdManager::Instance().RemoveAD(RemoveADType::Plus);
+  EXPECT_EQ(RewardPlusProxy::Text(AdType::NewSkin), "Gratisversuche heute: 10/10");
 }
 
 // An interstitial on the main screen: the station under it takes no press, and the music
