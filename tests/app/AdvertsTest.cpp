@@ -365,6 +365,32 @@ INSTANTIATE_TEST_SUITE_P(Moments, Interstitial,
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
+// An interstitial asked for while a rewarded advert plays is not shown over it, and the
+// watched advert starts the pause between adverts again.
+TEST_F(AdvertGame, NoInterstitialComesOverARewardedAdvertOrRightAfterIt) {
+  SimAdNetwork::Instance().SetMode(AdMode::Watch);
+  h.game->RunSeconds(180);
+  ASSERT_TRUE(AdManager::Instance().isReadyInterTime());
+  OpenCaller(Caller::LevelUp);
+  h.game->RunSeconds(1.5);
+  ASSERT_TRUE(Tap("Root/btnCollect"));
+  ASSERT_TRUE(AdManager::Instance().IsPlayingRewarded());
+  const int shown = AdManager::Instance().InterstitialCount();
+  ScreenLinks::Get().ShowInterstitial();
+  h.game->RunSeconds(0.5);
+  EXPECT_TRUE(AdManager::Instance().IsPlayingRewarded());
+  EXPECT_EQ(AdManager::Instance().InterstitialCount(), shown);
+  h.game->RunSeconds(5);
+  ASSERT_FALSE(AdManager::Instance().IsPlayingAD());
+  ScreenLinks::Get().ShowInterstitial();
+  EXPECT_FALSE(AdManager::Instance().IsPlayingAD()) << "the pause after the advert runs first";
+  h.game->RunSeconds(10.1);
+  ScreenLinks::Get().ShowInterstitial();
+  EXPECT_TRUE(AdManager::Instance().IsPlayingAD());
+  EXPECT_FALSE(AdManager::Instance().IsPlayingRewarded());
+  EXPECT_EQ(AdManager::Instance().InterstitialCount(), shown + 1);
+}
+
 // The remove-ads kinds the console grants are kept as a purchase keeps them.
 TEST_F(AdvertGame, TheConsoleGrantsEachRemovalAsThePurchaseStoresIt) {
   const ScriptRun r = Run(
