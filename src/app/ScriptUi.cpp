@@ -75,7 +75,8 @@ bool FindInOverlay(std::string_view path, UiElement& e) {
   }
   engine::GameObject* root = &overlay->gameObject();
   const std::string_view below = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  e.object = below.empty() ? root : root->Find(below);
+  // The overlay itself stays up to watch for adverts; what a player sees is its screen.
+  e.object = root->Find(below.empty() ? std::string_view("Screen") : below);
   if (!e.object) {
     e.error = "no element " + std::string(path) + " in the advert overlay";
     return true;

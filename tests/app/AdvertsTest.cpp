@@ -219,9 +219,10 @@ TEST_F(AdvertGame, TheAdvertCoversEverythingCountsDownAndIsSkippedByItsClose) {
   const ScriptRun r = Run(
       "ads ready\n"
       "advance 1.5\n"
-      "expect ui AdOverlay/Screen hidden\n"
+      "expect ui AdOverlay hidden\n"
       "tap CollectWindow/Root/btnCollect\n"
       "advance 0.5\n"
+      "expect ui AdOverlay shown\n"
       "expect ad PlayingRewarded\n"
       "expect ui AdOverlay/Screen/Clip/txtTitle text Advertisement\n"
       "expect ui AdOverlay/Screen/timer/txtTime text \"5 s\"\n"
