@@ -85,12 +85,18 @@ void AdOverlay::Bind() {
   titleText_ = Part<engine::Label>(root, "Screen/Clip/txtTitle");
   txtTime_ = Part<engine::Label>(root, "Screen/timer/txtTime");
   btnClose_ = Part<engine::Button>(root, "Screen/btnClose");
-  if (btnClose_) btnClose_->onClick.Add<&AdOverlay::OnBtnClose>(this);
+  if (btnClose_) {
+    btnClose_->onClick.Add<&AdOverlay::OnBtnClose>(this);
+    closeRef_ = btnClose_->gameObject().Ref();
+  }
   Show(false);
 }
 
 void AdOverlay::OnDestroy() {
-  if (btnClose_) btnClose_->onClick.Remove<&AdOverlay::OnBtnClose>(this);
+  // The button may have gone first when the whole tree goes at once.
+  if (engine::GameObject* b = closeRef_.get()) {
+    if (auto* button = b->GetComponent<engine::Button>()) button->onClick.Remove<&AdOverlay::OnBtnClose>(this);
+  }
   if (instance_ == this) instance_ = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -68,6 +69,7 @@ class AdOverlay : public engine::Component {
   engine::Label* titleText_ = nullptr;
   engine::Label* txtTime_ = nullptr;
   engine::Button* btnClose_ = nullptr;
+  engine::ObjectRef closeRef_;
   int seconds_ = -1;
 };
 
