@@ -11,6 +11,8 @@
 #include "economy/GradeMgr.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
+#include "economy/RefitMgr.h"
+#include "scene/RefitViews.h"
 #include "scene/SceneViews.h"
 #include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
@@ -25,7 +27,7 @@ constexpr std::string_view kAbsent = "<absent>";
 constexpr double kTolerance = 1e-9;
 
 // What each name takes after it.
-enum class Params { None, World, WorldStat, Key };
+enum class Params { None, World, WorldStat, Key, WorldRefit };
 
 struct ValueName {
   std::string_view name;
@@ -38,7 +40,8 @@ constexpr ValueName kValueNames[] = {
     {"state", Params::World},        {"level", Params::WorldStat}, {"price", Params::WorldStat},
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
-    {"bag", Params::None},           {"save", Params::None},
+    {"bag", Params::None},           {"save", Params::None},     {"refit", Params::WorldRefit},
+    {"decor", Params::WorldRefit},
 };
 
 std::string_view ParamsText(Params p) {
@@ -51,6 +54,8 @@ std::string_view ParamsText(Params p) {
       return " W STAT";
     case Params::Key:
       return " KEY";
+    case Params::WorldRefit:
+      return " W REFIT";
   }
   return "";
 }
@@ -63,6 +68,7 @@ size_t ParamCount(Params p) {
     case Params::Key:
       return 1;
     case Params::WorldStat:
+    case Params::WorldRefit:
       return 2;
   }
   return 0;
@@ -109,6 +115,15 @@ Reading ReadStat(const Query& q, bool price) {
 }
 
 }  // namespace
+
+RefitInfo* FindRefit(int world, std::string_view id) {
+  const auto n = ParseWhole(id);
+  if (!n) return nullptr;
+  for (RefitInfo& r : RefitMgr::Instance().GetRefitInfoList(world)) {
+    if (r.refRefit().RefitID == *n) return &r;
+  }
+  return nullptr;
+}
 
 std::optional<int> ParseWorld(std::string_view word) {
   const auto world = ParseWhole(word);
@@ -196,6 +211,12 @@ std::string Query::Label() const {
       out += ' ';
       out += Quoted(key);
       break;
+    case Params::WorldRefit:
+      out += ' ';
+      out += NumberText(static_cast<double>(world));
+      out += ' ';
+      out += key;
+      break;
   }
   return out;
 }
@@ -222,7 +243,7 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
   }
   Query q;
   q.name = name;
-  if (known->params == Params::World || known->params == Params::WorldStat) {
+  if (known->params == Params::World || known->params == Params::WorldStat || known->params == Params::WorldRefit) {
     const std::string& w = words[first + 1];
     const auto world = ParseWorld(w);
     if (!world) {
@@ -241,6 +262,14 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     q.stat = *stat;
   }
   if (known->params == Params::Key) q.key = words[first + 1];
+  if (known->params == Params::WorldRefit) {
+    const std::string& id = words[first + 2];
+    if (!FindRefit(q.world, id)) {
+      r.error = v + " " + name + " needs a refit id of the refit table (1001 ...), not '" + id + "'";
+      return r;
+    }
+    q.key = id;
+  }
   r.query = std::move(q);
   r.next = first + 1 + count;
   return r;
@@ -280,6 +309,14 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const ClickGold* bag = SceneViews::Instance().clickGold();
     if (!bag) return Missing("bag (the station's scene view)");
     return {Value::OfText(std::string(ClickGoldStateName(bag->state()))), {}};
+  }
+  if (n == "refit" || n == "decor") {
+    const RefitInfo* refit = FindRefit(q.world, q.key);
+    if (!refit) return Missing("refit " + q.key + " of world " + NumberText(static_cast<double>(q.world)));
+    if (n == "refit") return Number(refit->CurLevel());
+    const int shown = RefitViews::Instance().ShownElements(q.world, q.key);
+    if (shown < 0) return Missing("the decorations of world " + NumberText(static_cast<double>(q.world)) + " (not shown yet)");
+    return Number(shown);
   }
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();

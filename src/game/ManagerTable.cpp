@@ -22,6 +22,7 @@
 #include "scene/ParkViews.h"
 #include "scene/ParticleMgr.h"
 #include "scene/PlaneView.h"
+#include "scene/RefitViews.h"
 #include "scene/RoadViews.h"
 #include "scene/SceneViews.h"
 #include "scene/SceneryBuilder.h"
@@ -145,6 +146,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(PlaneView, Untraced{}),
     LAPYARD_MANAGER(HumanViews),
     LAPYARD_MANAGER(RoadViews, Untraced{}),
+    LAPYARD_MANAGER(RefitViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };
