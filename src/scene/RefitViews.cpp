@@ -9,6 +9,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "scene/CreateEffect.h"
 #include "scene/Refit.h"
 
 namespace lapyard {
@@ -21,6 +22,7 @@ bool IsWorld(int world) { return world >= 0 && world < kWorldCount; }
 void RefitViews::Init() {
   if (!refitRoot_) {
     Refit::Register();
+    CreateEffect::Register();
     if (engine::GameObject* root = ObjectPool::Instance().Get("Road", "RefitRoot", nullptr, true)) {
       refitRoot_ = root->Ref();
     } else {

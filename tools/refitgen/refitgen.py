@@ -36,7 +36,7 @@ VIEWPOINT = (50.6, 96.8)
 # Candidates per refit, best first: (x, z) on the ground, or (x, y, z) in the air.
 CANDIDATES = {
     "lamps": [(60, -2.5), (70, -2.5), (79, -2.5), (95, -2.0), (113, -2.0), (113, 8.0), (52, -2.5), (122, -2.0)],
-    "balloons": [(96, 30, 30), (64, 34, 20), (74, 42, 52), (110, 40, 50), (56, 40, 46)],
+    "balloons": [(96, 30, 30), (64, 34, 20), (84, 30, -30), (110, 40, 50), (56, 40, 46)],
     "boards": [(122, 4), (58, 10), (130, -3), (61, 28), (118, 24), (50, 2), (136, 8)],
     "fountains": [(72, 34), (62, 46), (114, 14), (108, 44), (118, 34), (60, 58), (52, 40), (124, 20), (40, 50),
                   (112, 26), (56, 36)],
@@ -113,6 +113,9 @@ def part(shape, colour, pos=(0, 0, 0), rot=None, scale=None, **fields):
     return p
 
 
+# Where the super looks glint, by the function that makes them.
+GLINTS = {"lamp": (0, 7.8, 0), "fountain": (0, 5.4, 0)}
+
 # Mesh descriptions written so far, by name: data/Meshes/<name>.json.
 MESHES = {}
 
@@ -122,8 +125,11 @@ def mesh(name, parts):
     return name
 
 
-def look(name, lit, glow=None):
+def look(name, lit, glow=None, glint=None):
     node = {"name": name, "components": [{"type": "MeshRenderer", "material": "Default", "mesh": mesh(MESH_PREFIX[0] + name, lit)}]}
+    if glint:
+        # A glint every two seconds where the super look shines.
+        node["components"].append({"type": "CreateEffect", "pos": list(glint)})
     if glow:
         node["children"] = [{"name": "glow", "components": [
             {"type": "MeshRenderer", "material": "Unlit", "mesh": mesh(MESH_PREFIX[0] + name + "Glow", glow)}]}]
@@ -229,7 +235,7 @@ def both(make, *args, name="", world=0):
     MESH_PREFIX[0] = "Refit/%s%d_" % (name, world)
     n_lit, n_glow = make(*args, False)
     s_lit, s_glow = make(*args, True)
-    return look("normal", n_lit, n_glow), look("super", s_lit, s_glow)
+    return look("normal", n_lit, n_glow), look("super", s_lit, s_glow, GLINTS.get(make.__name__))
 
 
 def straights(lap, count):
