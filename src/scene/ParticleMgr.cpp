@@ -14,12 +14,10 @@
 namespace lapyard {
 namespace {
 
-// The layer effects of the UI draw on, below the topmost object above `from`.
+// The layer effects of the UI draw on: the nearest "ClickRoot" beside `from` or an object above it.
 engine::RectTransform* FindClickRoot(engine::GameObject* from) {
-  engine::GameObject* top = from;
-  while (top && top->parent()) {
-    if (engine::GameObject* layer = top->FindChild("ClickRoot")) return engine::RectTransform::Of(*layer);
-    top = top->parent();
+  for (engine::GameObject* o = from; o; o = o->parent()) {
+    if (engine::GameObject* layer = o->FindChild("ClickRoot")) return engine::RectTransform::Of(*layer);
   }
   return nullptr;
 }
