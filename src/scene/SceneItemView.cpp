@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boosters/BonusInfo.h"
+#include "boosters/BonusMgr.h"
 #include "core/bus/Send.h"
 #include "economy/TeachInfo.h"
 #include "economy/TeachMgr.h"
@@ -105,15 +106,14 @@ void SceneItemView::ShowFire(bool show) {
 void SceneItemView::OnBonusTimeChange(const MsgArgs& args) {
   const BonusInfo* bonus = args.Ptr<const BonusInfo>(0);
   if (!bonus || bonus->BonusType() != AdType::Exp) return;
-  expUp_ = bonus->isBonusUp();
-  if (!isEnterSkin_) ShowFire(expUp_);
+  if (!isEnterSkin_) ShowFire(bonus->isBonusUp());
 }
 
 void SceneItemView::OnCanShowTeach(const MsgArgs&) { RefreshTip(); }
 
 void SceneItemView::OnEnterSkin(const MsgArgs& args) {
   isEnterSkin_ = args.Bool(0);
-  if (expUp_) ShowFire(!isEnterSkin_);
+  if (BonusMgr::Instance().IsGlobalExpUp()) ShowFire(!isEnterSkin_);
 }
 
 }  // namespace lapyard

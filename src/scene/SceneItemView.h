@@ -63,8 +63,6 @@ class SceneItemView : public engine::Component {
   engine::ObjectRef tipGO_, fireGO_;
   TeachInfo* teachFabric_ = nullptr;
   bool isEnterSkin_ = false;
-  // Whether double experience runs, as its bonus last said.
-  bool expUp_ = false;
   bool registered_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boosters/BonusMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/bus/Send.h"
 #include "core/tool/ToolMgr.h"
@@ -264,6 +265,33 @@ TEST(StationSign, CountsCarsAndCustomersAndPointsAtTheWaitingAreaWhenItCanGrow) 
   CurrencyMgr::Instance().SetGold(0);
   Send::SendMsg(SendType::GoldChange);
   EXPECT_EQ(tip->activeSelf(), WaitingMgr::Instance().CanUpgrade());
+}
+
+TEST(StationSign, FireworksBurstWhileDoubleExperienceRunsOutsideTheShowroom) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  SceneItemView* sign = SceneViews::Instance().sceneItemView();
+  ASSERT_NE(sign, nullptr);
+  engine::GameObject* fire = sign->fireGO();
+  ASSERT_NE(fire, nullptr);
+  EXPECT_FALSE(fire->activeSelf());
+  BonusMgr::Instance().RewardBonus(AdType::DoubleGold);
+  EXPECT_FALSE(fire->activeSelf()) << "only double experience";
+  BonusMgr::Instance().RewardBonus(AdType::Exp);
+  ASSERT_TRUE(BonusMgr::Instance().IsGlobalExpUp());
+  EXPECT_TRUE(fire->activeSelf());
+  EXPECT_TRUE(fire->GetComponentInChildren<engine::ParticleSystem>()->isPlaying());
+  Send::SendMsg(SendType::EnterSkin, true);
+  EXPECT_FALSE(fire->activeSelf()) << "hidden in the showroom";
+  h.game->RunSeconds(1.5);  // the bonus ticks on in the showroom
+  EXPECT_FALSE(fire->activeSelf());
+  Send::SendMsg(SendType::EnterSkin, false);
+  EXPECT_TRUE(fire->activeSelf());
+  h.game->RunSeconds(BonusMgr::TOTAL_BONUS_TIME + 1.0);
+  EXPECT_FALSE(BonusMgr::Instance().IsGlobalExpUp());
+  EXPECT_FALSE(fire->activeSelf()) << "gone with the bonus";
+  Send::SendMsg(SendType::EnterSkin, false);
+  EXPECT_FALSE(fire->activeSelf()) << "leaving the showroom brings none back";
 }
 
 }  // namespace
