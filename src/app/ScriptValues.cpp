@@ -14,6 +14,9 @@
 #include "economy/WorldMgr.h"
 #include "economy/RefitMgr.h"
 #include "scene/RefitViews.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "scene/SceneItemView.h"
 #include "scene/SceneViews.h"
 #include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
@@ -43,6 +46,7 @@ constexpr ValueName kValueNames[] = {
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"refit", Params::WorldRefit}, {"decor", Params::WorldRefit},
+    {"sign", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -357,6 +361,20 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const int shown = RefitViews::Instance().ShownElements(q.world, q.key);
     if (shown < 0) return Missing("the decorations of world " + NumberText(static_cast<double>(q.world)) + " (not shown yet)");
     return Number(shown);
+  }
+  if (n == "sign") {
+    const SceneItemView* sign = SceneViews::Instance().sceneItemView();
+    if (!sign || !sign->txtCar() || !sign->txtHuman()) return Missing("sign (the station's scene view)");
+    const auto shown = [](const engine::GameObject* o) { return o && o->activeSelf() ? "shown" : "hidden"; };
+    std::string text = "cars ";
+    text += sign->txtCar()->text();
+    text += ", customers ";
+    text += sign->txtHuman()->text();
+    text += ", tip ";
+    text += shown(sign->stationTip());
+    text += ", fireworks ";
+    text += shown(sign->fireGO());
+    return {Value::OfText(std::move(text)), {}};
   }
   if (n == "bonus") {
     const BonusInfo* info = BonusMgr::Instance().GetBonusInfo(q.bonus);
