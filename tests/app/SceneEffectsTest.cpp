@@ -121,6 +121,30 @@ TEST(RoadAlarm, FlashesOncePerPeriodAndShowsItsLightsOnlyWhileDestroying) {
   RoadChangeColor::SetAlarmSource(nullptr);
 }
 
+TEST(RoadParts, WorldsSharingARoadModelEachShowTheirOwnPart) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  for (int world : {0, 6, 7, 3}) {
+    SCOPED_TRACE(world);
+    WorldMgr::Instance().SetWorldID(world);
+    engine::GameObject* view = RoadViews::Instance().RoadView(world);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->name(), world == 3 ? "View_4" : "View_1");
+    int shownLevels = 0;
+    for (engine::GameObject* road : view->children()) {
+      if (!road->activeSelf()) continue;
+      ++shownLevels;
+      engine::GameObject* parts = road->FindChild("Parts");
+      ASSERT_NE(parts, nullptr);
+      ASSERT_EQ(parts->children().size(), 8u);
+      for (size_t j = 0; j < 8; ++j) EXPECT_EQ(parts->children()[j]->activeSelf(), static_cast<int>(j) == world) << j;
+      EXPECT_NE(parts->children()[static_cast<size_t>(world)]->GetComponent<engine::MeshRenderer>(), nullptr)
+          << "the world's own part has something to show";
+    }
+    EXPECT_EQ(shownLevels, 1);
+  }
+}
+
 TEST(EarnText, ATextTakenBackMidFadeShowsItsNextAmountWhole) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
