@@ -125,6 +125,7 @@ TEST(RefitViews, EveryRefitShowsOneElementMoreForEveryViewLevelBegun) {
 TEST(RefitViews, EachWorldHasItsOwnViewShownOnlyWhileItIsCurrent) {
   Booted b;
   GradeMgr::Instance().SetCurGrade(1000);
+  engine::LogCapture log;  // every view, its elements' meshes and components made cleanly
   for (int w = 0; w < kWorldCount; ++w) {
     SCOPED_TRACE(w);
     RefitOf(w, 1003).SetCurLevel(w + 1);  // one element for levels 1-2, two for 3-4 ...
@@ -141,6 +142,7 @@ TEST(RefitViews, EachWorldHasItsOwnViewShownOnlyWhileItIsCurrent) {
     }
     EXPECT_EQ(RefitViews::Instance().ShownElements(w, "1003"), (w + 2) / 2);
   }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
   // Going back shows the first view again, not a new one.
   Refit* first = RefitViews::Instance().RefitOf(0);
   WorldMgr::Instance().SetWorldID(0);
