@@ -12,11 +12,13 @@ speed boost follows the road level: one child per level, its pads on that level'
 longest straights.
 
 Run from the repository root:  python3 tools/refitgen/refitgen.py
+With --check it writes nothing and fails when a committed file differs from what it makes.
 """
 
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -307,24 +309,44 @@ def world_view(world):
     return {"name": "refit%d" % (world + 1), "components": [{"type": "Refit"}], "children": children}
 
 
+# What the run makes, by path, before it is written or compared.
+OUTPUT = {}
+
+
 def write(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    OUTPUT[path] = json.dumps(data, indent=1) + "\n"
+
+
+def mesh_text(description):
+    return '{"parts": [\n ' + ",\n ".join(json.dumps(p) for p in description["parts"]) + "\n]}\n"
 
 
 def main():
     out = os.path.join(ROOT, "data", "Refit")
-    os.makedirs(out, exist_ok=True)
     for world in range(8):
         write(os.path.join(out, "refit%d.json" % (world + 1)), world_view(world))
     write(os.path.join(ROOT, "data", "Road", "RefitRoot.json"), {"name": "RefitRoot"})
-    meshes = os.path.join(ROOT, "data", "Meshes", "Refit")
-    os.makedirs(meshes, exist_ok=True)
     for name, description in sorted(MESHES.items()):
-        with open(os.path.join(ROOT, "data", "Meshes", name + ".json"), "w") as f:
-            f.write('{"parts": [\n ' + ",\n ".join(json.dumps(p) for p in description["parts"]) + "\n]}\n")
+        OUTPUT[os.path.join(ROOT, "data", "Meshes", name + ".json")] = mesh_text(description)
+    if "--check" in sys.argv[1:]:
+        stale = []
+        for path, text in sorted(OUTPUT.items()):
+            try:
+                with open(path) as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                stale.append(os.path.relpath(path, ROOT))
+        for path in stale:
+            print("refitgen: %s differs from what tools/refitgen/refitgen.py makes" % path)
+        return 1 if stale else 0
+    for path, text in OUTPUT.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
