@@ -291,8 +291,13 @@ def world_view(world):
     normal, super_ = both(pad, name="Pad", world=world)
     for level in (1, 2, 3):
         pads = straights(plain[level], 3)
-        levels.append({"name": "Road%d" % level, "children": [
-            element("Pad%d" % (i + 1), (mx, 0, mz), yaw, normal, super_) for i, ((mx, mz), yaw) in enumerate(pads)]})
+        # The level's child stands at its pads' middle: it pops in about that point, and
+        # its tip sets off from there.
+        cx = round(sum(p[0][0] for p in pads) / len(pads), 3)
+        cz = round(sum(p[0][1] for p in pads) / len(pads), 3)
+        levels.append({"name": "Road%d" % level, "position": [cx, 0, cz], "children": [
+            element("Pad%d" % (i + 1), (mx - cx, 0, mz - cz), yaw, normal, super_)
+            for i, ((mx, mz), yaw) in enumerate(pads)]})
     children.append({"name": "1004", "children": levels})
 
     stands = pick(world, "stands", 4, laps, walks, 12.0, 8.0, taken, 6.5)
