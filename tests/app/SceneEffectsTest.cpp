@@ -39,6 +39,7 @@
 #include "station/CarMgr.h"
 #include "station/HumanMgr.h"
 #include "support/GameHarness.h"
+#include "ui/MainWindow.h"
 
 namespace lapyard {
 namespace {
@@ -254,6 +255,32 @@ TEST(Particles, EveryKindIsItsOwnEffectAndGoesBackToThePool) {
     EXPECT_FALSE(effect->activeSelf()) << effect->name();
     EXPECT_EQ(effect->parent(), ObjectPool::Instance().PoolTrans()) << effect->name();
   }
+}
+
+TEST(Particles, AUiEffectKeepsItsPlaceOnTheScreenOnTheMainWindowsClickLayer) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  MainWindow* main = MainWindow::Instance();
+  ASSERT_NE(main, nullptr);
+  h.game->ui().Layout();
+  engine::GameObject* button = main->gameObject().Find("Root/TopPanel/Head/btnSetting");
+  engine::GameObject* layer = main->gameObject().Find("ClickRoot");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(layer, nullptr);
+  auto* rect = engine::RectTransform::Of(*button);
+  ASSERT_NE(rect, nullptr);
+  const glm::vec2 offset(10.0f, -6.0f);
+  // Where a child pinned to the middle of the button, moved by the offset, stands.
+  const glm::vec2 want = rect->canvasTransform().Apply(rect->rect().center() + offset);
+
+  engine::GameObject* effect = ParticleMgr::Instance().CreateParticle(ParticleType::autoClick, offset, rect);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->parent(), layer);
+  h.game->ui().Layout();
+  const auto* placed = engine::RectTransform::Of(*effect);
+  const glm::vec2 got = placed->canvasTransform().Apply(placed->rect().center());
+  EXPECT_NEAR(got.x, want.x, 0.5f);
+  EXPECT_NEAR(got.y, want.y, 0.5f);
 }
 
 TEST(StationSign, CountsCarsAndCustomersAndPointsAtTheWaitingAreaWhenItCanGrow) {
