@@ -1,13 +1,16 @@
 #include "services/SDKBundle.h"
 
 #include "core/tool/NumberText.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "services/AnalyticsSink.h"
 
 namespace lapyard {
 namespace {
 
 struct State {
   std::deque<AnalyticsEvent> events;
+  AnalyticsSink* sink = nullptr;
   bool initialised = true;
 };
 
@@ -18,8 +21,10 @@ State& S() {
 
 void Keep(AnalyticsEvent&& e) {
   State& s = S();
+  e.timeMicros = engine::Clock::Current().UtcMicros();
   if (s.events.size() >= SDKBundle::kKeptEvents) s.events.pop_front();
   s.events.push_back(std::move(e));
+  if (s.sink) s.sink->Receive(s.events.back());
 }
 
 void TrackProperties(std::string_view eventName, std::initializer_list<EventProperty> properties) {
@@ -89,5 +94,18 @@ bool SDKBundle::IsInitialised() { return S().initialised; }
 
 const std::deque<AnalyticsEvent>& SDKBundle::Events() { return S().events; }
 void SDKBundle::ClearEvents() { S().events.clear(); }
+
+void SDKBundle::SetSink(AnalyticsSink* sink) {
+  State& s = S();
+  if (s.sink == sink) return;
+  if (s.sink) s.sink->Flush();
+  s.sink = sink;
+}
+
+AnalyticsSink* SDKBundle::Sink() { return S().sink; }
+
+void SDKBundle::Flush() {
+  if (AnalyticsSink* sink = S().sink) sink->Flush();
+}
 
 }  // namespace lapyard

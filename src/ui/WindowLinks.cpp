@@ -1,6 +1,7 @@
 #include "ui/WindowLinks.h"
 
 #include "economy/ScreenLinks.h"
+#include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
@@ -20,6 +21,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
 }
 
 }  // namespace lapyard
