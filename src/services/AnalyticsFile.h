@@ -1,6 +1,6 @@
 #pragma once
 // The analytics events of the desktop game, one JSON object a line, appended to
-// events.jsonl in the profile folder, where a designer reads them:
+// analytics.log in the profile folder, where a designer reads them:
 //
 //   {"time":"2026-12-24T08:00:00.000Z","service":"game","name":"bottom","params":{"type":"Speed","Levelkey":"3","CountryID":"1"}}
 //   {"time":"2026-12-24T08:00:00.000Z","service":"game","name":"level","params":["3"]}
@@ -8,7 +8,7 @@
 //
 // Lines are gathered in memory and written when the game saves (the autosave, a focus loss,
 // the quit), when they pass kFlushBytes, and when the file is closed; never one write per
-// event. A file that would pass its size limit is moved to events.1.jsonl (the one before
+// event. A file that would pass its size limit is moved to analytics.log.1 (the one before
 // goes) and a new one begins. A file that cannot be written is one log line, and the game
 // plays on.
 
@@ -25,8 +25,11 @@ namespace lapyard {
 
 class AnalyticsFile final : public AnalyticsSink {
  public:
-  static constexpr std::string_view kFileName = "events.jsonl";
-  static constexpr std::string_view kOldFileName = "events.1.jsonl";
+  // The setting, with the others in the preference store: whether a run writes the file
+  // (on unless switched off; `lapyard --analytics off`).
+  static constexpr std::string_view kSettingKey = "AnalyticsFile";
+  static constexpr std::string_view kFileName = "analytics.log";
+  static constexpr std::string_view kOldFileName = "analytics.log.1";
   // An hour of play writes a few kilobytes; a flush between saves is for long bursts.
   static constexpr size_t kFlushBytes = 16 * 1024;
   // Two files of this size at most sit in the profile.
