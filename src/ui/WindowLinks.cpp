@@ -1,6 +1,7 @@
 #include "ui/WindowLinks.h"
 
 #include "economy/ScreenLinks.h"
+#include "engine/base/Log.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/StationWindow.h"
@@ -16,6 +17,12 @@ void ConnectScreenLinks() {
   links.openCollectWin = [](CollectType type, double amount) {
     CollectWindow* w = CollectWindow::Instance();
     if (!w) return;  // the manager has logged the missing template
+    // The reward for time away is offered once: taking its place would leave it unpaid for
+    // good. A level-up asked for meanwhile waits; its button is still there afterwards.
+    if (w->hasOpen && w->collectType() == CollectType::Offline && type != CollectType::Offline) {
+      engine::Log::Warning("CollectWindow: the reward for time away is on screen; the level-up waits");
+      return;
+    }
     w->SetData(type, amount);
     WindowMgr::Instance().OpenWindow<CollectWindow>();
   };

@@ -98,6 +98,39 @@ TEST(OfflineScenario, TheConsoleCollectPaysTheMultiplierOnceAndClosesTheWindow) 
   EXPECT_NEAR(gold[1] - gold[0], 3 * offline[0], 1.0);
 }
 
+// The level button's window asked for while the reward for time away is on screen: the
+// reward stays and is paid, the level-up is collected afterwards.
+TEST(OfflineScenario, ALevelUpAskedForMeanwhileDoesNotTakeTheOffersPlace) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  const ScriptRun r = RunConsole(h,
+                                 "post AddExp d:200\n"
+                                 "focus lost\n"
+                                 "clock advance 10800\n"
+                                 "focus gained\n"
+                                 "advance 1.5\n"
+                                 "post OpenLevelCollect\n"
+                                 "advance 1.5\n"
+                                 "expect ui CollectWindow/Root/BG/txtTitle text \"Welcome back\"\n"
+                                 "get offline\n"
+                                 "get gold\n"
+                                 "tap CollectWindow/Root/btnCollect2\n"
+                                 "get gold\n"
+                                 "expect offline 0\n"
+                                 "expect grade 1\n"
+                                 "post OpenLevelCollect\n"
+                                 "advance 1.5\n"
+                                 "expect ui CollectWindow/Root/BG/txtTitle text Upgrade\n"
+                                 "tap CollectWindow/Root/btnCollect2\n"
+                                 "expect grade 2\n");
+  ASSERT_EQ(r.code, 0) << r.Failures();
+  const std::vector<double> offline = Values(r, "offline");
+  const std::vector<double> gold = Values(r, "gold");
+  ASSERT_EQ(offline.size(), 1u);
+  ASSERT_EQ(gold.size(), 2u);
+  EXPECT_NEAR(gold[1] - gold[0], offline[0], 1.0);
+}
+
 struct BadCollect {
   const char* line;
   const char* answer;
