@@ -120,10 +120,15 @@ void AnalyticsFile::RotateIfFull() {
   if (ec || size == 0 || size + buffer_.size() <= limits_.rotateBytes) return;
   fs::rename(path(), oldPath(), ec);
   if (ec) {
-    engine::Log::Warning(Join({"the event file ", path().string(), " cannot be moved to ", oldPath().string(), ": ",
-                               ec.message(), "; it grows on"}));
+    // Once, not at every save while it lasts.
+    if (!rotateFailing_) {
+      engine::Log::Warning(Join({"the event file ", path().string(), " cannot be moved to ", oldPath().string(),
+                                 ": ", ec.message(), "; it grows on"}));
+    }
+    rotateFailing_ = true;
     return;
   }
+  rotateFailing_ = false;
   // The new file starts with whole lines.
   tailChecked_ = true;
 }

@@ -69,6 +69,7 @@ class AnalyticsFile final : public AnalyticsSink {
   std::string buffer_;
   bool tailChecked_ = false;  // a line cut short by a crash has been ended
   bool failing_ = false;      // the last write failed and was logged
+  bool rotateFailing_ = false;  // the last move aside failed and was logged
 };
 
 }  // namespace lapyard

@@ -125,6 +125,22 @@ TEST_F(AnalyticsFileTest, AFullFileMovesAsideAndOnlyTheNewestTwoFilesStay) {
   }
 }
 
+TEST_F(AnalyticsFileTest, AFileThatCannotMoveAsideGrowsOnWithOneLogLine) {
+  // Something that is no file sits where the old file goes.
+  fs::create_directories(dir / "analytics.log.1" / "in-the-way");
+  AnalyticsFile file(dir.Path(), {.flushBytes = 1 << 16, .rotateBytes = 200});
+  SDKBundle::SetSink(&file);
+  LogCapture log;
+  for (int64_t i = 0; i < 12; ++i) {
+    Numbered(i);
+    file.Flush();
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot be moved to " + file.oldPath().string()));
+  EXPECT_EQ(Lines(file.path()).size(), 12u) << "no event lost";
+  EXPECT_GT(fs::file_size(file.path()), 200u);
+}
+
 TEST_F(AnalyticsFileTest, ALineCutShortByACrashIsEndedBeforeTheNextRunWrites) {
   WriteFile(dir / "analytics.log", R"({"time":"2025-12-24T07:00:00.000Z","service":"game","name":"level","params":["2"]})"
                                    "\n{\"time\":\"2025-12-24T07:0");
