@@ -97,6 +97,8 @@ class Console {
     if (c == "upgrade") return Upgrade(w);
     if (c == "unlock") return Unlock(w);
     if (c == "choose") return Choose(w);
+    if (c == "refit") return RefitCommand(w);
+    if (c == "collect") return Collect(w);
     if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
