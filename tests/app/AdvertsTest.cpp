@@ -15,9 +15,11 @@
 #include "core/settings/SettingsMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/ScreenLinks.h"
 #include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/base/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "services/AdManager.h"
@@ -92,12 +94,14 @@ class AdvertGame : public ::testing::Test {
 // is one of the two with a daily cap.
 enum class Caller { LevelUp, Offline, Boost };
 
-void OpenCaller(Caller caller) {
+void OpenCaller(Caller caller, engine::ManualClock& clock) {
   if (caller == Caller::LevelUp) {
     GradeMgr::Instance().SetCurExp(GradeMgr::Instance().MaxExp());
     Send::SendMsg(SendType::OpenLevelCollect);
   } else if (caller == Caller::Offline) {
-    ScreenLinks::Get().OpenCollectWin(CollectType::Offline, 1234);
+    // Three hours away, as a return after them finds it.
+    clock.AdvanceSeconds(3 * 3600);
+    Send::SendMsg(SendType::CheckOffline);
   }
 }
 
@@ -162,7 +166,12 @@ TEST_P(AdvertOutcome, TheRewardIsPaidOnceOrLeftAsItWas) {
   const bool window = caller != Caller::Boost;
   const bool granted = outcome.granted && !(outcome.capped && caller == Caller::Boost);
   CollectLog log;
-  OpenCaller(caller);
+  OpenCaller(caller, h.clock);
+  const double offered = OfflineMgr::Instance().TotalMoney();
+  const double gold = CurrencyMgr::Instance().Gold();
+  if (caller == Caller::Offline) {
+    ASSERT_GT(offered, 0);
+  }
   std::string script = outcome.before;
   script += "advance 1.5\n";
   script += AskLine(caller);
@@ -199,6 +208,13 @@ TEST_P(AdvertOutcome, TheRewardIsPaidOnceOrLeftAsItWas) {
   } else {
     EXPECT_EQ(BoostSeconds(), 0);
   }
+  if (caller == Caller::Offline) {
+    // Three times the offer, once (a lap or two may have paid beside it).
+    const double gained = CurrencyMgr::Instance().Gold() - gold;
+    EXPECT_GE(gained, 3 * offered);
+    EXPECT_LT(gained, 4 * offered);
+    EXPECT_FALSE(OfflineMgr::Instance().isWaitReward);
+  }
   EXPECT_FALSE(VexaAdManager::Instance().IsPlayingAD());
   EXPECT_FALSE(audio.paused()) << "the sound comes back whatever became of the advert";
 }
@@ -215,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Callers, AdvertOutcome,
 TEST_F(AdvertGame, TheAdvertCoversEverythingCountsDownAndIsSkippedByItsClose) {
   const long pauses = audio.Count(engine::AudioRequest::Kind::Pause, "");
   CollectLog log;
-  OpenCaller(Caller::LevelUp);
+  OpenCaller(Caller::LevelUp, h.clock);
   const ScriptRun r = Run(
       "ads ready\n"
       "advance 1.5\n"
@@ -248,7 +264,7 @@ TEST_F(AdvertGame, TheAdvertCoversEverythingCountsDownAndIsSkippedByItsClose) {
 // The advert speaks the language of the moment, and so does the count of free attempts.
 TEST_F(AdvertGame, TheAdvertAndTheFreeAttemptsSpeakThePlayersLanguage) {
   SettingsMgr::Instance().SetCurLang(Language::German);
-  OpenCaller(Caller::LevelUp);
+  OpenCaller(Caller::LevelUp, h.clock);
   const ScriptRun r = Run(
       "ads watch\n"
       "advance 1.5\n"
@@ -297,12 +313,12 @@ TEST_F(AdvertGame, TheStationTakesNoPressWhileAnAdvertIsOnScreen) {
 TEST_F(AdvertGame, ALateRewardPaysNoOtherOffer) {
   CollectLog log;
   SimAdNetwork::Instance().SetMode(AdMode::Watch);
-  OpenCaller(Caller::LevelUp);
+  OpenCaller(Caller::LevelUp, h.clock);
   h.game->RunSeconds(1.5);
   ASSERT_TRUE(Tap("Root/btnCollect"));
   h.game->RunSeconds(1);
   ASSERT_TRUE(VexaAdManager::Instance().IsPlayingAD());
-  OpenCaller(Caller::Offline);  // the time away's reward, into the open window
+  OpenCaller(Caller::Offline, h.clock);  // the time away's reward, into the open window
   h.game->RunSeconds(6);
   EXPECT_EQ(log.lines, std::vector<std::string>{});
   EXPECT_TRUE(Open("CollectWindow"));
@@ -331,7 +347,7 @@ TEST_P(Interstitial, PlaysAtItsMomentUnlessAdvertsWereRemoved) {
   if (removal.kind != RemoveADType::None) VexaAdManager::Instance().RemoveAD(removal.kind);
   const auto askAndClose = [this, levelUp = moment.levelUp] {
     if (levelUp) {
-      OpenCaller(Caller::LevelUp);
+      OpenCaller(Caller::LevelUp, h.clock);
       h.game->RunSeconds(1.5);
       EXPECT_TRUE(Tap("Root/btnCollect2"));
     } else {
@@ -372,7 +388,7 @@ TEST_F(AdvertGame, NoInterstitialComesOverARewardedAdvertOrRightAfterIt) {
   SimAdNetwork::Instance().SetMode(AdMode::Watch);
   h.game->RunSeconds(180);
   ASSERT_TRUE(AdManager::Instance().isReadyInterTime());
-  OpenCaller(Caller::LevelUp);
+  OpenCaller(Caller::LevelUp, h.clock);
   h.game->RunSeconds(1.5);
   ASSERT_TRUE(Tap("Root/btnCollect"));
   ASSERT_TRUE(AdManager::Instance().IsPlayingRewarded());
