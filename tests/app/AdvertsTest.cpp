@@ -208,6 +208,9 @@ TEST_P(AdvertOutcome, TheRewardIsPaidOnceOrLeftAsItWas) {
   } else {
     EXPECT_EQ(BoostSeconds(), 0);
   }
+  if (caller == Caller::LevelUp) {
+    EXPECT_EQ(GradeMgr::Instance().CurGrade(), 2) << "one level, paid once";
+  }
   if (caller == Caller::Offline) {
     // Three times the offer, once (a lap or two may have paid beside it).
     const double gained = CurrencyMgr::Instance().Gold() - gold;
