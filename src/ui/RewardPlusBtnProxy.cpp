@@ -35,11 +35,16 @@ void RewardPlusBtnProxy::OnEnable() {
   if (!bound_) Bind();
   Refresh();
   Send::RegisterMsg<&RewardPlusBtnProxy::OnCountChange>(SendType::RewadPlusCountChange, this);
+  // The seven days running out, or a purchase, changes whether there is a count at all.
+  Send::RegisterMsg<&RewardPlusBtnProxy::OnCountChange>(SendType::RemoveADLimitDayStateChange, this);
+  Send::RegisterMsg<&RewardPlusBtnProxy::OnCountChange>(SendType::RemoveAd, this);
   Send::RegisterMsg<&RewardPlusBtnProxy::OnTime>(SendType::RefreshRewardPlusTime, this);
 }
 
 void RewardPlusBtnProxy::OnDisable() {
   Send::UnregisterMsg<&RewardPlusBtnProxy::OnCountChange>(SendType::RewadPlusCountChange, this);
+  Send::UnregisterMsg<&RewardPlusBtnProxy::OnCountChange>(SendType::RemoveADLimitDayStateChange, this);
+  Send::UnregisterMsg<&RewardPlusBtnProxy::OnCountChange>(SendType::RemoveAd, this);
   Send::UnregisterMsg<&RewardPlusBtnProxy::OnTime>(SendType::RefreshRewardPlusTime, this);
 }
 

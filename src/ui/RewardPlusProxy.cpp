@@ -30,10 +30,15 @@ std::string RewardPlusProxy::Text(AdType type) {
 void RewardPlusProxy::OnEnable() {
   Refresh();
   Send::RegisterMsg<&RewardPlusProxy::OnCountChange>(SendType::RewadPlusCountChange, this);
+  // The seven days running out, or a purchase, changes whether there is a count at all.
+  Send::RegisterMsg<&RewardPlusProxy::OnCountChange>(SendType::RemoveADLimitDayStateChange, this);
+  Send::RegisterMsg<&RewardPlusProxy::OnCountChange>(SendType::RemoveAd, this);
 }
 
 void RewardPlusProxy::OnDisable() {
   Send::UnregisterMsg<&RewardPlusProxy::OnCountChange>(SendType::RewadPlusCountChange, this);
+  Send::UnregisterMsg<&RewardPlusProxy::OnCountChange>(SendType::RemoveADLimitDayStateChange, this);
+  Send::UnregisterMsg<&RewardPlusProxy::OnCountChange>(SendType::RemoveAd, this);
 }
 
 void RewardPlusProxy::OnCountChange(const MsgArgs&) { Refresh(); }

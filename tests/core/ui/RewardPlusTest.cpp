@@ -82,6 +82,16 @@ TEST_F(RewardPlus, TheCountFollowsEachGrantAndTheNewDayWhileItShows) {
   EXPECT_EQ(LabelOf(*o), "Free attempts today: 10/10");
 }
 
+TEST_F(RewardPlus, TheCountGoesWhenTheSevenDaysRunOut) {
+  Ads().RemoveAD(RemoveADType::LimitDay);
+  engine::GameObject* o = Build(kCountLabel);
+  EXPECT_EQ(LabelOf(*o), "Free attempts today: 10/10");
+  clock.AdvanceSeconds(7 * 86400);
+  Seconds(6);  // the check comes within five seconds of play
+  EXPECT_FALSE(Ads().IsRemoveADLimitDay());
+  EXPECT_EQ(LabelOf(*o), "");
+}
+
 constexpr const char* kButton = R"({"name": "btnAD", "components": [
     {"type": "RectTransform"}, {"type": "Button"},
     {"type": "RewardPlusBtnProxy", "adType": "DoubleIncome", "icon": "imgAD", "description": "txtDes"}],
