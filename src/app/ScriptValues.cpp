@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/ScriptWords.h"
+#include "boosters/BonusMgr.h"
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kAbsent = "<absent>";
 constexpr double kTolerance = 1e-9;
 
 // What each name takes after it.
-enum class Params { None, World, WorldStat, Key };
+enum class Params { None, World, WorldStat, Key, Bonus };
 
 struct ValueName {
   std::string_view name;
@@ -39,7 +40,31 @@ constexpr ValueName kValueNames[] = {
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
+    {"bonus", Params::Bonus},
 };
+
+// The timed bonuses by the names a script gives them.
+struct BonusName {
+  std::string_view name;
+  AdType type;
+};
+
+constexpr BonusName kBonusNames[] = {
+    {"speed", AdType::Speed}, {"gold", AdType::DoubleGold}, {"exp", AdType::Exp}, {"boost", AdType::Boost}};
+
+std::optional<AdType> BonusFromName(std::string_view name) {
+  for (const BonusName& b : kBonusNames) {
+    if (b.name == name) return b.type;
+  }
+  return std::nullopt;
+}
+
+std::string_view BonusNameOf(AdType type) {
+  for (const BonusName& b : kBonusNames) {
+    if (b.type == type) return b.name;
+  }
+  return "?";
+}
 
 std::string_view ParamsText(Params p) {
   switch (p) {
@@ -51,6 +76,8 @@ std::string_view ParamsText(Params p) {
       return " W STAT";
     case Params::Key:
       return " KEY";
+    case Params::Bonus:
+      return " NAME";
   }
   return "";
 }
@@ -61,6 +88,7 @@ size_t ParamCount(Params p) {
       return 0;
     case Params::World:
     case Params::Key:
+    case Params::Bonus:
       return 1;
     case Params::WorldStat:
       return 2;
@@ -196,6 +224,10 @@ std::string Query::Label() const {
       out += ' ';
       out += Quoted(key);
       break;
+    case Params::Bonus:
+      out += ' ';
+      out += BonusNameOf(bonus);
+      break;
   }
   return out;
 }
@@ -241,6 +273,15 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     q.stat = *stat;
   }
   if (known->params == Params::Key) q.key = words[first + 1];
+  if (known->params == Params::Bonus) {
+    const std::string& b = words[first + 1];
+    const auto bonus = BonusFromName(b);
+    if (!bonus) {
+      r.error = v + " " + name + " needs a bonus speed, gold, exp or boost, not '" + b + "'";
+      return r;
+    }
+    q.bonus = *bonus;
+  }
   r.query = std::move(q);
   r.next = first + 1 + count;
   return r;
@@ -280,6 +321,11 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const ClickGold* bag = SceneViews::Instance().clickGold();
     if (!bag) return Missing("bag (the station's scene view)");
     return {Value::OfText(std::string(ClickGoldStateName(bag->state()))), {}};
+  }
+  if (n == "bonus") {
+    const BonusInfo* info = BonusMgr::Instance().GetBonusInfo(q.bonus);
+    if (!info) return Missing("bonus (the bonus manager)");
+    return Number(static_cast<double>(info->BonusTime()));
   }
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/AdType.h"
+
 namespace lapyard {
 class BottomDataInfo;
 }
@@ -50,6 +52,7 @@ struct Query {
   int world = 0;
   Stat stat = Stat::Speed;
   std::string key;
+  AdType bonus = AdType::Speed;  // the timed bonus of `bonus NAME`
   // The query as a script writes it: "level 0 Speed", "pref Grade".
   std::string Label() const;
 };

@@ -67,13 +67,21 @@ class BonusMgr : public Singleton<BonusMgr> {
   void SetHasFree(std::string_view key, bool value);
 
   void RewardBonus(AdType type);
+  // Whether taking the offer needs no advert: the first, free one, ultra mode, or every
+  // advert removed.
+  bool IsOfferFree() const;
+  // A tap on the offer of that type: rewarded at once when free, otherwise once an advert
+  // has been watched (nothing happens when it is skipped or fails). Taking the first one
+  // uses up the free offer.
+  void TakeBonus(AdType type);
   // The super manager's collection of a free flyer on screen, once it has been there 4 s.
   void AutoRunData();
 
   int BonusIndex() const { return m_bonusIndex; }
   void SetBonusIndex(int value);
   int BoostCount() const { return m_boostCount; }
-  // A seventh boost of a series pays BOOST_SUPER_COUNT diamonds and starts a new series.
+  // A count of MAX_BOOST_COUNT (the sixth boost of a series) pays BOOST_SUPER_COUNT diamonds
+  // and starts a new series at 0.
   void SetBoostCount(int value);
   bool IsShowPermanentReward() const { return isShowPermanentReward_; }
 
@@ -97,8 +105,11 @@ class BonusMgr : public Singleton<BonusMgr> {
   void InitList();
   void ResetFlyTime();
   bool IsFlyFree() const;
+  // The bonus of a type, quietly nullptr for a type without one.
+  BonusInfo* Find(AdType type) const;
   void BoostReward();
-  void RewardFlyBonus();
+  // Opens the flyer's reward window with that gold.
+  void RewardFlyBonus(double amount);
   void RewardSuperGold();
 
   void OnHideBtnBonus(const MsgArgs& args);

@@ -4,6 +4,7 @@
 #include <array>
 #include <type_traits>
 
+#include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
@@ -99,7 +100,7 @@ struct LotPictures {
 };
 
 // The places count in the orders the game's design gives, where managers still to come
-// (BonusMgr, SkinMgr, OfflineMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
+// (SkinMgr, OfflineMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
 // SignMgr, NoticeMgr, the store facade ...) have their numbers too:
 //   StartBattle: 1 WorldMgr, 2 PlayerMgr, 3 BonusMgr, 4 OfflineMgr, 5 TrafficLightMgr,
 //                6 TimeMgr, 7 HumanMgr, 8 NoticeMgr
@@ -129,6 +130,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(BottomDataMgr),
     LAPYARD_MANAGER(TeachMgr, Update{7}),
     LAPYARD_MANAGER(WaitingMgr),
+    LAPYARD_MANAGER(BonusMgr, Battle{3}, Update{1}),
     LAPYARD_MANAGER(CurrencyMgr),
     LAPYARD_MANAGER(RoadMgr),
     LAPYARD_MANAGER(RefitMgr),

@@ -6,6 +6,7 @@
 #include "core/base/ObjectPool.h"
 #include "station/EffectLinks.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "scene/EarnProxy.h"
 #include "scene/RecycleParticle.h"
@@ -16,7 +17,21 @@ namespace {
 constexpr std::array<std::string_view, 12> kNames = {"None", "autoClick", "click", "coin", "moreCoin", "collect",
                                                      "ribbon", "Smoke", "Exp", "NewSkin", "CollectSuper", "coinMore"};
 
+// The kind a simulation request names; logged when it names none.
+std::optional<ParticleType> RequestedKind(std::string_view type) {
+  const std::optional<ParticleType> kind = ParticleTypeFromName(type);
+  if (!kind) engine::Log::Error("no particle effect \"" + std::string(type) + "\"");
+  return kind;
+}
+
 }  // namespace
+
+glm::vec3 RewardBurstPoint() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) return glm::vec3(0.0f, 0.0f, 100.0f);
+  const glm::vec2 centre(static_cast<float>(camera->pixelWidth()) * 0.5f, static_cast<float>(camera->pixelHeight()) * 0.5f);
+  return camera->ScreenToWorldPoint(glm::vec3(centre, kRewardBurstDistance));
+}
 
 std::string_view ParticleTypeName(ParticleType type) {
   const auto i = static_cast<size_t>(type);
@@ -34,12 +49,14 @@ void ParticleMgr::Init() {
   EarnProxy::Register();
   EffectLinks& links = EffectLinks::Get();
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) {
-    const std::optional<ParticleType> kind = ParticleTypeFromName(type);
-    if (!kind) {
-      engine::Log::Error("no particle effect \"" + std::string(type) + "\"");
-      return;
+    if (const std::optional<ParticleType> kind = RequestedKind(type)) {
+      ParticleMgr::Instance().CreateParticle(*kind, worldPos);
     }
-    ParticleMgr::Instance().CreateParticle(*kind, worldPos);
+  };
+  links.createRewardBurst = [](std::string_view type) {
+    if (const std::optional<ParticleType> kind = RequestedKind(type)) {
+      ParticleMgr::Instance().CreateParticle(*kind, RewardBurstPoint());
+    }
   };
   links.showEarnText = [](double amount) { EarnProxy::Show(amount); };
   links.showEarnTextAt = [](double amount, glm::vec3 worldPos) { EarnProxy::Show(amount, worldPos); };

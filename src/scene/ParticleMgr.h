@@ -2,7 +2,8 @@
 // Pooled particle effects by kind: each kind's name is its template in the pool folder
 // "Particles" ("coin", "moreCoin", "NewSkin", ...). An effect plays once and goes back
 // to the pool by itself (RecycleParticle). ParticleMgr also answers the simulation's
-// effect requests (EffectLinks): coins where a lap paid and the floating earned amount.
+// effect requests (EffectLinks): coins where a lap paid, reward bursts and the floating
+// earned amount.
 //
 //   ParticleMgr::Instance().CreateParticle(ParticleType::coin, carPos + glm::vec3(0, 8, 0));
 
@@ -40,6 +41,13 @@ enum class ParticleType : int32_t {
 std::string_view ParticleTypeName(ParticleType type);
 // The kind of a name; none for a name that is no kind.
 std::optional<ParticleType> ParticleTypeFromName(std::string_view name);
+
+// Where a collected reward's burst goes: a point of the world in front of the main camera,
+// at the centre of its picture (every world's camera stands somewhere else, and a fixed
+// world point would lie outside most of their views), or (0, 0, 100) without a camera.
+glm::vec3 RewardBurstPoint();
+// Distance in front of the camera, in world units: near enough for the coins to read large.
+inline constexpr float kRewardBurstDistance = 60.0f;
 
 class ParticleMgr : public Singleton<ParticleMgr> {
  public:

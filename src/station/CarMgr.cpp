@@ -69,6 +69,8 @@ void CarMgr::InitMsg() {
   Send::RegisterMsg<&CarMgr::OnDriveChange>(SendType::CanSupplementCar, this);
   Send::RegisterMsg<&CarMgr::OnClearCarInfo>(SendType::ClearCarInfo, this);
   Send::RegisterMsg<&CarMgr::OnClickTimeChange>(SendType::ClickTimeChange, this);
+  // The speed bonus starts, ends, or counts a second: manoeuvres under way follow it too.
+  Send::RegisterMsg<&CarMgr::OnGlobalSpeedChange>(SendType::GlobalSpeedChange, this);
   Send::RegisterMsg<&CarMgr::OnBottomDataInfoChange>(SendType::BottomDataChange, this);
 }
 
@@ -81,6 +83,7 @@ void CarMgr::ClearMsg() {
   Send::UnregisterMsg<&CarMgr::OnDriveChange>(SendType::CanSupplementCar, this);
   Send::UnregisterMsg<&CarMgr::OnClearCarInfo>(SendType::ClearCarInfo, this);
   Send::UnregisterMsg<&CarMgr::OnClickTimeChange>(SendType::ClickTimeChange, this);
+  Send::UnregisterMsg<&CarMgr::OnGlobalSpeedChange>(SendType::GlobalSpeedChange, this);
   Send::UnregisterMsg<&CarMgr::OnBottomDataInfoChange>(SendType::BottomDataChange, this);
 }
 
@@ -319,6 +322,8 @@ void CarMgr::OnClearCarInfo(const MsgArgs& args) {
 }
 
 void CarMgr::OnClickTimeChange(const MsgArgs&) { RefreshCarTWSpeed(); }
+
+void CarMgr::OnGlobalSpeedChange(const MsgArgs&) { RefreshCarTWSpeed(); }
 
 void CarMgr::OnBottomDataInfoChange(const MsgArgs& args) {
   if (static_cast<DataType>(args.Int(1, -1)) == DataType::Speed) RefreshCarTWSpeed();

@@ -82,6 +82,7 @@ class CarMgr : public Singleton<CarMgr> {
   void OnDriveChange(const MsgArgs& args);
   void OnClearCarInfo(const MsgArgs& args);
   void OnClickTimeChange(const MsgArgs& args);
+  void OnGlobalSpeedChange(const MsgArgs& args);
   void OnBottomDataInfoChange(const MsgArgs& args);
 
   const LapPath* GetCarPath(WorldId worldID);

@@ -1,7 +1,6 @@
 #pragma once
-// The burst of coins a collected reward throws over the screen. Its place is a point of the
-// world in front of the main camera, at the centre of its picture: every world's camera
-// stands somewhere else, and a fixed world point would lie outside most of their views.
+// The burst of coins a collected reward throws over the screen, at the scene's
+// RewardBurstPoint (in front of the main camera).
 
 #include "scene/ParticleMgr.h"
 
@@ -11,11 +10,6 @@ class GameObject;
 
 namespace lapyard {
 
-// Distance in front of the camera, in world units: near enough for the coins to read large.
-inline constexpr float kRewardBurstDistance = 60.0f;
-
-// Where the burst goes: in front of the main camera, or (0, 0, 100) without one.
-glm::vec3 RewardBurstPoint();
 void PlayRewardBurst(ParticleType type);
 // The reward's coins fly from its amount on screen into the gold balance of the HUD (when
 // the main window shows it).

@@ -159,6 +159,11 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
 
 TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitForTheirFeatures) {
   Heard heard({SendType::NexTeach});
+  // The boosters' steps come due on the way and post a NexTeach of their own; taught
+  // beforehand, what is counted is the panel's.
+  for (int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST}) {
+    TeachMgr::Instance().GetTeachInfo(step).SetHasTeach(true);
+  }
   struct Step {
     int index;
     std::vector<std::string> buttons;

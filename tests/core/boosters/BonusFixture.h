@@ -1,0 +1,77 @@
+#pragma once
+// The bonuses without a game: the economy and the tutorial (the boosters' three steps due
+// at once unless a test says otherwise), the bonus manager initialised after them as the
+// game does, frames stepped in the game's order, a log of the messages the widgets hear,
+// and a record of the windows and reward bursts asked for.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boosters/BonusMgr.h"
+#include "core/economy/ProgressFixture.h"
+#include "economy/ScreenLinks.h"
+#include "engine/base/FrameTime.h"
+#include "engine/routine/Routine.h"
+#include "station/EffectLinks.h"
+
+namespace lapyard::testing {
+
+inline constexpr float kBonusFrame = 1.0f / 64.0f;  // exact in binary: 64 frames are one second
+
+// What the manager asked of the screen: "fly 500", "tip icon_moregold Increased earnings! 1",
+// "burst collect".
+inline std::vector<std::string>& ScreenAsks() {
+  static std::vector<std::string> asks;
+  return asks;
+}
+
+class BonusTest : public ::testing::Test {
+ protected:
+  // The boosters' steps: Car level reached from the start (level 1) and no time to count.
+  void SetUp() override {
+    TeachRow(TeachMgr::TEACH_FLY_BONUS, flyStepLevel, 0, "TeachFlyBonus");
+    TeachRow(TeachMgr::TEACH_BONUS, bonusStepLevel, 0, "TeachBonus");
+    TeachRow(TeachMgr::TEACH_BOOST, boostStepLevel, 0, "TeachBoost");
+    BootProgress();
+    ScreenLinks& screen = ScreenLinks::Get();
+    screen.openFlyWin = [](double amount) { ScreenAsks().push_back("fly " + Util::FormatDouble(amount)); };
+    screen.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
+      ScreenAsks().push_back("tip " + std::string(sprite) + " " + std::string(key) + " " +
+                             Util::FormatDouble(scale));
+    };
+    EffectLinks::Get().createRewardBurst = [](std::string_view type) {
+      ScreenAsks().push_back("burst " + std::string(type));
+    };
+    BonusMgr::Instance().Init();
+    BonusMgr::Instance().StartBattle();
+  }
+
+  static BonusMgr& Bonus() { return BonusMgr::Instance(); }
+  static BonusInfo& Info(AdType type) { return *BonusMgr::Instance().GetBonusInfo(type); }
+
+  // One frame as the game runs it: the bonuses first, then the routines.
+  static void Frame(float dt = kBonusFrame) {
+    engine::Time().Advance(dt, false);
+    BonusMgr::Instance().Update();
+    engine::Routines::Main().Advance(dt, dt);
+  }
+  static void Seconds(float seconds) {
+    const int frames = static_cast<int>(seconds / kBonusFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+
+  // The manager as a new start finds it: the handlers of the old one go, the save stays.
+  static void Restart() {
+    BonusMgr::Instance().Clear();
+    BonusMgr::Instance().Init();
+    BonusMgr::Instance().StartBattle();
+  }
+
+  int flyStepLevel = 1;
+  int bonusStepLevel = 1;
+  int boostStepLevel = 1;
+};
+
+}  // namespace lapyard::testing
