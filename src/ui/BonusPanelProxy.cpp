@@ -5,7 +5,6 @@
 
 #include "boosters/BonusInfo.h"
 #include "boosters/BonusMgr.h"
-#include "boosters/UltraState.h"
 #include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
@@ -14,7 +13,6 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTemplates.h"
-#include "services/VexaAdManager.h"
 
 namespace lapyard {
 namespace {
@@ -88,7 +86,7 @@ void BonusPanelProxy::Connect(bool on) {
 }
 
 void BonusPanelProxy::SetData(AdType type) {
-  isFree_ = IsFree() || UltraState::IsActiveUltra() || VexaAdManager::Instance().IsRemoveAllAD();
+  isFree_ = BonusMgr::Instance().IsOfferFree();
   tempIndex_ = DisplayIndex(type);
   const size_t i = static_cast<size_t>(tempIndex_);
   Tint(imgBottom_, bottomColor[i]);
@@ -144,17 +142,10 @@ void BonusPanelProxy::OnClick() {
     HideBonus();
     return;
   }
-  const AdType type = bonusInfo_->BonusType();
-  if (!isFree_) {
-    // The grant goes through the manager, never through this panel, which may be gone by
-    // the time the advert ends; the grant's HideBtnBonus then hides the offer.
-    VexaAdManager::Instance().ShowRewardAD(type, [type] { BonusMgr::Instance().RewardBonus(type); });
-    return;
-  }
-  const bool firstFree = IsFree();
-  HideBonus();
-  BonusMgr::Instance().RewardBonus(type);
-  if (firstFree) BonusMgr::Instance().SetHasFree(BonusMgr::FREE_BONUS_KEY, true);
+  // The manager grants at once or after the advert, never through this panel, which may
+  // be gone by the time the advert ends. The grant's HideBtnBonus hides the offer; an
+  // advert skipped or failed leaves it on screen for the rest of its time.
+  BonusMgr::Instance().TakeBonus(bonusInfo_->BonusType());
 }
 
 void BonusPanelProxy::OnShowBonusView(const MsgArgs& args) {
