@@ -13,8 +13,11 @@
 #include "core/bus/Send.h"
 #include "core/tool/ToolMgr.h"
 #include "economy/BottomDataMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/ScreenLinks.h"
 #include "economy/TeachMgr.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "services/SimAdNetwork.h"
@@ -24,7 +27,9 @@
 #include "ui/BonusWindow.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/FlyBonusProxy.h"
+#include "ui/FlyWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/RewardTipWindow.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -276,6 +281,9 @@ TEST_F(Boosters, AFreeFlyerPaysItsGoldThroughTheFlyWindow) {
 struct ConfirmCase {
   const char* name;
   AdMode ads;
+  bool removeAds;
+  const char* button;  // what the player taps in the confirmation
+  bool asks;           // badge and close button shown: an advert is due
   bool paid;
 };
 
@@ -286,7 +294,9 @@ class FlyConfirm : public Boosters, public ::testing::WithParamInterface<Confirm
 TEST_P(FlyConfirm, AnAdvertFlyerIsConfirmedAndPaysOnlyAfterTheAdvert) {
   const ConfirmCase& c = GetParam();
   BonusMgr::Instance().SetHasFree(BonusMgr::FREE_FLY_KEY, true);
+  if (c.removeAds) VexaAdManager::Instance().SetRemoveADPlus(true);
   SimAdNetwork::Instance().SetMode(c.ads);
+  const std::string asks = c.asks ? "shown" : "hidden";
   const ScriptRun r = Run(std::string("post ShowFlyBonus b:false\n") + "advance 2.5\n" +
                           "expect ui " + kFlyer + "/imgIcon/imgAD shown\n"
                           "expect ui " + kFlyer + "/imgIcon/imgAD/txt text \"X5\"\n"
@@ -294,10 +304,10 @@ TEST_P(FlyConfirm, AnAdvertFlyerIsConfirmedAndPaysOnlyAfterTheAdvert) {
                           "advance 0.5\n"
                           "expect ui " + kFlyer + " hidden\n"
                           "expect window FlyConfirmWindow open\n"
-                          "expect ui FlyConfirmWindow/Root/btnCollect/imgAD shown\n"
-                          "expect ui FlyConfirmWindow/Root/btnClose pressable\n"
+                          "expect ui FlyConfirmWindow/Root/btnCollect/imgAD " + asks + "\n"
+                          "expect ui FlyConfirmWindow/Root/btnClose " + asks + "\n"
                           "expect ui FlyConfirmWindow/Root/btnCollect/txtCollect text \"Collect\"\n"
-                          "tap FlyConfirmWindow/Root/btnCollect\n"
+                          "tap FlyConfirmWindow/Root/" + c.button + "\n"
                           "advance 6\n"
                           "expect window FlyConfirmWindow closed\n"
                           "get window FlyWindow\n");
@@ -305,11 +315,53 @@ TEST_P(FlyConfirm, AnAdvertFlyerIsConfirmedAndPaysOnlyAfterTheAdvert) {
   EXPECT_TRUE(r.Has(c.paid ? "window FlyWindow = open" : "window FlyWindow = closed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Adverts, FlyConfirm,
-                         ::testing::Values(ConfirmCase{"Watched", AdMode::Watch, true},
-                                           ConfirmCase{"Skipped", AdMode::Skip, false},
-                                           ConfirmCase{"Failed", AdMode::Fail, false}),
-                         [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Adverts, FlyConfirm,
+    ::testing::Values(ConfirmCase{"Watched", AdMode::Watch, false, "btnCollect", true, true},
+                      ConfirmCase{"Skipped", AdMode::Skip, false, "btnCollect", true, false},
+                      ConfirmCase{"Failed", AdMode::Fail, false, "btnCollect", true, false},
+                      ConfirmCase{"Declined", AdMode::Watch, false, "btnClose", true, false},
+                      ConfirmCase{"AdvertsRemoved", AdMode::Fail, true, "btnCollect", false, true}),
+    [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+
+// The reward window pays what it shows, once, and nothing for an amount that is not one.
+TEST_F(Boosters, TheFlyWindowPaysItsAmountOnce) {
+  struct Case {
+    double amount;
+    const char* shown;
+    double paid;
+  };
+  const Case cases[] = {{1234, "+1.2K", 1234}, {std::nan(""), "+0", 0}, {-50, "+0", 0}};
+  // Each case through the screen link the bonus manager opens the window with.
+  for (const Case& c : cases) {
+    ScreenLinks::Get().OpenFlyWin(c.amount);
+    Play(0.5f);
+    FlyWindow* w = FlyWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    const engine::Label* gold = w->gameObject().FindComponent<engine::Label>("Root/img/gold/txtGold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->text(), c.shown);
+    const double before = CurrencyMgr::Instance().Gold();
+    WindowMgr::Instance().CloseWindow<FlyWindow>();
+    WindowMgr::Instance().CloseWindow<FlyWindow>();
+    Play(0.5f);
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold() - before, c.paid) << c.shown;
+  }
+}
+
+TEST_F(Boosters, TheRewardTipShowsItsPictureAtTheScaleAskedWithinReason) {
+  const std::pair<float, float> scales[] = {{1.0f, 1.0f},  {2.0f, 2.0f}, {0.5f, 0.5f}, {0.0f, 1.0f},
+                                            {-1.0f, 1.0f}, {9.0f, 1.0f}, {std::nanf(""), 1.0f}};
+  for (const auto& [asked, drawn] : scales) {
+    ScreenLinks::Get().OpenRewardTip("icon_moregold", "Increased earnings!", asked);
+    Play(0.5f);
+    engine::GameObject& tip = RewardTipWindow::Instance()->gameObject();
+    EXPECT_FLOAT_EQ(tip.Find("Root/content/imgIcon")->LocalScale().x, drawn) << asked;
+    EXPECT_EQ(tip.FindComponent<engine::Label>("Root/content/txtDes")->text(), "Increased earnings!");
+    WindowMgr::Instance().CloseWindow<RewardTipWindow>();
+    Play(0.5f);
+  }
+}
 
 TEST_F(Boosters, TheFlyerLeavesAfterItsTimeAndSaysSoOnce) {
   testing::Recorder heard;
