@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/BattleMgr.h"
 #include "game/Launch.h"
 #include "support/TempDir.h"
 #include "ui/MainWindow.h"
@@ -39,6 +41,16 @@ using engine::test::PngImage;
 using engine::test::Rgb;
 
 enum Outcome { kChecked = 0, kNoWindow = 10, kNoStart, kNoShot, kFaults };
+
+struct Shape {
+  const char* name;
+  int width, height;
+  DeviceType device;
+};
+
+const Shape kShapes[] = {{"phone", 720, 1280, DeviceType::Phone},
+                         {"phonex", 591, 1280, DeviceType::PhoneX},
+                         {"ipad", 960, 1280, DeviceType::Ipad}};
 
 // The widgets, below the main window, and whether their look is checked by colour.
 struct Widget {
@@ -77,9 +89,12 @@ bool Differs(const Rgb& a, const Rgb& b) {
 // The offer's ring in the speed look ("2E7BD6" and its darker and lighter fills).
 bool SpeedBlue(const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 70 && c[1] > 80; }
 
-int Shoot(const std::filesystem::path& before, const std::filesystem::path& after, std::ostream& faults) {
+int Shoot(const Shape& shape, const std::filesystem::path& before, const std::filesystem::path& after,
+          std::ostream& faults) {
   engine::SdlBackend backend;
   if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
+  SDL_SetWindowSize(backend.window(), shape.width, shape.height);
+  BattleMgr::Instance().deviceOverride = shape.device;
   engine::MemoryPrefStore store;
   store.SetInt("TeachCar", 1);  // past the first tap: no dimming layer
   store.SetInt("Road0", 3);     // the roads of the level seen: no announcement over the HUD
@@ -127,6 +142,7 @@ int Shoot(const std::filesystem::path& before, const std::filesystem::path& afte
         blue += SpeedBlue(b.At(x, y));
       }
     }
+    if (box.x0 < 0 || box.y0 < 0 || box.x1 > b.width || box.y1 > b.height) faults << w.name << ": beyond the window's edge\n";
     if (area < 2000) faults << w.name << ": only " << area << " pixels of it inside the window\n";
     if (changed < area / 4) faults << w.name << ": " << changed << " of " << area << " pixels drawn\n";
     if (std::string(w.path).find("Bonus/itemView") != std::string::npos && blue < area / 5) {
@@ -137,16 +153,22 @@ int Shoot(const std::filesystem::path& before, const std::filesystem::path& afte
   return faults.tellp() > 0 ? kFaults : kChecked;
 }
 
-TEST(BoostersShot, TheOfferTheBoostButtonAndTheFlyerAreDrawnOverTheStation) {
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class BoostersShot : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(BoostersShot, TheOfferTheBoostButtonAndTheFlyerAreDrawnOverTheStation) {
+  const Shape& shape = GetParam();
   lapyard::test::TempDir dir;
   const char* keep = std::getenv("LAPYARD_SHOT_DIR");
   const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : dir.Path();
   const std::filesystem::path report = dir / "faults.txt";
+  const std::string name = std::string("boosters_") + shape.name;
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::ostringstream faults;
-    const int code = Shoot(shots / "boosters_before.png", shots / "boosters.png", faults);
+    const int code = Shoot(shape, shots / (name + "_before.png"), shots / (name + ".png"), faults);
     std::ofstream(report) << faults.str();
     _exit(code);
   }
@@ -157,6 +179,9 @@ TEST(BoostersShot, TheOfferTheBoostButtonAndTheFlyerAreDrawnOverTheStation) {
   const std::string faults((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(WEXITSTATUS(status), kChecked) << "10 no window, 11 no start, 12 no picture, 13 faults:\n" << faults;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoostersShot, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lapyard
