@@ -25,9 +25,15 @@ void FlyConfirmWindow::InitCtrl() {
   txtTitle_ = Child<engine::Label>("Root/BG/txtTitle");
 }
 
-void FlyConfirmWindow::OnPreOpen() {
+void FlyConfirmWindow::SetTexts() {
   if (txtCollect_) txtCollect_->SetText(RefLanguage::GetValue("Collect"));
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Flight reward"));
+}
+
+void FlyConfirmWindow::OnLangChange(const MsgArgs&) { SetTexts(); }
+
+void FlyConfirmWindow::OnPreOpen() {
+  SetTexts();
   // An advert is due once the free flyer has been had, unless the adverts are removed.
   needsAd_ = BonusMgr::Instance().HasFree(BonusMgr::FREE_FLY_KEY) && !VexaAdManager::Instance().IsRemoveAllAD();
   if (btnClose_) btnClose_->gameObject().SetActive(needsAd_);
@@ -60,11 +66,13 @@ void FlyConfirmWindow::SetBadge() {
 void FlyConfirmWindow::InitMsg() {
   if (btnCollect_) btnCollect_->onClick.Add<&FlyConfirmWindow::OnBtnCollect>(this);
   if (btnClose_) btnClose_->onClick.Add<&FlyConfirmWindow::OnBtnClose>(this);
+  Send::RegisterMsg<&FlyConfirmWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void FlyConfirmWindow::ClearMsg() {
   if (btnCollect_) btnCollect_->onClick.Remove<&FlyConfirmWindow::OnBtnCollect>(this);
   if (btnClose_) btnClose_->onClick.Remove<&FlyConfirmWindow::OnBtnClose>(this);
+  Send::UnregisterReceiver(this);
 }
 
 void FlyConfirmWindow::OnBtnCollect() {

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "core/bus/MsgArgs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -44,8 +45,10 @@ class FlyConfirmWindow : public BaseWindowWrapper<FlyConfirmWindow> {
 
  private:
   void SetBadge();
+  void SetTexts();
   void OnBtnCollect();
   void OnBtnClose();
+  void OnLangChange(const MsgArgs& args);
 
   engine::Label* txtGold_ = nullptr;
   engine::UiImage* imgIcon_ = nullptr;

@@ -27,18 +27,26 @@ void FlyWindow::SetData(double num) {
   txtGold_->SetText(text);
 }
 
-void FlyWindow::OnPreOpen() {
-  paid_ = false;
+void FlyWindow::SetTexts() {
   if (txtSure_) txtSure_->SetText(RefLanguage::GetValue("Collect"));
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Flight reward"));
 }
 
+void FlyWindow::OnLangChange(const MsgArgs&) { SetTexts(); }
+
+void FlyWindow::OnPreOpen() {
+  paid_ = false;
+  SetTexts();
+}
+
 void FlyWindow::InitMsg() {
   if (btnSure_) btnSure_->onClick.Add<&FlyWindow::OnBtnSure>(this);
+  Send::RegisterMsg<&FlyWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void FlyWindow::ClearMsg() {
   if (btnSure_) btnSure_->onClick.Remove<&FlyWindow::OnBtnSure>(this);
+  Send::UnregisterReceiver(this);
 }
 
 void FlyWindow::OnBtnSure() { CloseWindow(); }

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "core/bus/MsgArgs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/BaseWindowWrapper.h"
@@ -36,6 +37,8 @@ class FlyWindow : public BaseWindowWrapper<FlyWindow> {
 
  private:
   void OnBtnSure();
+  void SetTexts();
+  void OnLangChange(const MsgArgs& args);
 
   engine::Label* txtGold_ = nullptr;
   engine::Label* txtSure_ = nullptr;

@@ -11,6 +11,8 @@
 
 #include "boosters/BonusMgr.h"
 #include "core/bus/Send.h"
+#include "core/refdata/RefLanguage.h"
+#include "core/settings/SettingsMgr.h"
 #include "core/tool/ToolMgr.h"
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -27,6 +29,7 @@
 #include "ui/BonusWindow.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/FlyBonusProxy.h"
+#include "ui/FlyConfirmWindow.h"
 #include "ui/FlyWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardTipWindow.h"
@@ -426,6 +429,32 @@ TEST_F(Boosters, TheSuperManagerCollectsTheFlyerWhereItIs) {
   ASSERT_EQ(Run("post ShowFlyBonus b:true\nadvance 1\npost SuperMgrClickFly\npost SuperMgrClickFly\n").code, 0);
   EXPECT_FALSE(Find(kFlyer)->activeSelf());
   EXPECT_EQ(heard.With("msg").size(), 2u) << "one stop, one effect, and nothing for the second post";
+}
+
+// The windows' language keys are read again when the language changes while they are open.
+TEST_F(Boosters, TheWindowsFollowALanguageChangeWhileTheyAreOpen) {
+  ScreenLinks::Get().OpenRewardTip("icon_moregold", "Increased earnings!", 1.0f);
+  ScreenLinks::Get().OpenFlyWin(100);
+  WindowMgr::Instance().OpenWindow<FlyConfirmWindow>();
+  WindowMgr::Instance().OpenWindow<BonusWindow>();
+  Play(0.5f);
+  SettingsMgr::Instance().SetCurLang(Language::German);
+  Play(0.1f);
+  const std::pair<const char*, const char*> texts[] = {
+      {"RewardTipWindow/Root/content/txtDes", "Increased earnings!"},
+      {"FlyWindow/Root/BG/txtTitle", "Flight reward"},
+      {"FlyWindow/Root/btnSure/txtSure", "Collect"},
+      {"FlyConfirmWindow/Root/btnCollect/txtCollect", "Collect"},
+      {"BonusWindow/Root/BG/txtTitle", "Double coins"},
+      {"BonusWindow/Root/Des/txtLeft", "Time left"}};
+  for (const auto& [path, key] : texts) {
+    const std::string_view window(path, std::string_view(path).find('/'));
+    const std::string below(path + window.size() + 1);
+    const auto* label = WindowMgr::Instance().GetWindow(window)->gameObject().FindComponent<engine::Label>(below);
+    ASSERT_NE(label, nullptr) << path;
+    EXPECT_EQ(label->text(), RefLanguage::GetValue(key)) << path;
+    EXPECT_NE(label->text(), key) << path << " is translated";
+  }
 }
 
 TEST(FlyerBadge, TheTimesAreWorkedOutInSinglePrecision) {
