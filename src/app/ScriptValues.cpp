@@ -10,6 +10,7 @@
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
 #include "scene/SceneViews.h"
@@ -40,7 +41,7 @@ constexpr ValueName kValueNames[] = {
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
-    {"bonus", Params::Bonus},
+    {"bonus", Params::Bonus},            {"offline", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -315,6 +316,10 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(lapsHeard));
   }
   if (n == "pref") return ReadPref(q.key);
+  if (n == "offline") {
+    const OfflineMgr& offline = OfflineMgr::Instance();
+    return Number(offline.isWaitReward ? offline.TotalMoney() : 0);
+  }
   if (n == "clicktime") return Number(PlayerMgr::Instance().ClickTime());
   if (n == "clickspeed") return Number(WorldLinks::Get().ClickSpeed());
   if (n == "bag") {

@@ -12,6 +12,7 @@
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
 #include "economy/TeachMgr.h"
@@ -143,6 +144,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
     LAPYARD_MANAGER(FacilityMgr),
+    LAPYARD_MANAGER(OfflineMgr, Battle{4}),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),
     LAPYARD_MANAGER(HumanViews),

@@ -1,6 +1,8 @@
 #include "ui/WindowLinks.h"
 
 #include "economy/ScreenLinks.h"
+#include "engine/base/Log.h"
+#include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/FlyWindow.h"
 #include "ui/RewardTipWindow.h"
@@ -17,6 +19,12 @@ void ConnectScreenLinks() {
   links.openCollectWin = [](CollectType type, double amount) {
     CollectWindow* w = CollectWindow::Instance();
     if (!w) return;  // the manager has logged the missing template
+    // The reward for time away is offered once: taking its place would leave it unpaid for
+    // good. A level-up asked for meanwhile waits; its button is still there afterwards.
+    if (w->hasOpen && w->collectType() == CollectType::Offline && type != CollectType::Offline) {
+      engine::Log::Warning("CollectWindow: the reward for time away is on screen; the level-up waits");
+      return;
+    }
     w->SetData(type, amount);
     WindowMgr::Instance().OpenWindow<CollectWindow>();
   };
@@ -34,6 +42,7 @@ void ConnectScreenLinks() {
     w->SetData(amount);
     WindowMgr::Instance().OpenWindow<FlyWindow>();
   };
+  links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
 }
 
 }  // namespace lapyard
