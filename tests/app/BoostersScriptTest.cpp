@@ -19,6 +19,7 @@
 #include "economy/ScreenLinks.h"
 #include "economy/TeachMgr.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -206,6 +207,29 @@ TEST_F(Boosters, TheBoostButtonSlidesInAtItsStepAndOpensTheBoostOffer) {
       "expect ui Root/TopPanel/Boost/btnBoost/txtTime text \"01:59\"\n");
   ASSERT_EQ(r.code, 0) << r.Failures();
   EXPECT_FLOAT_EQ(button->anchoredPosition().x, BoostPanelProxy::showX);
+}
+
+// A hide while the button slides in takes over from where it is: it goes straight back,
+// with no second slide pulling it the other way.
+TEST_F(Boosters, TheBoostButtonHiddenWhileSlidingInGoesStraightBack) {
+  Due(TeachMgr::TEACH_BOOST);
+  auto* button = engine::RectTransform::Of(*Find("Root/TopPanel/Boost/btnBoost"));
+  Play(0.15f);
+  const float turned = button->anchoredPosition().x;
+  ASSERT_GT(turned, BoostPanelProxy::hideX + 1) << "on its way in";
+  ASSERT_LT(turned, BoostPanelProxy::showX - 1);
+  BottomDataMgr::Instance().GetDatas(0).carData->SetDataLevel(0);
+  Send::SendMsg(SendType::TeachIndexChange);
+  float last = button->anchoredPosition().x;
+  for (int i = 0; i < 30; ++i) {
+    h.game->Frame();
+    const float x = button->anchoredPosition().x;
+    EXPECT_LE(x, last + 1e-3f) << "frame " << i;
+    last = x;
+  }
+  EXPECT_FLOAT_EQ(last, BoostPanelProxy::hideX);
+  EXPECT_FALSE(Get<engine::Button>("Root/TopPanel/Boost/btnBoost")->IsInteractable())
+      << "the slide in, had it run on, would have enabled it at its end";
 }
 
 TEST_F(Boosters, TheBoostOfferColoursOnePointPerBoostOfTheSeries) {
