@@ -3,7 +3,7 @@
 // the three bonus chips counting down, and a flyer roaming over the station (its flights,
 // tilts and waits). Each timed step is a whole game frame with the UI's layout and draw
 // list. A flyer or offer that has left is sent again outside the timing, so every timed
-// frame has all of them on screen. Heap allocations are counted: none in steady play.
+// frame has all of them on screen. Heap allocations are counted: the widgets make none.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
@@ -11,6 +11,7 @@
 #include "boosters/BonusMgr.h"
 #include "core/bus/Send.h"
 #include "economy/TeachMgr.h"
+#include "engine/base/FrameTime.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/BonusPanelProxy.h"
 #include "ui/FlyBonusProxy.h"
@@ -74,6 +75,8 @@ void BM_BoosterWidgetsFrame(benchmark::State& state) {
     frame();
   }
   long allocs = 0;
+  long allocating = 0;
+  const double start = engine::Time().time;
   for (auto _ : state) {
     if (!w.flyer->shown() || !w.offer->showing()) {
       state.PauseTiming();
@@ -82,10 +85,16 @@ void BM_BoosterWidgetsFrame(benchmark::State& state) {
     }
     const long before = bench::Allocations();
     frame();
-    allocs += bench::Allocations() - before;
+    const long made = bench::Allocations() - before;
+    allocs += made;
+    allocating += made > 0;
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+  // Frames that allocated at all, against the minutes played: the game's once-a-minute
+  // record of play time is one such frame a minute, none of them the widgets'.
+  state.counters["allocating_frames"] = static_cast<double>(allocating);
+  state.counters["minutes"] = (engine::Time().time - start) / 60.0;
   state.counters["flyer_shown"] = w.flyer->shown() ? 1 : 0;
 }
 BENCHMARK(BM_BoosterWidgetsFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
