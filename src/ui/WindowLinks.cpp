@@ -5,6 +5,8 @@
 #include "services/VexaAdManager.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
+#include "ui/FlyWindow.h"
+#include "ui/RewardTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -29,6 +31,18 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
+    RewardTipWindow* w = RewardTipWindow::Instance();
+    if (!w) return;
+    w->SetData(sprite, key, scale);
+    WindowMgr::Instance().OpenWindow<RewardTipWindow>();
+  };
+  links.openFlyWin = [](double amount) {
+    FlyWindow* w = FlyWindow::Instance();
+    if (!w) return;
+    w->SetData(amount);
+    WindowMgr::Instance().OpenWindow<FlyWindow>();
+  };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
 }
