@@ -411,6 +411,34 @@ TEST_F(AdvertGame, NoInterstitialComesOverARewardedAdvertOrRightAfterIt) {
   EXPECT_EQ(AdManager::Instance().InterstitialCount(), shown + 1);
 }
 
+// The boost offer's advert button, once the day's free boosts are used up, says when they
+// come back instead of offering an advert, and offers it again on the next day.
+TEST_F(AdvertGame, TheBoostOfferSaysWhenTheFreeBoostsComeBack) {
+  VexaAdManager::Instance().RemoveAD(RemoveADType::LimitDay);
+  LocalSave::SetInt("Reward_Plus_DoubleIncome", VexaAdManager::MaxRewardPlusCount);
+  WindowMgr::Instance().OpenWindow("BonusWindow");
+  const ScriptRun r = Run(
+      "advance 1.5\n"
+      "expect ui BonusWindow/Root/btnAD/txtAD hidden\n"
+      "expect ui BonusWindow/Root/btnAD/imgAD hidden\n"
+      "get ui BonusWindow/Root/btnAD/txtTime\n"
+      "post RefreshRewardPlusTime s:01:02:03\n"
+      "get ui BonusWindow/Root/btnAD/txtTime\n"
+      "expect ui BonusWindow/Root/btnAD \"not pressable\"\n"
+      "post RefreshDaily\n"
+      "advance 1.5\n"
+      "expect ui BonusWindow/Root/btnAD/txtTime hidden\n"
+      "expect ui BonusWindow/Root/btnAD/txtAD shown\n"
+      "expect ui BonusWindow/Root/btnAD pressable\n");
+  ASSERT_EQ(r.code, 0) << r.Failures();
+  // Twelve hours to go from noon on the harness's clock, then each second's countdown.
+  EXPECT_TRUE(r.Has("ui BonusWindow/Root/btnAD/txtTime = shown \"12:00:00\" not pressable") ||
+              r.Has("ui BonusWindow/Root/btnAD/txtTime = shown \"11:59:59\" not pressable") ||
+              r.Has("ui BonusWindow/Root/btnAD/txtTime = shown \"11:59:58\" not pressable"))
+      << ::testing::PrintToString(r.lines);
+  EXPECT_TRUE(r.Has("ui BonusWindow/Root/btnAD/txtTime = shown \"01:02:03\" not pressable"));
+}
+
 // The remove-ads kinds the console grants are kept as a purchase keeps them.
 TEST_F(AdvertGame, TheConsoleGrantsEachRemovalAsThePurchaseStoresIt) {
   const ScriptRun r = Run(
