@@ -39,5 +39,7 @@ Outcome Set(const Words& words);
 Outcome Upgrade(const Words& words);
 Outcome Unlock(const Words& words);
 Outcome Choose(const Words& words);
+// skin get free|diamond|ad: the skin window's buttons.
+Outcome Skin(const Words& words);
 
 }  // namespace lapyard::script

@@ -97,6 +97,7 @@ class Console {
     if (c == "upgrade") return Upgrade(w);
     if (c == "unlock") return Unlock(w);
     if (c == "choose") return Choose(w);
+    if (c == "skin") return Skin(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
     if (c == "pause") return Event(w, engine::AppEvent::Pause);
