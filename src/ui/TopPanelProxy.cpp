@@ -64,6 +64,7 @@ void TopPanelProxy::Init() {
   expAnim = At<engine::Animator>(root, "Head/levelProgress/imgBG");
   expSliderRT = At<engine::RectTransform>(root, "Head/levelProgress/imgBG");
   skinRT = At<engine::RectTransform>(root, "btnNewCar");
+  newSkin_ = At<NewSkinProxy>(root, "btnNewCar");
   // The sparks fly in the layer of the tap effects, which lies over both panels.
   for (engine::GameObject* o = root.parent(); o; o = o->parent()) {
     if (!o->GetComponent<BaseWindow>()) continue;
@@ -77,6 +78,7 @@ void TopPanelProxy::Init() {
   if (spinRT) spinRT->SetAnchoredY(spinUpPos);
   // The four booster widgets (order, bonus, boost, new skin) take their Init, OnOpen and
   // OnClose from here once they are built; until then their hosts stay hidden.
+  if (newSkin_) newSkin_->Init();
   for (const char* host : {"Order", "Bonus", "Boost"}) {
     if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
   }
@@ -97,9 +99,13 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (newSkin_) newSkin_->OnOpen();
 }
 
-void TopPanelProxy::OnClose() { Connect(false); }
+void TopPanelProxy::OnClose() {
+  Connect(false);
+  if (newSkin_) newSkin_->OnClose();
+}
 
 void TopPanelProxy::OnDestroy() {
   Send::UnregisterReceiver(this);
@@ -156,7 +162,7 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
-bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
+bool TopPanelProxy::SkinShown() const { return teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
   return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
@@ -276,9 +282,9 @@ bool TopPanelProxy::ShowBtn(const TeachInfo& step, TeachInfo* teach, engine::Rec
 }
 
 void TopPanelProxy::ShowTeach(const TeachInfo& step) {
-  if (skinShowroomReady && teachSkin) {
+  if (teachSkin) {
     ShowBtn(step, teachSkin, skinRT, hidePos, showPos);
-    // The new-skin widget starts its attention animation here once it exists.
+    if (newSkin_ && skinRT && skinRT->gameObject().activeSelf()) newSkin_->CheckAnim();
     Show(fingerSkinRT, teachSkin->IsEqualLevel());
   }
   if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {

@@ -15,9 +15,14 @@
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/NewCarWindow.h"
+#include "ui/NewSkinProxy.h"
 #include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/ShowCarWindow.h"
+#include "ui/SkinTipWindow.h"
+#include "ui/SkinWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
@@ -44,6 +49,10 @@ const WindowEntry kWindows[] = {
     Entry<UnlockWindow>(),
     Entry<WorldTipWindow>(),
     Entry<StationWindow>(),
+    Entry<SkinWindow>(),
+    Entry<NewCarWindow>(),
+    Entry<ShowCarWindow>(),
+    Entry<SkinTipWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
@@ -82,6 +91,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
+  engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 
