@@ -41,5 +41,9 @@ Outcome Unlock(const Words& words);
 Outcome Choose(const Words& words);
 // skin get free|diamond|ad: the skin window's buttons.
 Outcome Skin(const Words& words);
+// refit W REFIT [TIMES | super]: a refit's button (or the super upgrade an advert grants).
+Outcome RefitCommand(const Words& words);
+// collect offline [MUL]: the reward for time away, as the collect window pays it.
+Outcome Collect(const Words& words);
 
 }  // namespace lapyard::script

@@ -245,8 +245,8 @@ TEST(SkinWindowsScript, TheTipComesWhenSkinsOutnumberTheCarsAndItsButtonClosesIt
       "get cars 0\n"
       "post ResetSkinCamera\n"
       "expect window SkinTipWindow open\n"
-      "get ui SkinTipWindow/Root/txtDes\n"
       "advance 0.5\n"
+      "get ui SkinTipWindow/Root/txtDes\n"
       "tap SkinTipWindow/Root/btnSure\n"
       "advance 0.5\n"
       "expect window SkinTipWindow closed\n");

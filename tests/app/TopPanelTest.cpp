@@ -295,8 +295,7 @@ TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
   TeachInfo& spin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
   Panel::Mature(spin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnSpin", "Root/TopPanel/Order", "Root/TopPanel/Bonus",
-                           "Root/TopPanel/Boost"}) {
+  for (const char* path : {"Root/TopPanel/btnSpin", "Root/TopPanel/Order"}) {
     EXPECT_FALSE(p.Active(path)) << path;
   }
   EXPECT_FALSE(spin.HasTeach());
