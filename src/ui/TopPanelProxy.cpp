@@ -64,6 +64,7 @@ void TopPanelProxy::Init() {
   expAnim = At<engine::Animator>(root, "Head/levelProgress/imgBG");
   expSliderRT = At<engine::RectTransform>(root, "Head/levelProgress/imgBG");
   skinRT = At<engine::RectTransform>(root, "btnNewCar");
+  newSkin_ = At<NewSkinProxy>(root, "btnNewCar");
   // The sparks fly in the layer of the tap effects, which lies over both panels.
   for (engine::GameObject* o = root.parent(); o; o = o->parent()) {
     if (!o->GetComponent<BaseWindow>()) continue;
@@ -78,6 +79,7 @@ void TopPanelProxy::Init() {
   // The booster widgets take their Init, OnOpen and OnClose from here. The order button
   // comes with the orders; until then its host stays hidden.
   if (engine::GameObject* o = root.Find("Order")) o->SetActive(false);
+  if (newSkin_) newSkin_->Init();
   bonusPanel = At<BonusPanelProxy>(root, "Bonus");
   boostPanel = At<BoostPanelProxy>(root, "Boost");
   bonusTimes = At<BonusTimeProxy>(root, "BonusTime");
@@ -101,6 +103,7 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (newSkin_) newSkin_->OnOpen();
   if (bonusPanel) bonusPanel->OnOpen();
   if (boostPanel) boostPanel->OnOpen();
   if (bonusTimes) bonusTimes->OnOpen();
@@ -108,6 +111,7 @@ void TopPanelProxy::OnOpen() {
 
 void TopPanelProxy::OnClose() {
   Connect(false);
+  if (newSkin_) newSkin_->OnClose();
   if (bonusPanel) bonusPanel->OnClose();
   if (boostPanel) boostPanel->OnClose();
   if (bonusTimes) bonusTimes->OnClose();
@@ -168,7 +172,7 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
-bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
+bool TopPanelProxy::SkinShown() const { return teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
   return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
@@ -288,9 +292,9 @@ bool TopPanelProxy::ShowBtn(const TeachInfo& step, TeachInfo* teach, engine::Rec
 }
 
 void TopPanelProxy::ShowTeach(const TeachInfo& step) {
-  if (skinShowroomReady && teachSkin) {
+  if (teachSkin) {
     ShowBtn(step, teachSkin, skinRT, hidePos, showPos);
-    // The new-skin widget starts its attention animation here once it exists.
+    if (newSkin_ && skinRT && skinRT->gameObject().activeSelf()) newSkin_->CheckAnim();
     Show(fingerSkinRT, teachSkin->IsEqualLevel());
   }
   if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {
