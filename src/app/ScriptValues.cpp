@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "scene/SceneItemView.h"
 #include "scene/SceneViews.h"
+#include "scene/SkinViews.h"
 #include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
 #include "station/PlayerMgr.h"
@@ -52,7 +53,7 @@ constexpr ValueName kValueNames[] = {
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
     {"decor", Params::WorldRefit},   {"sign", Params::None},     {"ad", Params::None},
-    {"skin", Params::Skin},          {"skins", Params::None},
+    {"skin", Params::Skin},          {"skins", Params::None},    {"showroom", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -130,6 +131,25 @@ const ValueName* FindValue(std::string_view name) {
 }
 
 Reading Missing(std::string what) { return {Value{}, std::move(what)}; }
+
+// Whether the showroom shows, how many skins stand on their slots, where its camera is,
+// whether it can be panned and how far a delivery has come.
+Reading ReadShowroom() {
+  const SkinViews& room = SkinViews::Instance();
+  const engine::GameObject* camera = room.camera();
+  if (!camera) return Missing("showroom (the skin views)");
+  std::string text = room.Shown() ? "shown, " : "hidden, ";
+  text += IntText(room.ShownCount());
+  text += " on slots, camera x ";
+  text += NumberText(camera->LocalPosition().x);
+  text += " y ";
+  text += NumberText(camera->LocalPosition().y);
+  text += room.CanMove() ? ", panning free" : ", panning blocked";
+  text += ", delivery ";
+  text += room.Busy() ? SkinViews::StageName(room.stage()) : "none";
+  if (room.Busy() && room.stage() == SkinViews::Stage::None) text += " (leaving)";
+  return {Value::OfText(std::move(text)), {}};
+}
 Reading Number(double v) { return {Value::Of(v), {}}; }
 
 // The kind of a stored preference, found through the store's own rule that a read of
@@ -430,6 +450,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     text += " s";
     return {Value::OfText(std::move(text)), {}};
   }
+  if (n == "showroom") return ReadShowroom();
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};

@@ -28,6 +28,7 @@
 #include "scene/RefitViews.h"
 #include "scene/RoadViews.h"
 #include "scene/SceneViews.h"
+#include "scene/SkinViews.h"
 #include "scene/SceneryBuilder.h"
 #include "services/AdManager.h"
 #include "services/VexaAdManager.h"
@@ -110,7 +111,8 @@ struct LotPictures {
 //   per frame:   1 BonusMgr, 2 WorldMgr, 3 PlayerMgr, 4 HumanMgr, 5 CarMgr,
 //                6 TrafficLightMgr, 7 TeachMgr, 8 SkinMgr, 9 WaitingMgr, 10 SaboteurMgr,
 //                11 OrderMgr, 12 SuperManagerMgr, 13 UltraMgr, 14 SignMgr, 15 SceneViews,
-//                16 SaboteurView, 17 TimeMgr, 18 VexaAdManager
+//                16 SaboteurView, 17 TimeMgr, 18 VexaAdManager, 19 SkinViews (the showroom's
+//                deliveries, after everything that can start one)
 // and the Init order is: SettingsMgr, TimeMgr, SkinMgr, BattleMgr, GradeMgr, ObjectPool,
 // ParticleMgr, WorldMgr, EarnMgr, BottomDataMgr, TeachMgr, WaitingMgr, BonusMgr,
 // CurrencyMgr, RoadMgr, RefitMgr, PathMgr, HumanMgr, CarMgr, CarViews, PlayerMgr, RateMgr,
@@ -154,6 +156,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(RoadViews, Untraced{}),
     LAPYARD_MANAGER(RefitViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
+    LAPYARD_MANAGER(SkinViews, Untraced{}, Update{19}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };
 

@@ -5,11 +5,15 @@
 #include "engine/base/Log.h"
 #include "services/VexaAdManager.h"
 #include "station/CarLinks.h"
+#include "scene/SkinViews.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/RewardTipWindow.h"
+#include "ui/ShowCarWindow.h"
+#include "ui/SkinWindow.h"
 #include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
@@ -58,6 +62,17 @@ void ConnectScreenLinks() {
     WindowMgr::Instance().OpenWindow<NewCarWindow>();
   };
   skins.openSkinTip = [] { WindowMgr::Instance().OpenWindow<SkinTipWindow>(); };
+  ShowroomLinks& showroom = ShowroomLinks::Get();
+  showroom.openShowCar = [](std::string_view carName) {
+    ShowCarWindow* w = ShowCarWindow::Instance();
+    if (!w) return;
+    w->SetData(carName);
+    WindowMgr::Instance().OpenWindow<ShowCarWindow>();
+  };
+  showroom.backToMain = [] {
+    WindowMgr::Instance().CloseWindow<SkinWindow>();
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+  };
   CarLinks::Get().newCarWindowOpen = [] { return WindowMgr::Instance().IsOpen(NewCarWindow::kName); };
 }
 

@@ -99,9 +99,12 @@ TEST(SkinWindowsScript, FromTheButtonToAFreeSkinAnAdvertSkinAndBackToTheStation)
       "get ui SkinWindow/Root/txtTip\n"
       "get ui SkinWindow/Root/btnRoot/btnDiamond\n"
       "tap SkinWindow/Root/btnRoot/btnNewCar\n"
-      "expect window ShowCarWindow open\n"
+      // The showroom's helicopter sets the car down before it is presented.
+      "expect window ShowCarWindow closed\n"
       "expect skin 14 1\n"
       "get skins\n"
+      "advance 5\n"
+      "expect window ShowCarWindow open\n"
       "advance 0.5\n"
       "tap ShowCarWindow/Root/btnSure\n"
       "advance 0.5\n"
@@ -114,6 +117,10 @@ TEST(SkinWindowsScript, FromTheButtonToAFreeSkinAnAdvertSkinAndBackToTheStation)
       "get skins\n"
       "advance 40\n"
       "get skins\n"
+      // Two skins and one car: once the camera has turned back, the tip says so.
+      "expect window SkinTipWindow open\n"
+      "tap SkinTipWindow/Root/btnSure\n"
+      "advance 0.5\n"
       // A first-owned skin: presented again.
       "expect window ShowCarWindow open\n"
       "tap ShowCarWindow/Root/btnSure\n"
@@ -141,13 +148,13 @@ TEST(SkinWindowsScript, FromTheButtonToAFreeSkinAnAdvertSkinAndBackToTheStation)
   EXPECT_TRUE(r.Has("ui SkinWindow/Root/btnRoot/btnDiamond = hidden")) << "the first world has fewer than 9 cars";
   EXPECT_EQ(ShowCarWindow::Instance()->shown(),
             "CarPos_" + std::to_string(SkinMgr::Instance().TempSkinInfo()->SkinIndex()) + "(Clone)");
-  EXPECT_TRUE(r.Has("ui SkinWindow/Root/btnRoot/btnNewCar/Cold/txtTime = shown \"00:09:59\" not pressable"));
+  EXPECT_TRUE(r.Has("ui SkinWindow/Root/btnRoot/btnNewCar/Cold/txtTime = shown \"00:09:55\" not pressable"));
   EXPECT_TRUE(r.Has("ui SkinWindow/Root/txtTip = shown \"Free next time\" not pressable"));
   EXPECT_TRUE(r.Has("ui SkinWindow/Root/btnRoot/btnNewCar/hand = hidden"));
   // The advert's skin came after the advert, and left the cool-down to play.
   EXPECT_TRUE(r.Has("skins = \"1 owned, next free in 600 s\"")) << ::testing::PrintToString(r.lines);
-  EXPECT_TRUE(r.Has("skins = \"1 owned, next free in 599 s\""));
-  EXPECT_TRUE(r.Has("skins = \"2 owned, next free in 560 s\""));
+  EXPECT_TRUE(r.Has("skins = \"1 owned, next free in 595 s\""));
+  EXPECT_TRUE(r.Has("skins = \"2 owned, next free in 555 s\""));
   EXPECT_TRUE(r.Has("ui NewCarWindow/Root/img/gold/txtDes = shown \"New cars can get 10% more coins\" not pressable"));
   EXPECT_EQ(PlayerMgr::Instance().CurOperationState(), OperationState::MainScene);
   const CarInfo* first = CarMgr::Instance().GetCarInfoList(0)->front();

@@ -71,6 +71,8 @@ int ShootTheWindows(const std::filesystem::path& dir) {
   int r = Shoot(game, backend, "SkinWindow", dir / "SkinWindow.png");
   if (r != kShot) return r;
   Click("SkinWindow", "Root/btnRoot/btnNewCar");
+  // The car is presented once the showroom's helicopter has set it down.
+  Play(game, 4.0);
   r = Shoot(game, backend, "ShowCarWindow", dir / "ShowCarWindow.png");
   if (r != kShot) return r;
   Click("ShowCarWindow", "Root/btnSure");

@@ -1,0 +1,24 @@
+#pragma once
+// The showroom's pieces, built once: the floor with a plinth under each slot, the level
+// labels, the camera, the helicopter with its hook and the landing effect's holder.
+//
+//   SkinRoot
+//     Floor, CarRoot, LevelRoot, Plinths/0..23/txtRoot/{level,des}, SkinCamera,
+//     Helicopter/{body, rotor, spawnPos}, spawnAnim
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace lapyard {
+
+inline constexpr int kShowroomSlots = 24;
+
+// The showroom under a new root "SkinRoot"; the camera stands at its panning start.
+engine::GameObject* BuildShowroom();
+// A plinth under a slot car standing at `at` (its x and z).
+engine::GameObject* AddPlinth(engine::GameObject* parent, const glm::vec3& at);
+
+}  // namespace lapyard
