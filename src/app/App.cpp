@@ -19,6 +19,8 @@
 #include "app/ScriptConsole.h"
 #include "app/Summary.h"
 #include "app/TextFonts.h"
+#include "boosters/SkinMgr.h"
+#include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
 #include "game/BattleMgr.h"
 #include "game/GameStateMgr.h"
@@ -39,6 +41,9 @@
 #include "services/AnalyticsFile.h"
 #include "services/AnalyticsSummary.h"
 #include "services/SDKBundle.h"
+#include "ui/MainWindow.h"
+#include "ui/SkinWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace lapyard {
 namespace {
@@ -107,6 +112,20 @@ long PeakResidentKb() {
   return 0;
 }
 
+// The showroom at its fullest, as a player who owns every skin sees it after a tap on the
+// new-skin button.
+void EnterShowroomWithEverySkin() {
+  SkinMgr& skins = SkinMgr::Instance();
+  for (int i = 0; i < SkinMgr::SKIN_COUNT; ++i) {
+    const SkinInfo* skin = skins.GetSkinInfo(i);
+    if (skin && !skin->IsUnlock()) skins.AddNewSkin(i, 1);
+  }
+  Send::SendMsg(SendType::EnterSkin, true);
+  WindowMgr::Instance().CloseWindow<MainWindow>();
+  WindowMgr::Instance().OpenWindow<SkinWindow>();
+  Send::SendMsg(SendType::OpenNewSkin);
+}
+
 int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   // A benchmark measures what a frame costs, not the wait for the display.
   if (options.benchFrames > 0) backend.SetUnpaced(true);
@@ -140,6 +159,7 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
       drawn.uiDraws.push_back(backend.uiPass().drawCalls());
     }
     last = now;
+    if (playing && framesInMain == 0 && options.showroom) EnterShowroomWithEverySkin();
     if (playing) ++framesInMain;
     if (options.benchFrames > 0 && static_cast<int>(frameMs.size()) >= options.benchFrames) {
       PrintFrameTimes(frameMs);

@@ -40,6 +40,8 @@ std::string Usage() {
          "  --loading               with --screenshot: the picture is of the loading screen, at its\n"
          "                          Nth frame (--frames), or its last when the load is shorter\n"
          "  --bench-frames N        open the window, draw N frames of play, print their times, quit\n"
+         "  --showroom              with --bench-frames or --screenshot: play starts in the skin\n"
+         "                          showroom with every skin owned (saved: use a spare --profile)\n"
          "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet)\n"
          "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
          "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
@@ -99,6 +101,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.screenshot = *v;
     } else if (a == "--loading") {
       o.loadingShot = true;
+    } else if (a == "--showroom") {
+      o.showroom = true;
     } else if (a == "--frames" || a == "--bench-frames") {
       auto v = value();
       auto n = v ? ParseCount(*v) : std::nullopt;

@@ -22,6 +22,7 @@ struct Options {
   int frames = 120;               // frames drawn in play before the screenshot
   bool loadingShot = false;       // the screenshot shows the loading screen, at its frame `frames`
   int benchFrames = 0;            // > 0: draw this many frames in play, print their times, quit
+  bool showroom = false;          // play starts in the skin showroom with every skin owned
   std::optional<DeviceType> device;  // play as this device class instead of the screen's
   std::string tuningFile;         // a tuning record to play with instead of the defaults
   std::string lang;               // the machine's language for this run ("de", "pt_BR"); empty: the locale's

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -126,11 +127,12 @@ engine::GameObject* BuildShowroom() {
   return root;
 }
 
-engine::GameObject* AddPlinth(engine::GameObject* parent, const glm::vec3& at) {
-  engine::GameObject* p = engine::GameObject::Create("Plinth", parent);
-  p->SetWorldPosition(glm::vec3(at.x, 0.0f, at.z));
-  AddRenderer(p, PlinthMesh(), "Default");
-  return p;
+void AddPlinths(engine::GameObject* holder, const std::vector<glm::vec3>& at) {
+  // One mesh for all of them: one draw instead of 24.
+  engine::Mesh mesh;
+  const engine::Mesh one = PlinthMesh();
+  for (const glm::vec3& p : at) mesh.Append(one, glm::translate(glm::mat4(1.0f), glm::vec3(p.x, 0.0f, p.z)));
+  AddRenderer(holder, std::move(mesh), "Default");
 }
 
 }  // namespace lapyard

@@ -6,6 +6,8 @@
 //     Floor, CarRoot, LevelRoot, Plinths/0..23/txtRoot/{level,des}, SkinCamera,
 //     Helicopter/{body, rotor, spawnPos}, spawnAnim
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -18,7 +20,7 @@ inline constexpr int kShowroomSlots = 24;
 
 // The showroom under a new root "SkinRoot"; the camera stands at its panning start.
 engine::GameObject* BuildShowroom();
-// A plinth under a slot car standing at `at` (its x and z).
-engine::GameObject* AddPlinth(engine::GameObject* parent, const glm::vec3& at);
+// A plinth under each slot car's place (x and z of each), drawn by holder.
+void AddPlinths(engine::GameObject* holder, const std::vector<glm::vec3>& at);
 
 }  // namespace lapyard

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kPopSeconds = 0.3f;
 // The label floats over the car's roof.
-constexpr float kLabelHeight = 0.55f;
+constexpr float kLabelHeight = 0.45f;
 
 // 3-D text draws no inline pictures: the tag goes, the number stays.
 std::string PlainText(std::string text) {

@@ -122,16 +122,18 @@ void SkinViews::InitData() {
 
   // Each slot gets its plinth where its template puts the car.
   engine::GameObject* plinths = root ? root->Find("Plinths") : nullptr;
-  if (plinths && plinths->children().empty()) {
+  if (plinths && !plinths->GetComponent<engine::MeshRenderer>()) {
+    std::vector<glm::vec3> places;
     for (int i = 0; i < kShowroomSlots; ++i) {
       std::string name = "CarPos/CarPos_";
       name += IntText(i);
       const nlohmann::json* t = engine::Resources::LoadTemplate(name);
       const nlohmann::json* p = t && t->contains("position") ? &(*t)["position"] : nullptr;
       if (p && p->is_array() && p->size() == 3 && (*p)[0].is_number() && (*p)[2].is_number()) {
-        AddPlinth(plinths, glm::vec3((*p)[0].get<float>(), 0.0f, (*p)[2].get<float>()));
+        places.emplace_back((*p)[0].get<float>(), 0.0f, (*p)[2].get<float>());
       }
     }
+    AddPlinths(plinths, places);
   }
 
   for (SkinItemView& view : itemViewList_) view.ClearData();
