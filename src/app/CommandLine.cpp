@@ -150,6 +150,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return fail("--events only reads the profile; it takes --profile and nothing that plays");
   }
   if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
+  if (o.headless && o.showroom) return fail("--showroom needs a window; leave out --headless");
   return r;
 }
 

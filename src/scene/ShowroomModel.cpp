@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/mesh/MeshBuilder.h"
@@ -124,6 +125,24 @@ engine::GameObject* BuildShowroom() {
   engine::GameObject* spawn = engine::GameObject::Create("spawnAnim", root);
   spawn->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Materials::Load("CarSpawn"));
   spawn->SetActive(false);
+
+  // The lot's burst of sparks for a new skin, at the showroom's scale.
+  engine::GameObject* sparks = engine::GameObject::Create("spawnSparks", root);
+  auto* ps = sparks->AddComponent<engine::ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->duration = 0.6f;
+  ps->bursts = {{0.0f, 36}};
+  ps->startLifetime = {0.6f, 1.0f};
+  ps->startSpeed = {0.6f, 1.05f};
+  ps->startSize = {0.05f, 0.09f};
+  ps->endSize = 0.3f;
+  ps->gravity = {0.0f, -0.9f, 0.0f};
+  ps->startColour = {1.0f, 0.92f, 0.45f, 1.0f};
+  ps->endColour = {1.0f, 0.5f, 0.9f, 0.0f};
+  ps->shape = engine::ParticleShape::Cone;
+  ps->angle = 55.0f;
+  ps->radius = 0.18f;
+  ps->SetCapacity(48);
   return root;
 }
 

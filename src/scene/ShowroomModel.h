@@ -4,7 +4,7 @@
 //
 //   SkinRoot
 //     Floor, CarRoot, LevelRoot, Plinths/0..23/txtRoot/{level,des}, SkinCamera,
-//     Helicopter/{body, rotor, spawnPos}, spawnAnim
+//     Helicopter/{body, rotor, spawnPos}, spawnAnim, spawnSparks
 
 #include <vector>
 

@@ -16,11 +16,11 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "scene/ParticleMgr.h"
 #include "scene/ShowroomModel.h"
 
 namespace lapyard {
@@ -436,7 +436,12 @@ void SkinViews::Landed() {
   } else if (show) {
     engine::Log::Error("SkinViews: no mesh for the landing effect of " + show->name());
   }
-  if (target) ParticleMgr::Instance().CreateParticle(ParticleType::NewSkin, target->WorldPosition());
+  engine::GameObject* root = skinRootTR_.get();
+  engine::GameObject* sparks = root ? root->FindChild("spawnSparks") : nullptr;
+  if (auto* ps = sparks ? sparks->GetComponent<engine::ParticleSystem>() : nullptr; ps && target) {
+    sparks->SetWorldPosition(target->WorldPosition());
+    ps->Play();
+  }
   DropShowCar();
   curItemView_ = nullptr;
 }

@@ -77,10 +77,13 @@ TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {
   EXPECT_EQ(ParseCommandLine({"--device", "ipad"}).options.device, DeviceType::Ipad);
   EXPECT_EQ(ParseCommandLine({"--device", "phone"}).options.device, DeviceType::Phone);
   EXPECT_EQ(ParseCommandLine({"--bench-frames", "600"}).options.benchFrames, 600);
+  EXPECT_TRUE(ParseCommandLine({"--bench-frames", "600", "--showroom"}).options.showroom);
+  EXPECT_FALSE(ParseCommandLine({"--bench-frames", "600"}).options.showroom);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames", "0"}, {"--frames", "x"}, {"--frames"}, {"--bench-frames", "-5"}, {"--bench-frames", "2.5"},
-      {"--device", "tablet"}, {"--device"}, {"--headless", "--seconds", "1", "--bench-frames", "10"}};
+      {"--device", "tablet"}, {"--device"}, {"--headless", "--seconds", "1", "--bench-frames", "10"},
+      {"--headless", "--seconds", "1", "--showroom"}};
   for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args.front();
 }
 
