@@ -12,6 +12,7 @@
 #include "boosters/SkinMgr.h"
 #include "core/bus/Send.h"
 #include "engine/base/FrameTime.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -218,6 +219,29 @@ TEST(Showroom, ADeliveryFliesTurnsLowersAndHandsBackInItsTime) {
   EXPECT_TRUE(Showroom::CameraAtOrigin());
   EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShowCarWindow")) << "a first-owned car is presented";
   EXPECT_TRUE(slot->carGO()->activeSelf());
+}
+
+TEST(Showroom, ALevelMoreIsDeliveredOntoTheCarAlreadyThereWithoutPresentingIt) {
+  // Skin 14 owned: the first reward, always skin 14, is its second level.
+  Showroom s({SkinMgr::FIRST_SKIN});
+  s.Enter();
+  const SkinItemView* slot = Showroom::Room().ItemViewOf(SkinMgr::Instance().GetSkinInfo(SkinMgr::FIRST_SKIN));
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(slot->Shown());
+  s.Deliver();
+  EXPECT_EQ(SkinMgr::Instance().GetSkinInfo(SkinMgr::FIRST_SKIN)->Level(), 2);
+  for (double at : {1.0, 3.2}) {
+    s.PlayTo(at);
+    EXPECT_TRUE(slot->Shown() && slot->carGO()->activeSelf()) << "at " << at;
+    EXPECT_NE(Showroom::Room().stage(), SkinViews::Stage::None) << "at " << at;
+  }
+  s.PlayTo(6.2);
+  EXPECT_EQ(slot->showCount(), 1) << "the label popped in on landing";
+  EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShowCarWindow"));
+  EXPECT_TRUE(Showroom::Room().CanMove());
+  const engine::TextMesh* level = slot->levelGO()->FindComponent<engine::TextMesh>("txtRoot/level");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->text(), "Lv 02");
 }
 
 // However a delivery ends, the camera can be panned afterwards and looks the way it did.
