@@ -43,5 +43,9 @@ Outcome Choose(const Words& words);
 Outcome RefitCommand(const Words& words);
 // collect offline [MUL]: the reward for time away, as the collect window pays it.
 Outcome Collect(const Words& words);
+// spin ad|diamond|pay: the spin window's two buttons and its result window's close.
+Outcome Spin(const Words& words);
+// sign [double]: the sign-in page's collect button, or its double one (after an advert).
+Outcome Sign(const Words& words);
 
 }  // namespace lapyard::script

@@ -7,6 +7,9 @@
 
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
+#include "boosters/SignMgr.h"
+#include "boosters/SpinMgr.h"
+#include "core/refdata/RefEnums.h"
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
@@ -47,7 +50,8 @@ constexpr ValueName kValueNames[] = {
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
-    {"decor", Params::WorldRefit},   {"sign", Params::None},
+    {"decor", Params::WorldRefit},   {"stationsign", Params::None}, {"spin", Params::None},
+    {"sign", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -144,6 +148,34 @@ Reading ReadStat(const Query& q, bool price) {
     return Missing("the " + std::string(StatName(q.stat)) + " statistic of world " + NumberText(double(q.world)));
   }
   return Number(price ? record->GetCost() : static_cast<double>(record->DataLevel()));
+}
+
+std::string SpinText() {
+  const SpinMgr& spin = SpinMgr::Instance();
+  std::string out = "ad spins used ";
+  out += NumberText(static_cast<double>(spin.DailyFreeCount()));
+  out += '/';
+  out += NumberText(static_cast<double>(SpinMgr::MAX_DAILY_FREE));
+  out += spin.FirstSpin() ? ", first spin free" : ", first spin used";
+  out += ", pending ";
+  if (const SpinInfo* waiting = spin.PendingSpin()) {
+    out += NumberText(static_cast<double>(spin.IndexOf(waiting)));
+    out += ' ';
+    out += EnumName(waiting->Row().RewardType);
+  } else {
+    out += "none";
+  }
+  return out;
+}
+
+std::string SignText() {
+  SignMgr& sign = SignMgr::Instance();
+  std::string out = "day ";
+  out += NumberText(static_cast<double>(sign.SignDay()));
+  out += sign.HasCanSign() ? ", can sign yes" : ", can sign no";
+  out += ", seconds to midnight ";
+  out += NumberText(static_cast<double>(SignMgr::SecondsToMidnight()));
+  return out;
 }
 
 }  // namespace
@@ -367,7 +399,9 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     if (shown < 0) return Missing("the decorations of world " + NumberText(static_cast<double>(q.world)) + " (not shown yet)");
     return Number(shown);
   }
-  if (n == "sign") {
+  if (n == "spin") return {Value::OfText(SpinText()), {}};
+  if (n == "sign") return {Value::OfText(SignText()), {}};
+  if (n == "stationsign") {
     const SceneItemView* sign = SceneViews::Instance().sceneItemView();
     if (!sign || !sign->txtCar() || !sign->txtHuman()) return Missing("sign (the station's scene view)");
     const auto shown = [](const engine::GameObject* o) { return o && o->activeSelf() ? "shown" : "hidden"; };

@@ -6,6 +6,8 @@
 
 #include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
+#include "boosters/SignMgr.h"
+#include "boosters/SpinMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/time/TimeMgr.h"
@@ -144,7 +146,9 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
+    LAPYARD_MANAGER(SpinMgr),
     LAPYARD_MANAGER(FacilityMgr),
+    LAPYARD_MANAGER(SignMgr, Update{14}),
     LAPYARD_MANAGER(OfflineMgr, Battle{4}),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),
