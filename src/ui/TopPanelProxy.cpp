@@ -12,6 +12,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/TeachInfo.h"
+#include "boosters/SignMgr.h"
 #include "economy/TeachMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -21,9 +22,7 @@
 namespace lapyard {
 namespace {
 
-// Sign-in rewards are not in the game yet: with nothing to sign for, the settings button
-// never calls for attention. The daily sign-in manager answers here once it exists.
-bool HasCanSign() { return false; }
+bool HasCanSign() { return SignMgr::Instance().HasCanSign(); }
 
 template <class T>
 T* At(engine::GameObject& root, std::string_view path) {
@@ -156,6 +155,10 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
+// The sign-in comes with the skin step of the tutorial; while the skins are not in the
+// game that step never comes, and the sign-in does not wait for it.
+bool TopPanelProxy::SignStepDone() const { return !skinShowroomReady || (teachSkin && teachSkin->HasTeach()); }
+
 bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
@@ -211,7 +214,7 @@ void TopPanelProxy::SetLevelActive(bool isCanUpgrade) {
 
 void TopPanelProxy::SetSettingIcon() {
   if (JsonMgr::Instance().CurJsonInfo().sign_enable && imgSetting) {
-    const std::string_view sprite = teachSkin && teachSkin->HasTeach() ? "btnSign" : "btnSet";
+    const std::string_view sprite = SignStepDone() ? "btnSign" : "btnSet";
     imgSetting->SetSprite("UI", sprite);
   }
   CheckSignAnim();
@@ -219,7 +222,7 @@ void TopPanelProxy::SetSettingIcon() {
 
 void TopPanelProxy::CheckSignAnim() {
   if (!newSignAnim) return;
-  const bool on = JsonMgr::Instance().CurJsonInfo().sign_enable && HasCanSign() && teachSkin && teachSkin->HasTeach();
+  const bool on = JsonMgr::Instance().CurJsonInfo().sign_enable && HasCanSign() && SignStepDone();
   if (newSignAnim->enabled() == on) return;
   // A pulse cut off half-way would leave the button swollen.
   if (!on) newSignAnim->Stop();

@@ -88,10 +88,10 @@ class TopPanelProxy : public engine::Component {
       Need<engine::RectTransform>("Head/bottomGold/txtGold", "RectTransform"),
   }};
 
-  // The spin wheel and the skin showroom are not in the game yet: until their issues
-  // switch these on, their buttons stay hidden and their tutorial steps stay untaught, so
-  // that the first opening after the feature arrives slides the button in.
-  static inline bool spinWheelReady = false;
+  // The skin showroom is not in the game yet: until its issue switches this on, its button
+  // stays hidden and its tutorial step stays untaught, so that the first opening after the
+  // feature arrives slides the button in.
+  static inline bool spinWheelReady = true;
   static inline bool skinShowroomReady = false;
 
   void Init();
@@ -133,6 +133,7 @@ class TopPanelProxy : public engine::Component {
   void SetSettingIcon();
   void CheckSignAnim();
   bool SpinShown() const;
+  bool SignStepDone() const;
   bool SkinShown() const;
 
   // Buttons.

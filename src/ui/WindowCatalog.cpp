@@ -18,6 +18,11 @@
 #include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/SettingWindow.h"
+#include "ui/SignProxy.h"
+#include "ui/SignTipWindow.h"
+#include "ui/SpinTipWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
@@ -44,11 +49,16 @@ const WindowEntry kWindows[] = {
     Entry<UnlockWindow>(),
     Entry<WorldTipWindow>(),
     Entry<StationWindow>(),
+    Entry<SpinWindow>(),
+    Entry<SpinTipWindow>(),
+    Entry<SettingWindow>(),
+    Entry<SignTipWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SignRoot", SignProxy::kNeeds},
 };
 
 bool TakesTaps(const engine::GameObject& o) {
@@ -82,6 +92,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
+  engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

@@ -1,9 +1,12 @@
 #include "ui/WindowLinks.h"
 
+#include "boosters/SignMgr.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
+#include "ui/SettingWindow.h"
+#include "ui/SignTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -29,6 +32,12 @@ void ConnectScreenLinks() {
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
+  SignMgr::Instance().onSigned = [](const SignInfo& day, double amount) {
+    WindowMgr& windows = WindowMgr::Instance();
+    if (windows.IsOpen(SettingWindow::kName)) windows.CloseWindow<SettingWindow>();
+    SignTipWindow* tip = SignTipWindow::Instance();
+    if (tip && tip->SetData(&day, amount)) windows.OpenWindow<SignTipWindow>();
+  };
 }
 
 }  // namespace lapyard

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boosters/SignMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
@@ -295,22 +296,18 @@ TEST(TopPanel, AStepThatCameWhileTheMainWindowWasClosedShowsAtTheNextOpening) {
 TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
   Panel p;
   TeachInfo& skin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
-  TeachInfo& spin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
   Panel::Mature(skin);
-  Panel::Mature(spin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/btnSpin", "Root/TopPanel/Order",
-                           "Root/TopPanel/Bonus", "Root/TopPanel/Boost"}) {
+  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/Order", "Root/TopPanel/Bonus",
+                           "Root/TopPanel/Boost"}) {
     EXPECT_FALSE(p.Active(path)) << path;
   }
   EXPECT_FALSE(skin.HasTeach());
-  EXPECT_FALSE(spin.HasTeach());
-  // The feature arrives: the next opening slides both in.
-  TopPanelProxy::spinWheelReady = TopPanelProxy::skinShowroomReady = true;
+  // The feature arrives: the next opening slides it in.
+  TopPanelProxy::skinShowroomReady = true;
   p.Reopen();
   EXPECT_TRUE(p.Active("Root/TopPanel/btnNewCar"));
-  EXPECT_TRUE(p.Active("Root/TopPanel/btnSpin"));
-  EXPECT_EQ(p.Heard(SendType::NexTeach), 2);
+  EXPECT_EQ(p.Heard(SendType::NexTeach), 1);
 }
 
 TEST(TopPanel, TheSpinButtonMakesRoomForTheBonusPanel) {
@@ -503,9 +500,12 @@ TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {
   const long clicks = p.Sounds("Sound/Click");
   p.Get<engine::Button>("Root/TopPanel/Head/btnSetting")->Click();
   EXPECT_EQ(p.Sounds("Sound/Click"), clicks + 1);
-  EXPECT_TRUE(log.Contains("SettingWindow"));
-  // The sign-in look needs sign-in rewards, which the game does not have yet.
-  EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSet");
+  EXPECT_TRUE(WindowMgr::Instance().IsOpen("SettingWindow"));
+  // A day to sign: the button shows the sign-in look and pulses; once signed it stops.
+  EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSign");
+  EXPECT_TRUE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
+  ASSERT_TRUE(SignMgr::Instance().TrySign(SignMgr::Instance().CanSignInfo(), 1));
+  p.Frames(2);
   EXPECT_FALSE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
 }
 
