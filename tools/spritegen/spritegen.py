@@ -637,10 +637,15 @@ def wheel_sprites():
         poly([(36, 2), (6, 70), (66, 70)], "00000040", soft=3),
         poly([(36, 6), (10, 74), (62, 74)], "E8473A", color2="B8281E"),
         circle(36, 74, 20, "FFFFFF"), circle(36, 74, 12, "E8473A")]}
-    out["BonusSpeedBig"] = bonus_badge("6FC8FF", "2A8CE8", icon_speed())
-    out["BonusGoldBig"] = bonus_badge("FFE57A", "F5A623", icon_coin())
-    out["BonusEXPBig"] = bonus_badge("C79BFF", "8A4FE0", icon_star())
-    out["bonusDiamond"] = icon_diamond()
+    # Drawn at three times the badge's size: the wheel shows them at 0.3, the result at 1.
+    def big(top, face, icon):
+        return {"size": [216, 216], "shapes": [
+            circle(108, 102, 99, "00000040", soft=9), circle(108, 108, 96, "FFFFFF"),
+            circle(108, 108, 84, top, color2=face)] + scaled(icon["shapes"], 2.1, 41, 41)}
+    out["BonusSpeedBig"] = big("6FC8FF", "2A8CE8", icon_speed())
+    out["BonusGoldBig"] = big("FFE57A", "F5A623", icon_coin())
+    out["BonusEXPBig"] = big("C79BFF", "8A4FE0", icon_star())
+    out["bonusDiamond"] = {"size": [216, 216], "shapes": scaled(icon_diamond()["shapes"], 3.375, 0, 0)}
     for n, count in ((1, 1), (2, 2), (3, 3)):
         shapes = []
         for k in range(count):
