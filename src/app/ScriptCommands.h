@@ -1,6 +1,6 @@
 #pragma once
 // What one script command answers, and the commands that act on the game at once through
-// the managers' operations, without running a frame (post, set, upgrade, unlock, choose).
+// the managers' operations, without running a frame (post, set, upgrade, unlock, choose, ads).
 // The console runs them and prints the answer; the commands that run frames live there.
 
 #include <string>
@@ -47,5 +47,7 @@ Outcome Collect(const Words& words);
 Outcome Spin(const Words& words);
 // sign [double]: the sign-in page's collect button, or its double one (after an advert).
 Outcome Sign(const Words& words);
+// ads MODE (ready, loading, fail, skip, watch), ads removed KIND (older, limitday, plus).
+Outcome Ads(const Words& words);
 
 }  // namespace lapyard::script

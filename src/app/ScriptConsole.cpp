@@ -101,6 +101,7 @@ class Console {
     if (c == "collect") return Collect(w);
     if (c == "spin") return Spin(w);
     if (c == "sign") return Sign(w);
+    if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
     if (c == "pause") return Event(w, engine::AppEvent::Pause);

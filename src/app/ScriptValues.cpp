@@ -27,6 +27,8 @@
 #include "station/PlayerMgr.h"
 #include "economy/WaitingMgr.h"
 #include "engine/prefs/StoreFault.h"
+#include "services/AdManager.h"
+#include "services/VexaAdManager.h"
 
 namespace lapyard::script {
 namespace {
@@ -51,7 +53,7 @@ constexpr ValueName kValueNames[] = {
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
     {"decor", Params::WorldRefit},   {"stationsign", Params::None}, {"spin", Params::None},
-    {"sign", Params::None},
+    {"sign", Params::None},          {"ad", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -140,6 +142,14 @@ Reading ReadPref(const std::string& key) {
     return {Value::OfSingle(f), {}};
   }
   return {Value::OfText(store.GetString(key, "")), {}};
+}
+
+// While an advert is on screen no other can be shown, so one word says both things.
+Reading ReadAd() {
+  const AdManager& layer = AdManager::Instance();
+  std::string_view state = VexaAdManager::Instance().IsRewardADReady() ? "Ready" : "NotReady";
+  if (layer.IsPlayingAD()) state = layer.IsPlayingRewarded() ? "PlayingRewarded" : "PlayingInterstitial";
+  return {Value::OfText(std::string(state)), {}};
 }
 
 Reading ReadStat(const Query& q, bool price) {
@@ -424,6 +434,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
+  if (n == "ad") return ReadAd();
   return Missing(n);
 }
 

@@ -74,11 +74,15 @@ void TopPanelProxy::Init() {
   Show(fingerSpinRT, false);
   Show(fingerSkinRT, false);
   if (spinRT) spinRT->SetAnchoredY(spinUpPos);
-  // The four booster widgets (order, bonus, boost, new skin) take their Init, OnOpen and
-  // OnClose from here once they are built; until then their hosts stay hidden.
-  for (const char* host : {"Order", "Bonus", "Boost"}) {
-    if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
-  }
+  // The booster widgets take their Init, OnOpen and OnClose from here. The order button
+  // comes with the orders; until then its host stays hidden.
+  if (engine::GameObject* o = root.Find("Order")) o->SetActive(false);
+  bonusPanel = At<BonusPanelProxy>(root, "Bonus");
+  boostPanel = At<BoostPanelProxy>(root, "Boost");
+  bonusTimes = At<BonusTimeProxy>(root, "BonusTime");
+  if (bonusPanel) bonusPanel->Init();
+  if (boostPanel) boostPanel->Init();
+  if (bonusTimes) bonusTimes->Init();
   if (newSignAnim) newSignAnim->SetEnabled(false);
   // The level-up button first shows in the middle of play: its rectangles and its
   // caption's lines are laid out now, so that moment costs no allocation.
@@ -96,9 +100,17 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (bonusPanel) bonusPanel->OnOpen();
+  if (boostPanel) boostPanel->OnOpen();
+  if (bonusTimes) bonusTimes->OnOpen();
 }
 
-void TopPanelProxy::OnClose() { Connect(false); }
+void TopPanelProxy::OnClose() {
+  Connect(false);
+  if (bonusPanel) bonusPanel->OnClose();
+  if (boostPanel) boostPanel->OnClose();
+  if (bonusTimes) bonusTimes->OnClose();
+}
 
 void TopPanelProxy::OnDestroy() {
   Send::UnregisterReceiver(this);

@@ -3,10 +3,13 @@
 #include "boosters/SignMgr.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
+#include "services/VexaAdManager.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/SettingWindow.h"
 #include "ui/SignTipWindow.h"
+#include "ui/FlyWindow.h"
+#include "ui/RewardTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -31,6 +34,18 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
+    RewardTipWindow* w = RewardTipWindow::Instance();
+    if (!w) return;
+    w->SetData(sprite, key, scale);
+    WindowMgr::Instance().OpenWindow<RewardTipWindow>();
+  };
+  links.openFlyWin = [](double amount) {
+    FlyWindow* w = FlyWindow::Instance();
+    if (!w) return;
+    w->SetData(amount);
+    WindowMgr::Instance().OpenWindow<FlyWindow>();
+  };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
   SignMgr::Instance().onSigned = [](const SignInfo& day, double amount) {
     WindowMgr& windows = WindowMgr::Instance();
@@ -38,6 +53,7 @@ void ConnectScreenLinks() {
     SignTipWindow* tip = SignTipWindow::Instance();
     if (tip && tip->SetData(&day, amount)) windows.OpenWindow<SignTipWindow>();
   };
+  links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
 }
 
 }  // namespace lapyard

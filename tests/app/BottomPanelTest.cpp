@@ -202,7 +202,6 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
   EXPECT_FALSE(Shown("btnOrder"));
   EXPECT_FALSE(Taught(TeachMgr::TEACH_ORDER));
   EXPECT_FALSE(Shown("btnRepair"));
-  EXPECT_FALSE(Shown("btnFlyBonus"));
 }
 
 TEST_F(BottomPanel, AStepThatMaturesWhileTheMainWindowIsClosedShowsOnTheNextOpen) {

@@ -298,8 +298,7 @@ TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
   TeachInfo& skin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
   Panel::Mature(skin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/Order", "Root/TopPanel/Bonus",
-                           "Root/TopPanel/Boost"}) {
+  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/Order"}) {
     EXPECT_FALSE(p.Active(path)) << path;
   }
   EXPECT_FALSE(skin.HasTeach());
