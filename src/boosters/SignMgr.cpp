@@ -48,6 +48,13 @@ void SignMgr::Init() {
     m_lastsignedTime = AddDays(Today(), -1);
   }
   neverSigned_ = !LocalSave::HasKey(LAST_SIGNED_TIME) || !LocalSave::GetDateTime(LAST_SIGNED_TIME);
+  const int stored = SignDay();
+  if (stored < 0 || stored > MAX_SIGN_DAY) {
+    const int repaired = std::clamp(stored, 0, MAX_SIGN_DAY);
+    engine::Log::Warning(std::string(SIGN_IN_DAY) + " " + std::to_string(stored) + " is outside 0.." +
+                         std::to_string(MAX_SIGN_DAY) + "; " + std::to_string(repaired) + " is used");
+    SetSignDay(repaired);
+  }
   signInfoList.clear();
   signInfoList.reserve(RefSign::cacheMap.size());
   for (const RefSign& row : RefSign::cacheMap) {

@@ -214,6 +214,21 @@ TEST_F(SignMgrTest, AStoredDateThatDoesNotParseIsTakenAsAbsent) {
   EXPECT_EQ(Offered(), 1);
 }
 
+TEST_F(SignMgrTest, AStoredCountOfDaysOutsideTheWeekIsRepaired) {
+  struct Case {
+    int stored, repaired, offered;
+  };
+  for (const Case& c : {Case{-4, 0, 1}, Case{12, 7, 0}}) {
+    SCOPED_TRACE(c.stored);
+    LocalSave::SetInt(SignMgr::SIGN_IN_DAY, c.stored);
+    LogCapture log;
+    Sign().Init();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "SignInDay " + std::to_string(c.stored) + " is outside 0..7"));
+    EXPECT_EQ(Sign().SignDay(), c.repaired);
+    EXPECT_EQ(Offered(), c.offered);
+  }
+}
+
 TEST_F(SignMgrTest, TheCountdownToMidnightIsPostedOnceASecondWhileNothingCanBeSigned) {
   Countdown countdown;
   const std::vector<std::string>& shown = countdown.shown;
