@@ -110,6 +110,8 @@ void SignProxy::OnClose() {
   Send::UnregisterReceiver(this);
 }
 
+void SignProxy::OnDestroy() { Send::UnregisterReceiver(this); }
+
 void SignProxy::RefreshList() {
   std::vector<SignInfo>& days = SignMgr::Instance().SignInfoList();
   while (signProxyList.size() < days.size() && transListParent) {

@@ -68,6 +68,8 @@ class SignProxy : public engine::Component {
   void OnClose();
   void OnUpdate();
 
+  void OnDestroy() override;
+
   size_t ViewCount() const { return signProxyList.size(); }
   SignItemView* CanSignView() const { return canSignView; }
 

@@ -142,6 +142,13 @@ void SpinWindow::Update() {
   RefreshBtn();
 }
 
+// The turn's end calls back into this window.
+void SpinWindow::OnDestroy() {
+  turn_.Kill();
+  Send::UnregisterReceiver(this);
+  BaseWindow::OnDestroy();
+}
+
 void SpinWindow::RefreshBtn() {
   const SpinMgr& spin = SpinMgr::Instance();
   const bool first = spin.FirstSpin();

@@ -74,6 +74,7 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
   void InitMsg() override;
   void ClearMsg() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void BuildSlices();
