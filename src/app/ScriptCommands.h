@@ -39,6 +39,8 @@ Outcome Set(const Words& words);
 Outcome Upgrade(const Words& words);
 Outcome Unlock(const Words& words);
 Outcome Choose(const Words& words);
+// skin get free|diamond|ad: the skin window's buttons.
+Outcome Skin(const Words& words);
 // refit W REFIT [TIMES | super]: a refit's button (or the super upgrade an advert grants).
 Outcome RefitCommand(const Words& words);
 // collect offline [MUL]: the reward for time away, as the collect window pays it.

@@ -97,6 +97,7 @@ class Console {
     if (c == "upgrade") return Upgrade(w);
     if (c == "unlock") return Unlock(w);
     if (c == "choose") return Choose(w);
+    if (c == "skin") return Skin(w);
     if (c == "refit") return RefitCommand(w);
     if (c == "collect") return Collect(w);
     if (c == "spin") return Spin(w);

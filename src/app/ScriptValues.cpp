@@ -10,7 +10,9 @@
 #include "boosters/SignMgr.h"
 #include "boosters/SpinMgr.h"
 #include "core/refdata/RefEnums.h"
+#include "boosters/SkinMgr.h"
 #include "core/save/LocalSave.h"
+#include "core/tool/NumberText.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/OfflineMgr.h"
@@ -37,7 +39,7 @@ constexpr std::string_view kAbsent = "<absent>";
 constexpr double kTolerance = 1e-9;
 
 // What each name takes after it.
-enum class Params { None, World, WorldStat, Key, Bonus, WorldRefit };
+enum class Params { None, World, WorldStat, Key, Bonus, WorldRefit, Skin };
 
 struct ValueName {
   std::string_view name;
@@ -54,6 +56,7 @@ constexpr ValueName kValueNames[] = {
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
     {"decor", Params::WorldRefit},   {"stationsign", Params::None}, {"spin", Params::None},
     {"sign", Params::None},          {"ad", Params::None},
+    {"skin", Params::Skin},          {"skins", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -91,6 +94,8 @@ std::string_view ParamsText(Params p) {
       return " KEY";
     case Params::Bonus:
       return " NAME";
+    case Params::Skin:
+      return " I";
     case Params::WorldRefit:
       return " W REFIT";
   }
@@ -104,6 +109,7 @@ size_t ParamCount(Params p) {
     case Params::World:
     case Params::Key:
     case Params::Bonus:
+    case Params::Skin:
       return 1;
     case Params::WorldStat:
     case Params::WorldRefit:
@@ -289,6 +295,10 @@ std::string Query::Label() const {
       out += ' ';
       out += BonusNameOf(bonus);
       break;
+    case Params::Skin:
+      out += ' ';
+      out += NumberText(static_cast<double>(skin));
+      break;
     case Params::WorldRefit:
       out += ' ';
       out += NumberText(static_cast<double>(world));
@@ -356,6 +366,15 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
       return r;
     }
     q.bonus = *bonus;
+  }
+  if (known->params == Params::Skin) {
+    const std::string& i = words[first + 1];
+    const auto index = ParseWhole(i);
+    if (!index || *index < 0 || *index >= SkinMgr::SKIN_COUNT) {
+      r.error = v + " " + name + " needs a skin from 0 to 23, not '" + i + "'";
+      return r;
+    }
+    q.skin = static_cast<int>(*index);
   }
   r.query = std::move(q);
   r.next = first + 1 + count;
@@ -429,6 +448,21 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     const BonusInfo* info = BonusMgr::Instance().GetBonusInfo(q.bonus);
     if (!info) return Missing("bonus (the bonus manager)");
     return Number(static_cast<double>(info->BonusTime()));
+  }
+  if (n == "skin") {
+    const SkinInfo* skin = SkinMgr::Instance().GetSkinInfo(q.skin);
+    if (!skin) return Missing("skin (the skin manager)");
+    return Number(skin->Level());
+  }
+  if (n == "skins") {
+    const SkinMgr& skins = SkinMgr::Instance();
+    if (!skins.GetSkinInfo(0)) return Missing("skins (the skin manager)");
+    // The cool-down counts down in whole seconds, so this is the wait to the second.
+    std::string text = IntText(skins.UnlockCount());
+    text += " owned, next free in ";
+    text += IntText(static_cast<int64_t>(std::ceil(skins.GetNewTime())));
+    text += " s";
+    return {Value::OfText(std::move(text)), {}};
   }
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();

@@ -28,12 +28,6 @@ std::string DayName(const RefSign& row) {
   return out;
 }
 
-std::string PendingSkinKey(int skin) {
-  std::string key(SignMgr::PENDING_SIGN_SKIN);
-  key += std::to_string(skin);
-  return key;
-}
-
 }  // namespace
 
 void SignMgr::Init() {
@@ -163,26 +157,9 @@ void SignMgr::Reward(const SignInfo& info, int mul) {
   if (info.Type() == SignType::Diamond) {
     CurrencyMgr::Instance().AddGold(amount, GoldType::Diamond);
   } else {
-    GrantSkin(row.SkinID, amount);
+    Send::SendMsg(SendType::AddSignSkin, static_cast<int32_t>(row.SkinID), static_cast<int32_t>(amount));
   }
   if (onSigned) onSigned(info, amount);
-}
-
-void SignMgr::GrantSkin(int skin, int levels) {
-  if (Send::HandlerCount(SendType::AddSignSkin) > 0) {
-    Send::SendMsg(SendType::AddSignSkin, static_cast<int32_t>(skin), static_cast<int32_t>(levels));
-    return;
-  }
-  // Kept for the skin manager, which takes these at its start.
-  const std::string key = PendingSkinKey(skin);
-  LocalSave::SetInt(key, LocalSave::GetInt(key, 0) + levels);
-  engine::Log::Info("SignMgr: " + std::to_string(levels) + " levels of skin " + std::to_string(skin) +
-                    " wait for the skins in " + key);
-}
-
-int SignMgr::PendingSkinLevels(int skin) {
-  if (skin < 0 || skin >= kSkinCount) return 0;
-  return LocalSave::GetInt(PendingSkinKey(skin), 0);
 }
 
 }  // namespace lapyard

@@ -23,9 +23,6 @@ class SignMgr : public Singleton<SignMgr> {
  public:
   static constexpr std::string_view SIGN_IN_DAY = "SignInDay";
   static constexpr std::string_view LAST_SIGNED_TIME = "LAST_SIGNED_TIME";
-  // Skin levels a sign-in granted while no skin manager was there to take them, one key per
-  // skin: "PENDING_SIGN_SKIN_3" = 2. The skin manager pays and deletes them.
-  static constexpr std::string_view PENDING_SIGN_SKIN = "PENDING_SIGN_SKIN_";
   static constexpr int MAX_SIGN_DAY = 7;
   static constexpr int kSkinCount = 24;
 
@@ -57,8 +54,6 @@ class SignMgr : public Singleton<SignMgr> {
   void SignByAdvert(int dayId);
   // Seconds until the next local midnight.
   static int64_t SecondsToMidnight();
-  // Skin levels stored for the skin manager; 0 for none or a skin outside 0..23.
-  static int PendingSkinLevels(int skin);
 
  private:
   friend class Singleton<SignMgr>;
@@ -67,7 +62,6 @@ class SignMgr : public Singleton<SignMgr> {
   void SetSignDay(int value);
   void SetLastSignedTime(const engine::CivilTime& value);
   void Reward(const SignInfo& info, int mul);
-  void GrantSkin(int skin, int levels);
 
   std::vector<SignInfo> signInfoList;
   engine::CivilTime m_lastsignedTime;

@@ -4,7 +4,6 @@
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/TeachMgr.h"
-#include "ui/TopPanelProxy.h"
 
 namespace lapyard {
 namespace {
@@ -69,10 +68,8 @@ void SettingWindow::Update() {
 }
 
 void SettingWindow::Refresh() {
-  // The sign-in waits for the skin step of the tutorial; while the skins are not in the
-  // game that step never comes, and the sign-in does not wait for it (as the settings
-  // button of the top panel).
-  const bool stepDone = !TopPanelProxy::skinShowroomReady || (teachSkin_ && teachSkin_->HasTeach());
+  // The sign-in comes with the skin step of the tutorial, as the settings button's look.
+  const bool stepDone = teachSkin_ && teachSkin_->HasTeach();
   tabs_ = JsonMgr::Instance().CurJsonInfo().sign_enable && stepDone;
   Show(mulPage_, tabs_);
   Show(ObjectOf(btnClose_), tabs_);

@@ -63,6 +63,7 @@ void TopPanelProxy::Init() {
   expAnim = At<engine::Animator>(root, "Head/levelProgress/imgBG");
   expSliderRT = At<engine::RectTransform>(root, "Head/levelProgress/imgBG");
   skinRT = At<engine::RectTransform>(root, "btnNewCar");
+  newSkin_ = At<NewSkinProxy>(root, "btnNewCar");
   // The sparks fly in the layer of the tap effects, which lies over both panels.
   for (engine::GameObject* o = root.parent(); o; o = o->parent()) {
     if (!o->GetComponent<BaseWindow>()) continue;
@@ -77,6 +78,7 @@ void TopPanelProxy::Init() {
   // The booster widgets take their Init, OnOpen and OnClose from here. The order button
   // comes with the orders; until then its host stays hidden.
   if (engine::GameObject* o = root.Find("Order")) o->SetActive(false);
+  if (newSkin_) newSkin_->Init();
   bonusPanel = At<BonusPanelProxy>(root, "Bonus");
   boostPanel = At<BoostPanelProxy>(root, "Boost");
   bonusTimes = At<BonusTimeProxy>(root, "BonusTime");
@@ -100,6 +102,7 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (newSkin_) newSkin_->OnOpen();
   if (bonusPanel) bonusPanel->OnOpen();
   if (boostPanel) boostPanel->OnOpen();
   if (bonusTimes) bonusTimes->OnOpen();
@@ -107,6 +110,7 @@ void TopPanelProxy::OnOpen() {
 
 void TopPanelProxy::OnClose() {
   Connect(false);
+  if (newSkin_) newSkin_->OnClose();
   if (bonusPanel) bonusPanel->OnClose();
   if (boostPanel) boostPanel->OnClose();
   if (bonusTimes) bonusTimes->OnClose();
@@ -167,14 +171,12 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
-// The sign-in comes with the skin step of the tutorial; while the skins are not in the
-// game that step never comes, and the sign-in does not wait for it.
-bool TopPanelProxy::SignStepDone() const { return !skinShowroomReady || (teachSkin && teachSkin->HasTeach()); }
+bool TopPanelProxy::SignStepDone() const { return teachSkin && teachSkin->HasTeach(); }
 
-bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
+bool TopPanelProxy::SkinShown() const { return teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
-  return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
+  return teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
 }
 
 void TopPanelProxy::RefreshBtn() {
@@ -291,12 +293,12 @@ bool TopPanelProxy::ShowBtn(const TeachInfo& step, TeachInfo* teach, engine::Rec
 }
 
 void TopPanelProxy::ShowTeach(const TeachInfo& step) {
-  if (skinShowroomReady && teachSkin) {
+  if (teachSkin) {
     ShowBtn(step, teachSkin, skinRT, hidePos, showPos);
-    // The new-skin widget starts its attention animation here once it exists.
+    if (newSkin_ && skinRT && skinRT->gameObject().activeSelf()) newSkin_->CheckAnim();
     Show(fingerSkinRT, teachSkin->IsEqualLevel());
   }
-  if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {
+  if (teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {
     ShowBtn(step, teachSpin, spinRT, hideSpinPos, showSpinPos);
     Show(fingerSpinRT, teachSpin->IsEqualLevel());
   }

@@ -22,6 +22,8 @@
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/NewCarWindow.h"
+#include "ui/NewSkinProxy.h"
 #include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
 #include "ui/RewardTipWindow.h"
@@ -34,6 +36,9 @@
 #include "ui/AdOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
+#include "ui/ShowCarWindow.h"
+#include "ui/SkinTipWindow.h"
+#include "ui/SkinWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
@@ -64,6 +69,10 @@ const WindowEntry kWindows[] = {
     Entry<SpinTipWindow>(),
     Entry<SettingWindow>(),
     Entry<SignTipWindow>(),
+    Entry<SkinWindow>(),
+    Entry<NewCarWindow>(),
+    Entry<ShowCarWindow>(),
+    Entry<SkinTipWindow>(),
     Entry<BonusWindow>(),
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
@@ -115,6 +124,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
+  engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);
   engine::ComponentRegistry::Register("BonusPanelProxy", MakeBonusPanelProxy);
   engine::ComponentRegistry::Register("BoostPanelProxy", MakePlain<BoostPanelProxy>);
   engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);

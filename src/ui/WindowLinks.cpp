@@ -1,15 +1,19 @@
 #include "ui/WindowLinks.h"
 
 #include "boosters/SignMgr.h"
+#include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
 #include "services/VexaAdManager.h"
+#include "station/CarLinks.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/SettingWindow.h"
 #include "ui/SignTipWindow.h"
 #include "ui/FlyWindow.h"
+#include "ui/NewCarWindow.h"
 #include "ui/RewardTipWindow.h"
+#include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -54,6 +58,16 @@ void ConnectScreenLinks() {
     if (tip && tip->SetData(&day, amount)) windows.OpenWindow<SignTipWindow>();
   };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
+
+  SkinLinks& skins = SkinLinks::Get();
+  skins.openNewCarWin = [](std::string_view percent) {
+    NewCarWindow* w = NewCarWindow::Instance();
+    if (!w) return;
+    w->SetData(percent);
+    WindowMgr::Instance().OpenWindow<NewCarWindow>();
+  };
+  skins.openSkinTip = [] { WindowMgr::Instance().OpenWindow<SkinTipWindow>(); };
+  CarLinks::Get().newCarWindowOpen = [] { return WindowMgr::Instance().IsOpen(NewCarWindow::kName); };
 }
 
 }  // namespace lapyard

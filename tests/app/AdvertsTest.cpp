@@ -411,14 +411,15 @@ TEST_F(AdvertGame, NoInterstitialComesOverARewardedAdvertOrRightAfterIt) {
   EXPECT_EQ(AdManager::Instance().InterstitialCount(), shown + 1);
 }
 
-// The boost offer's advert button, once the day's free boosts are used up, says when they
-// come back instead of offering an advert, and offers it again on the next day.
+// The boost offer counts the day's free boosts while every advert is removed; once they are
+// used up its advert button says when they come back, and on the next day offers them again.
 TEST_F(AdvertGame, TheBoostOfferSaysWhenTheFreeBoostsComeBack) {
   VexaAdManager::Instance().RemoveAD(RemoveADType::LimitDay);
   LocalSave::SetInt("Reward_Plus_DoubleIncome", VexaAdManager::MaxRewardPlusCount);
   WindowMgr::Instance().OpenWindow("BonusWindow");
   const ScriptRun r = Run(
       "advance 1.5\n"
+      "expect ui BonusWindow/Root/txtFree text \"Free attempts today: 0/10\"\n"
       "expect ui BonusWindow/Root/btnAD/txtAD hidden\n"
       "expect ui BonusWindow/Root/btnAD/imgAD hidden\n"
       "get ui BonusWindow/Root/btnAD/txtTime\n"
@@ -428,6 +429,7 @@ TEST_F(AdvertGame, TheBoostOfferSaysWhenTheFreeBoostsComeBack) {
       "post RefreshDaily\n"
       "advance 1.5\n"
       "expect ui BonusWindow/Root/btnAD/txtTime hidden\n"
+      "expect ui BonusWindow/Root/txtFree text \"Free attempts today: 10/10\"\n"
       "expect ui BonusWindow/Root/btnAD/txtAD shown\n"
       "expect ui BonusWindow/Root/btnAD pressable\n");
   ASSERT_EQ(r.code, 0) << r.Failures();

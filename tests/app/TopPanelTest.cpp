@@ -65,8 +65,6 @@ struct Panel {
   }
   ~Panel() {
     engine::Audio::SetCurrent(nullptr);
-    TopPanelProxy::spinWheelReady = false;
-    TopPanelProxy::skinShowroomReady = false;
   }
   engine::GameObject* At(std::string_view path) const { return main->gameObject().Find(path); }
   template <class T>
@@ -220,7 +218,6 @@ void LoadTuning(std::string_view json) {
 
 TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
   Panel p;
-  TopPanelProxy::spinWheelReady = TopPanelProxy::skinShowroomReady = true;
   const struct {
     const char* what;
     int step;
@@ -255,7 +252,6 @@ TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
 
 TEST(TopPanel, WithTheSpinSwitchedOffItsButtonNeverShows) {
   Panel p;
-  TopPanelProxy::spinWheelReady = true;
   LoadTuning(R"({"spin_enabled": false})");
   TeachInfo& step = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
   Panel::Mature(step);
@@ -274,7 +270,6 @@ TEST(TopPanel, WithTheSpinSwitchedOffItsButtonNeverShows) {
 
 TEST(TopPanel, AStepThatCameWhileTheMainWindowWasClosedShowsAtTheNextOpening) {
   Panel p;
-  TopPanelProxy::skinShowroomReady = true;
   TeachInfo& step = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
   WindowMgr::Instance().CloseWindow<MainWindow>();
   p.Frames(30);
@@ -293,20 +288,10 @@ TEST(TopPanel, AStepThatCameWhileTheMainWindowWasClosedShowsAtTheNextOpening) {
   EXPECT_FLOAT_EQ(rt->anchoredPosition().x, TopPanelProxy::showPos);
 }
 
-TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
+TEST(TopPanel, TheOrdersStillToComeStayHidden) {
   Panel p;
-  TeachInfo& skin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
-  Panel::Mature(skin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/Order"}) {
-    EXPECT_FALSE(p.Active(path)) << path;
-  }
-  EXPECT_FALSE(skin.HasTeach());
-  // The feature arrives: the next opening slides it in.
-  TopPanelProxy::skinShowroomReady = true;
-  p.Reopen();
-  EXPECT_TRUE(p.Active("Root/TopPanel/btnNewCar"));
-  EXPECT_EQ(p.Heard(SendType::NexTeach), 1);
+  EXPECT_FALSE(p.Active("Root/TopPanel/Order"));
 }
 
 TEST(TopPanel, TheSpinButtonMakesRoomForTheBonusPanel) {
@@ -500,6 +485,12 @@ TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {
   p.Get<engine::Button>("Root/TopPanel/Head/btnSetting")->Click();
   EXPECT_EQ(p.Sounds("Sound/Click"), clicks + 1);
   EXPECT_TRUE(WindowMgr::Instance().IsOpen("SettingWindow"));
+  // The sign-in comes with the skin step: before it, the plain look and no pulse.
+  EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSet");
+  EXPECT_FALSE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
+  WindowMgr::Instance().CloseWindow("SettingWindow");
+  TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).SetHasTeach(true);
+  p.Reopen();
   // A day to sign: the button shows the sign-in look and pulses; once signed it stops.
   EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSign");
   EXPECT_TRUE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boosters/SpinMgr.h"
+#include "core/save/LocalSave.h"
 #include "services/SimAdNetwork.h"
 #include "support/GameHarness.h"
 #include "support/ScriptRun.h"
@@ -121,6 +122,7 @@ TEST(WheelScript, ADiamondSpinAndAnAdvertSpinEachStopOnTheSliceTheyDrew) {
 
 TEST(WheelScript, TheSignInPageCollectsTodaysRewardAndThenCountsDownToMidnight) {
   GameHarness h;
+  LocalSave::SetInt("TeachSkin", 1);  // the sign-in comes with the skins' step
   ASSERT_TRUE(h.StartUp());
   const ScriptRun r = RunConsole(h,
                                  "tap Root/TopPanel/Head/btnSetting\n"

@@ -10,6 +10,7 @@
 
 #include "boosters/SpinMgr.h"
 #include "core/bus/Send.h"
+#include "core/save/LocalSave.h"
 #include "core/tuning/JsonMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,10 @@ namespace {
 using testing::GameHarness;
 
 struct Windows {
-  Windows() { EXPECT_TRUE(h.StartUp()); }
+  Windows() {
+    LocalSave::SetInt("TeachSkin", 1);  // the sign-in comes with the skins' step
+    EXPECT_TRUE(h.StartUp());
+  }
   void Play(double seconds) {
     const double end = engine::Time().unscaledTime + seconds;
     while (engine::Time().unscaledTime < end) h.game->Frame();

@@ -43,6 +43,7 @@ int ShootTheWheel(const std::filesystem::path& dir) {
   if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
   engine::MemoryPrefStore store;
   store.SetInt("TeachCar", 1);  // no tutorial hand over the pictures
+  store.SetInt("TeachSkin", 1);  // the sign-in comes with the skins' step
   LocalSave::UseStore(&store);
   TextFonts text;
   text.Install();

@@ -184,12 +184,12 @@ TEST_F(SignMgrTest, TheDoubleCollectSignsTheDayTappedOrNothing) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "day 1 can no longer be signed"));
 }
 
-TEST_F(SignMgrTest, SkinLevelsWaitInTheSaveWhileNothingTakesThemDoubledByTheAdvert) {
+TEST_F(SignMgrTest, ASkinDayRaisesItsSkinByItsLevelsTwiceOverAfterTheAdvert) {
   Table({{SignType::Skin, 3, 5}});
   Sign().Init();
+  Skins skins;
   ASSERT_TRUE(SignNow(2));
-  EXPECT_EQ(SignMgr::PendingSkinLevels(5), 6);
-  EXPECT_EQ(LocalSave::GetInt("PENDING_SIGN_SKIN_5", 0), 6);
+  EXPECT_EQ(skins.heard, (std::vector<std::string>{"skin 5 +6"}));
 }
 
 TEST_F(SignMgrTest, ASkinOutsideTheSkinsIsRefusedAtLoadAndNeverUsesUpADay) {
