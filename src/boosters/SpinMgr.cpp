@@ -124,9 +124,15 @@ void SpinMgr::TryFreeUnLcok() {
 }
 
 void SpinMgr::Reward() {
-  if (pending || !IsDailyFree()) {
-    engine::Log::Warning("SpinMgr: an advert spin arrived with a spin waiting or none left today; not drawn");
+  if (!IsDailyFree()) {
+    engine::Log::Warning("SpinMgr: an advert spin arrived with none left today; not drawn");
     return;
+  }
+  // A spin paid for while the advert played (a diamond spin from the console) is paid out
+  // first: the advert watched must not be for nothing, nor the earlier spin lost.
+  if (pending) {
+    engine::Log::Warning("SpinMgr: a spin was still waiting when an advert spin arrived; it is paid first");
+    GetSpinReward(nullptr);
   }
   const SpinInfo* info = SpinResult(false);
   if (!info) return;

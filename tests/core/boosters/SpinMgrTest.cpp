@@ -266,6 +266,20 @@ TEST_F(SpinMgrTest, AnAdvertSkippedOrFailedChangesNothing) {
   }
 }
 
+TEST_F(SpinMgrTest, ADiamondSpinMadeWhileAnAdvertSpinPlaysIsPaidAndTheAdvertStillDraws) {
+  Table({{RewardType::Diamond, 30, 1}});
+  Spin().Init();
+  Adverts(AdMode::Watch);
+  Spin().TryFreeUnLcok();
+  Seconds(1);
+  ASSERT_NE(DiamondSpin(), nullptr);
+  const double before = Diamonds();
+  Seconds(SimAdNetwork::kClipSeconds);
+  EXPECT_EQ(Diamonds(), before + 30) << "the diamond spin, paid when the advert's arrived";
+  EXPECT_NE(Spin().PendingSpin(), nullptr) << "the advert's own spin waits for its window";
+  EXPECT_EQ(Spin().DailyFreeCount(), 1);
+}
+
 TEST_F(SpinMgrTest, ASpinPaidForAndQuitBeforeItsWindowClosedIsPaidOnceAtTheNextStart) {
   Table({{RewardType::Diamond, 30, 1}});
   Spin().Init();
