@@ -13,6 +13,7 @@
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/base/Log.h"
+#include "services/SDKBundle.h"
 
 namespace lapyard {
 namespace {
@@ -127,6 +128,12 @@ TEST_F(SignMgrTest, SevenCalendarDaysInOrderWithASkippedDayAndAClockSetBack) {
   }
   EXPECT_EQ(Sign().SignDay(), 7);
   EXPECT_TRUE(Sign().IsMaxSignDay());
+  std::vector<std::string> events;
+  for (const AnalyticsEvent& e : SDKBundle::Events()) {
+    if (e.name.starts_with("sign_day_")) events.push_back(e.name);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"sign_day_1", "sign_day_2", "sign_day_3", "sign_day_4", "sign_day_5",
+                                              "sign_day_6", "sign_day_7"}));
   EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 10 + 20 + 40 + 50 + 60);
   EXPECT_EQ(skins.heard, (std::vector<std::string>{"skin 3 +1", "skin 21 +2"}));
 }
