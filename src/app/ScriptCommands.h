@@ -43,5 +43,9 @@ Outcome Choose(const Words& words);
 Outcome RefitCommand(const Words& words);
 // collect offline [MUL]: the reward for time away, as the collect window pays it.
 Outcome Collect(const Words& words);
+// saboteur tap: the player's touch on the saboteur while it runs or waits.
+Outcome SaboteurCommand(const Words& words);
+// buy manager|ultra: a timed mode's diamond button (the first purchase free).
+Outcome Buy(const Words& words);
 
 }  // namespace lapyard::script

@@ -6,6 +6,9 @@
 
 #include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
+#include "boosters/SaboteurMgr.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/time/TimeMgr.h"
@@ -144,6 +147,9 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
+    LAPYARD_MANAGER(SaboteurMgr, Update{10}),
+    LAPYARD_MANAGER(SuperManagerMgr, Update{12}),
+    LAPYARD_MANAGER(UltraMgr, Update{13}),
     LAPYARD_MANAGER(FacilityMgr),
     LAPYARD_MANAGER(OfflineMgr, Battle{4}),
     LAPYARD_MANAGER(ParkViews),

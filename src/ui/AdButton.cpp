@@ -1,5 +1,6 @@
 #include "ui/AdButton.h"
 
+#include "boosters/UltraMgr.h"
 #include "economy/ScreenLinks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -12,7 +13,7 @@ namespace AdOffers {
 bool IsRewardADReady() { return false; }
 void ShowRewardAD(std::string_view, std::function<void()>) {}
 void ShowInterstitialAD() { ScreenLinks::Get().ShowInterstitial(); }
-bool IsUltraActive() { return false; }
+bool IsUltraActive() { return UltraMgr::Instance().IsActiveUltra(); }
 }  // namespace AdOffers
 
 void AdButton::Bind(engine::Button* button, std::string readySprite) {

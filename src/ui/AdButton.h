@@ -4,8 +4,8 @@
 // or the grey locked one ("btnCollectLock").
 //
 // The game shows no advertisements yet. AdOffers below is the one place that says so: no
-// rewarded advertisement is ever ready, an interstitial is skipped and ultra mode (which
-// makes some offers free) never runs. The advertisements' work replaces these bodies.
+// rewarded advertisement is ever ready and an interstitial is skipped. The advertisements'
+// work replaces these bodies.
 
 #include <functional>
 #include <string>
