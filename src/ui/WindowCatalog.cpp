@@ -18,7 +18,9 @@
 #include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/RepairSaboteurWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
@@ -44,6 +46,8 @@ const WindowEntry kWindows[] = {
     Entry<UnlockWindow>(),
     Entry<WorldTipWindow>(),
     Entry<StationWindow>(),
+    Entry<TipSaboteurWindow>(),
+    Entry<RepairSaboteurWindow>(),
 };
 
 const WindowPartEntry kParts[] = {

@@ -1,10 +1,12 @@
 #include "ui/WindowLinks.h"
 
+#include "boosters/SaboteurMgr.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
@@ -29,6 +31,7 @@ void ConnectScreenLinks() {
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
+  SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
 }
 
 }  // namespace lapyard
