@@ -1,5 +1,7 @@
 // The saboteur and the two timed modes from a script: a tap on the saboteur as the
 // player's touch reports it, and the facility panels' diamond buttons.
+#include <cmath>
+
 #include "app/ScriptCommands.h"
 #include "app/ScriptWords.h"
 #include "boosters/SaboteurMgr.h"
@@ -37,7 +39,9 @@ Outcome Buy(const Words& words) {
   const bool bought = manager ? SuperManagerMgr::Instance().TryBuy() : UltraMgr::Instance().TryBuy();
   const float left = manager ? SuperManagerMgr::Instance().SuperMgrTime() : UltraMgr::Instance().UltraTime();
   if (bought) {
-    return Done(Echo(words) + ": " + (first ? "free, " : "") + NumberText(left) + " s left, diamonds " + Diamonds());
+    // Whole seconds, as `get manager` and the timer tips count them.
+    const double whole = left > 0 ? std::ceil(static_cast<double>(left)) : 0.0;
+    return Done(Echo(words) + ": " + (first ? "free, " : "") + NumberText(whole) + " s left, diamonds " + Diamonds());
   }
   if (!enabled) return Done(Echo(words) + ": switched off by the tuning");
   return Done(Echo(words) + ": not enough diamonds (" + Diamonds() + " < " + NumberText(cost) + ")");
