@@ -29,6 +29,7 @@
 #include "scene/PlaneView.h"
 #include "scene/RefitViews.h"
 #include "scene/RoadViews.h"
+#include "scene/SaboteurView.h"
 #include "scene/SceneViews.h"
 #include "scene/SceneryBuilder.h"
 #include "services/AdManager.h"
@@ -158,6 +159,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(RoadViews, Untraced{}),
     LAPYARD_MANAGER(RefitViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
+    LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };
 
