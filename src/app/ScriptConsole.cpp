@@ -97,10 +97,12 @@ class Console {
     if (c == "upgrade") return Upgrade(w);
     if (c == "unlock") return Unlock(w);
     if (c == "choose") return Choose(w);
+    if (c == "skin") return Skin(w);
     if (c == "refit") return RefitCommand(w);
     if (c == "collect") return Collect(w);
     if (c == "saboteur") return SaboteurCommand(w);
     if (c == "buy") return Buy(w);
+    if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
     if (c == "pause") return Event(w, engine::AppEvent::Pause);

@@ -64,6 +64,7 @@ void TopPanelProxy::Init() {
   expAnim = At<engine::Animator>(root, "Head/levelProgress/imgBG");
   expSliderRT = At<engine::RectTransform>(root, "Head/levelProgress/imgBG");
   skinRT = At<engine::RectTransform>(root, "btnNewCar");
+  newSkin_ = At<NewSkinProxy>(root, "btnNewCar");
   // The sparks fly in the layer of the tap effects, which lies over both panels.
   for (engine::GameObject* o = root.parent(); o; o = o->parent()) {
     if (!o->GetComponent<BaseWindow>()) continue;
@@ -75,11 +76,16 @@ void TopPanelProxy::Init() {
   Show(fingerSpinRT, false);
   Show(fingerSkinRT, false);
   if (spinRT) spinRT->SetAnchoredY(spinUpPos);
-  // The four booster widgets (order, bonus, boost, new skin) take their Init, OnOpen and
-  // OnClose from here once they are built; until then their hosts stay hidden.
-  for (const char* host : {"Order", "Bonus", "Boost"}) {
-    if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
-  }
+  // The booster widgets take their Init, OnOpen and OnClose from here. The order button
+  // comes with the orders; until then its host stays hidden.
+  if (engine::GameObject* o = root.Find("Order")) o->SetActive(false);
+  if (newSkin_) newSkin_->Init();
+  bonusPanel = At<BonusPanelProxy>(root, "Bonus");
+  boostPanel = At<BoostPanelProxy>(root, "Boost");
+  bonusTimes = At<BonusTimeProxy>(root, "BonusTime");
+  if (bonusPanel) bonusPanel->Init();
+  if (boostPanel) boostPanel->Init();
+  if (bonusTimes) bonusTimes->Init();
   if (newSignAnim) newSignAnim->SetEnabled(false);
   // The level-up button first shows in the middle of play: its rectangles and its
   // caption's lines are laid out now, so that moment costs no allocation.
@@ -97,9 +103,19 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (newSkin_) newSkin_->OnOpen();
+  if (bonusPanel) bonusPanel->OnOpen();
+  if (boostPanel) boostPanel->OnOpen();
+  if (bonusTimes) bonusTimes->OnOpen();
 }
 
-void TopPanelProxy::OnClose() { Connect(false); }
+void TopPanelProxy::OnClose() {
+  Connect(false);
+  if (newSkin_) newSkin_->OnClose();
+  if (bonusPanel) bonusPanel->OnClose();
+  if (boostPanel) boostPanel->OnClose();
+  if (bonusTimes) bonusTimes->OnClose();
+}
 
 void TopPanelProxy::OnDestroy() {
   Send::UnregisterReceiver(this);
@@ -156,7 +172,7 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
-bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
+bool TopPanelProxy::SkinShown() const { return teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
   return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
@@ -276,9 +292,9 @@ bool TopPanelProxy::ShowBtn(const TeachInfo& step, TeachInfo* teach, engine::Rec
 }
 
 void TopPanelProxy::ShowTeach(const TeachInfo& step) {
-  if (skinShowroomReady && teachSkin) {
+  if (teachSkin) {
     ShowBtn(step, teachSkin, skinRT, hidePos, showPos);
-    // The new-skin widget starts its attention animation here once it exists.
+    if (newSkin_ && skinRT && skinRT->gameObject().activeSelf()) newSkin_->CheckAnim();
     Show(fingerSkinRT, teachSkin->IsEqualLevel());
   }
   if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {

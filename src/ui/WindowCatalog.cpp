@@ -9,16 +9,32 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BonusPanelProxy.h"
+#include "ui/BonusTimeProxy.h"
+#include "ui/BonusWindow.h"
+#include "ui/BoostPanelProxy.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/ClickTeach.h"
 #include "ui/CollectWindow.h"
+#include "ui/FlyBonusProxy.h"
+#include "ui/FlyConfirmWindow.h"
+#include "ui/FlyWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/NewCarWindow.h"
+#include "ui/NewSkinProxy.h"
 #include "ui/OpenWinAnim.h"
 #include "ui/PressScale.h"
+#include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/RepairSaboteurWindow.h"
+#include "ui/AdOverlay.h"
+#include "ui/RewardPlusBtnProxy.h"
+#include "ui/RewardPlusProxy.h"
+#include "ui/ShowCarWindow.h"
+#include "ui/SkinTipWindow.h"
+#include "ui/SkinWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/TipSaboteurWindow.h"
 #include "ui/TopPanelProxy.h"
@@ -48,11 +64,23 @@ const WindowEntry kWindows[] = {
     Entry<StationWindow>(),
     Entry<TipSaboteurWindow>(),
     Entry<RepairSaboteurWindow>(),
+    Entry<SkinWindow>(),
+    Entry<NewCarWindow>(),
+    Entry<ShowCarWindow>(),
+    Entry<SkinTipWindow>(),
+    Entry<BonusWindow>(),
+    Entry<FlyConfirmWindow>(),
+    Entry<FlyWindow>(),
+    Entry<RewardTipWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/BonusTime", BonusTimeProxy::kNeeds},
+    {MainWindow::kName, "Root/BottomPanel/btnFlyBonus", FlyBonusProxy::kNeeds},
 };
 
 bool TakesTaps(const engine::GameObject& o) {
@@ -86,6 +114,14 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
+  engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
+  engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
+  engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);
+  engine::ComponentRegistry::Register("BonusPanelProxy", MakeBonusPanelProxy);
+  engine::ComponentRegistry::Register("BoostPanelProxy", MakePlain<BoostPanelProxy>);
+  engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);
+  engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

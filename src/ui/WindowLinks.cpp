@@ -1,10 +1,17 @@
 #include "ui/WindowLinks.h"
 
 #include "boosters/SaboteurMgr.h"
+#include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
+#include "services/VexaAdManager.h"
+#include "station/CarLinks.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
+#include "ui/FlyWindow.h"
+#include "ui/NewCarWindow.h"
+#include "ui/RewardTipWindow.h"
+#include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/TipSaboteurWindow.h"
 #include "ui/UnlockWindow.h"
@@ -30,8 +37,31 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
+    RewardTipWindow* w = RewardTipWindow::Instance();
+    if (!w) return;
+    w->SetData(sprite, key, scale);
+    WindowMgr::Instance().OpenWindow<RewardTipWindow>();
+  };
+  links.openFlyWin = [](double amount) {
+    FlyWindow* w = FlyWindow::Instance();
+    if (!w) return;
+    w->SetData(amount);
+    WindowMgr::Instance().OpenWindow<FlyWindow>();
+  };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
   SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
+  links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
+
+  SkinLinks& skins = SkinLinks::Get();
+  skins.openNewCarWin = [](std::string_view percent) {
+    NewCarWindow* w = NewCarWindow::Instance();
+    if (!w) return;
+    w->SetData(percent);
+    WindowMgr::Instance().OpenWindow<NewCarWindow>();
+  };
+  skins.openSkinTip = [] { WindowMgr::Instance().OpenWindow<SkinTipWindow>(); };
+  CarLinks::Get().newCarWindowOpen = [] { return WindowMgr::Instance().IsOpen(NewCarWindow::kName); };
 }
 
 }  // namespace lapyard

@@ -160,7 +160,8 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
 TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitForTheirFeatures) {
   Heard heard({SendType::NexTeach});
   // The boosters' steps come due on the way and post a NexTeach of their own; taught
-  // beforehand, what is counted is the panel's.
+  // beforehand, what is counted is the panel's, and the top panel's for its new-skin
+  // button.
   for (int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST}) {
     TeachMgr::Instance().GetTeachInfo(step).SetHasTeach(true);
   }
@@ -168,9 +169,11 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
     int index;
     std::vector<std::string> buttons;
     float hideX, showX;
+    int topPanelNexts = 0;
   };
   const Step steps[] = {
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
+      {TeachMgr::TEACH_SKIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
   };
   for (const Step& s : steps) {
@@ -180,7 +183,7 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
     ReachStep(s.index);
     PlayUntilDue(s.index);
     EXPECT_TRUE(Taught(s.index));
-    EXPECT_EQ(heard.Count("NexTeach"), static_cast<int>(s.buttons.size()));
+    EXPECT_EQ(heard.Count("NexTeach"), static_cast<int>(s.buttons.size()) + s.topPanelNexts);
     for (const std::string& b : s.buttons) {
       EXPECT_TRUE(Shown(b)) << b;
       EXPECT_NEAR(X(b), s.hideX, 20) << b << " starts at the screen's edge";
@@ -192,9 +195,9 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
   EXPECT_TRUE(Shown("btnWorld/hand"));
 
   // The shop's and the orders' steps come, but neither exists yet: no buttons, and the
-  // steps stay untaught so that their buttons slide in once they exist.
+  // orders' step stays untaught so that its button slides in once it exists (the shop's
+  // is the new-skin button's too, which teaches it).
   EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).CanShow());
-  EXPECT_FALSE(Taught(TeachMgr::TEACH_SKIN));
   EXPECT_FALSE(Shown("btnPurch"));
   EXPECT_FALSE(Shown("NoAds"));
   ReachStep(TeachMgr::TEACH_ORDER);
@@ -202,10 +205,12 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
   EXPECT_FALSE(Shown("btnOrder"));
   EXPECT_FALSE(Taught(TeachMgr::TEACH_ORDER));
   EXPECT_FALSE(Shown("btnRepair"));
-  EXPECT_FALSE(Shown("btnFlyBonus"));
 }
 
 TEST_F(BottomPanel, AStepThatMaturesWhileTheMainWindowIsClosedShowsOnTheNextOpen) {
+  // The new-skin button's step, the top panel's, goes by first.
+  ReachStep(TeachMgr::TEACH_SKIN);
+  PlayUntilDue(TeachMgr::TEACH_SKIN);
   ReachStep(TeachMgr::TEACH_WORLD);
   PlayUntilDue(TeachMgr::TEACH_FABRIC);  // the earlier steps go by with the window open
   WindowMgr::Instance().CloseWindow<MainWindow>();

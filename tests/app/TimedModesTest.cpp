@@ -24,7 +24,7 @@
 #include "support/RunProgram.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
-#include "ui/AdButton.h"
+#include "ui/CollectWindow.h"
 
 namespace lapyard {
 namespace {
@@ -48,6 +48,17 @@ struct Booted {
   }
   GameHarness h;
 };
+
+// Whether the reward for time away would be tripled without an advert.
+bool OfflineTripleFree() {
+  CollectWindow* w = CollectWindow::Instance();
+  if (!w) {
+    ADD_FAILURE() << "no collect window";
+    return false;
+  }
+  w->SetData(CollectType::Offline, 100);
+  return w->isFree();
+}
 
 int Events(std::string_view name) {
   int n = 0;
@@ -124,7 +135,7 @@ TEST(TimedModes, ADisabledModeKeepsItsTimeAndDoesNothing) {
   EXPECT_FALSE(UltraMgr::Instance().IsActiveUltra());
   EXPECT_EQ(BottomDataMgr::Instance().GetDatas(0).carData->DataLevel(), car);
   EXPECT_FALSE(BonusMgr::Instance().IsOfferFree());
-  EXPECT_FALSE(AdOffers::IsUltraActive());
+  EXPECT_FALSE(OfflineTripleFree());
   // Switched on again, the same time runs and works.
   UseTuning("{}");
   g.Seconds(10);
@@ -216,15 +227,15 @@ TEST(TimedModes, UltraMakesTheOffersFreeWhileItRuns) {
   Booted g;
   LocalSave::SetInt(BonusMgr::FREE_BONUS_KEY, 1);  // the free first offer is gone
   EXPECT_FALSE(BonusMgr::Instance().IsOfferFree());
-  EXPECT_FALSE(AdOffers::IsUltraActive());
+  EXPECT_FALSE(OfflineTripleFree());
   ASSERT_TRUE(UltraMgr::Instance().TryBuy());
   EXPECT_TRUE(BonusMgr::Instance().IsOfferFree());
-  EXPECT_TRUE(AdOffers::IsUltraActive());
+  EXPECT_TRUE(OfflineTripleFree());
   g.Seconds(59.9);
   EXPECT_TRUE(BonusMgr::Instance().IsOfferFree());
   g.Seconds(0.2);
   EXPECT_FALSE(BonusMgr::Instance().IsOfferFree());
-  EXPECT_FALSE(AdOffers::IsUltraActive());
+  EXPECT_FALSE(OfflineTripleFree());
 }
 
 // Closed with time left, a mode has the same time left at the next start.

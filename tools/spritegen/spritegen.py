@@ -643,7 +643,8 @@ def main():
                                                    circle(16, 16, 5, "FFFFFF", soft=3)]}
     sprites["coin"] = icon_coin()
     sprites["gold"] = icon_coin()
-    sprites["icon_moregold"] = icon_coin(plus=True)
+    # Shown at its own size in the reward tip: drawn large enough to read there.
+    sprites["icon_moregold"] = {"size": [160, 160], "shapes": scaled(icon_coin(plus=True)["shapes"], 2.5, 0, 0)}
     sprites["diamond"] = icon_diamond()
     sprites["imgDiamond"] = icon_diamond()
     sprites["lock"] = icon_lock()
@@ -665,6 +666,22 @@ def main():
         rect(204, 54, 18, 12, "FFE9A0", radius=5), rect(16, 54, 12, 10, "FFB3A8", radius=4),
         circle(62, 32, 24, "2E3338"), circle(62, 32, 11, "C9CED4"),
         circle(178, 32, 24, "2E3338"), circle(178, 32, 11, "C9CED4")]
+    # A skin's car in two layers: the body in white, for the window to tint with the skin's
+    # paint, and the windows, wheels and lamps over it in their own colours.
+    sprites["carPaint"] = {"size": [240, 150], "shapes": [
+        rect(12, 8, 216, 18, "00000030", radius=9, soft=6),
+        rect(58, 70, 118, 60, "EDEDED", radius=28),
+        rect(14, 30, 212, 58, "FFFFFF", radius=24, color2="BDBDBD"),
+        rect(30, 70, 180, 8, "FFFFFF60", radius=4)]}
+    sprites["carDetail"] = {"size": [240, 150], "shapes": [
+        rect(72, 82, 42, 36, "BFE8FF", radius=8), rect(122, 82, 42, 36, "BFE8FF", radius=8),
+        rect(204, 54, 18, 12, "FFE9A0", radius=5), rect(16, 54, 12, 10, "FF8A7A", radius=4),
+        circle(62, 32, 24, "2E3338"), circle(62, 32, 11, "C9CED4"),
+        circle(178, 32, 24, "2E3338"), circle(178, 32, 11, "C9CED4")]}
+    # The way back: a white arrow pointing left, for a round button.
+    back = [(4, 32), (32, 60), (32, 42), (60, 42), (60, 22), (32, 22), (32, 4)]
+    sprites["iconBack"] = {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in back], "00000040", soft=2), poly(back, "FFFFFF")]}
     sprites["hand"] = icon_hand()
     sprites["icon_human"] = icon_human()
     sprites["icon_Road"] = icon_road()
@@ -676,7 +693,8 @@ def main():
     sprites["BonusEXP"] = bonus_badge("C79BFF", "8A4FE0", icon_star())
     for i, (c, c2, r) in enumerate((("E8473A", "B8281E", "FFD24E"), ("2A8CE8", "1A5FB0", "FFFFFF"),
                                     ("3FB24A", "23803A", "FFD24E"), ("8A4FE0", "5E2FA8", "FFFFFF"))):
-        sprites["flyBonus_0%d" % i] = gift(c, c2, r)
+        # The flyer's confirmation shows its gift at the gift's own size.
+        sprites["flyBonus_0%d" % i] = {"size": [160, 160], "shapes": scaled(gift(c, c2, r)["shapes"], 2, 0, 0)}
     for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
         sprites["chest_%d" % i] = chest(c, c2)
     sprites.update(flags())
