@@ -254,3 +254,24 @@ TEST(TimedModes, TheTimeLeftSurvivesARestartAndDoesNotRunWhileClosed) {
 
 }  // namespace
 }  // namespace lapyard
+
+namespace lapyard {
+namespace {
+
+// Each mode's timer tip over the bottom panel counts its time down and slides away with it.
+TEST(TimedModes, TheTimerTipsShowTheTimeLeftWhileAModeRuns) {
+  Booted g;
+  const ScriptRun r = RunConsole(g.h,
+                                 "expect ui Root/BottomPanel/ultraTip hidden\nbuy ultra\nadvance 1.5\n"
+                                 "expect ui Root/BottomPanel/ultraTip/txtTime text \"00:59\"\n"
+                                 "expect ui Root/BottomPanel/managerTip hidden\nbuy manager\nadvance 30\n"
+                                 "expect ui Root/BottomPanel/managerTip/txtTime text \"00:31\"\n"
+                                 "expect ui Root/BottomPanel/ultraTip/txtTime text \"00:29\"\nadvance 30\n"
+                                 "expect ui Root/BottomPanel/ultraTip hidden\n"
+                                 "expect ui Root/BottomPanel/managerTip/txtTime text \"00:01\"\nadvance 1.5\n"
+                                 "expect ui Root/BottomPanel/managerTip hidden\n");
+  EXPECT_EQ(r.code, 0) << r.Failures();
+}
+
+}  // namespace
+}  // namespace lapyard
