@@ -189,6 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
                            "buy manager: free, 60 s left, diamonds 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The repair needs an advert: its button is locked while none can be had, and an advert
+// that fails mends nothing.
+TEST(Saboteur, TheRepairWaitsForAnAdvertThatPlays) {
+  Booted g;
+  UseTuning(kSaboteurOn);
+  GradeMgr::Instance().SetCurGrade(5);
+  SaboteurMgr::Instance().SetIsTipSaboteur(false);
+  g.Seconds(96);
+  ASSERT_EQ(State(), SaboteurState::Destory);
+  g.Run("ads loading\ntap Root/BottomPanel/btnRepair\nadvance 1\n"
+        "expect ui RepairSaboteurWindow/Root/btnRepair \"not pressable\"\nads fail\nadvance 1\n"
+        "tap RepairSaboteurWindow/Root/btnRepair\nadvance 10\nexpect window RepairSaboteurWindow closed\n");
+  EXPECT_EQ(State(), SaboteurState::Destory);
+  EXPECT_FLOAT_EQ(CarLinks::Get().DestorySpeed(), 0.75f);
+}
+
 TEST(Saboteur, ATapOnADamagedRoadMendsNothing) {
   Booted g;
   UseTuning(kSaboteurOn);
@@ -240,7 +256,10 @@ TEST(Saboteur, ADamagedRoadSurvivesARestartAndAWaitingSaboteurDoesNot) {
   test::WriteFile(dir / "first.script",
                   "set grade 5\nadvance 76\ntap TipSaboteurWindow/Root/btnClose\nadvance 50.5\n"
                   "expect saboteur \"Destory 60\"\n");
-  test::WriteFile(dir / "second.script", "expect saboteur \"Destory 60\"\nadvance 30\nexpect saboteur \"Destory 30\"\n");
+  // The repair is offered again at once.
+  test::WriteFile(dir / "second.script",
+                  "expect saboteur \"Destory 60\"\nadvance 30\nexpect saboteur \"Destory 30\"\n"
+                  "expect ui Root/BottomPanel/btnRepair pressable\n");
   // The damage's last 30 s, a whole interval, and the run and two seconds of the wait.
   test::WriteFile(dir / "waiting.script", "advance 112\nexpect saboteur \"Wait 13\"\n");
   test::WriteFile(dir / "after.script", "expect saboteur \"None 75\"\nexpect pref SABOTEUR_DESTORY_TIME 0\n");
