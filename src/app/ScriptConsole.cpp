@@ -102,6 +102,8 @@ class Console {
     if (c == "collect") return Collect(w);
     if (c == "spin") return Spin(w);
     if (c == "sign") return Sign(w);
+    if (c == "saboteur") return SaboteurCommand(w);
+    if (c == "buy") return Buy(w);
     if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);

@@ -1,6 +1,7 @@
 #include "ui/WindowLinks.h"
 
 #include "boosters/SignMgr.h"
+#include "boosters/SaboteurMgr.h"
 #include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,7 @@
 #include "ui/RewardTipWindow.h"
 #include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
@@ -57,6 +59,7 @@ void ConnectScreenLinks() {
     SignTipWindow* tip = SignTipWindow::Instance();
     if (tip && tip->SetData(&day, amount)) windows.OpenWindow<SignTipWindow>();
   };
+  SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
 
   SkinLinks& skins = SkinLinks::Get();
