@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/ScriptOrder.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
 #include "core/save/LocalSave.h"
@@ -40,7 +41,7 @@ constexpr ValueName kValueNames[] = {
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
-    {"bonus", Params::Bonus},
+    {"bonus", Params::Bonus},        {"order", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -327,6 +328,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     if (!info) return Missing("bonus (the bonus manager)");
     return Number(static_cast<double>(info->BonusTime()));
   }
+  if (n == "order") return {Value::OfText(OrderText()), {}};
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};

@@ -6,6 +6,7 @@
 
 #include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
+#include "boosters/OrderMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/time/TimeMgr.h"
@@ -100,7 +101,7 @@ struct LotPictures {
 };
 
 // The places count in the orders the game's design gives, where managers still to come
-// (SkinMgr, OfflineMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
+// (SkinMgr, OfflineMgr, SaboteurMgr, SuperManagerMgr, UltraMgr,
 // SignMgr, NoticeMgr, the store facade ...) have their numbers too:
 //   StartBattle: 1 WorldMgr, 2 PlayerMgr, 3 BonusMgr, 4 OfflineMgr, 5 TrafficLightMgr,
 //                6 TimeMgr, 7 HumanMgr, 8 NoticeMgr
@@ -142,6 +143,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
+    LAPYARD_MANAGER(OrderMgr, Update{11}),
     LAPYARD_MANAGER(FacilityMgr),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "boosters/OrderMgr.h"
 #include "core/bus/Send.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/ToolMgr.h"
@@ -34,9 +35,9 @@ struct LaterFeatures {
   static bool RepairTipDue() { return false; }
   static float SuperManagerSeconds() { return 0; }
   static float UltraSeconds() { return 0; }
-  static bool OrdersExist() { return false; }
+  static bool OrdersExist() { return true; }
   static bool ShopExists() { return false; }
-  static bool NewOrder() { return false; }
+  static bool NewOrder() { return OrderMgr::Instance().IsNewOrder(); }
   static bool RemoveAdsBought() { return false; }
 };
 
