@@ -35,7 +35,7 @@ void AppendOffer(std::string& out, const OrderShowInfo& offer) {
     out += Num(offer.taskKey[i]);
     out += ": ";
     out += Num(static_cast<double>(offer.taskValue[i]));
-    out += " laps";
+    out += offer.taskValue[i] == 1 ? " lap" : " laps";
   }
   out += ')';
 }
