@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/BaseWindow.h"
+#include "ui/OrderProxy.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -80,6 +81,8 @@ void TopPanelProxy::Init() {
   for (const char* host : {"Order", "Bonus", "Boost"}) {
     if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
   }
+  orderProxy_ = At<OrderProxy>(root, "Order");
+  if (orderProxy_) orderProxy_->Init();
   if (newSignAnim) newSignAnim->SetEnabled(false);
   // The level-up button first shows in the middle of play: its rectangles and its
   // caption's lines are laid out now, so that moment costs no allocation.
@@ -97,9 +100,13 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (orderProxy_) orderProxy_->OnOpen();
 }
 
-void TopPanelProxy::OnClose() { Connect(false); }
+void TopPanelProxy::OnClose() {
+  Connect(false);
+  if (orderProxy_) orderProxy_->OnClose();
+}
 
 void TopPanelProxy::OnDestroy() {
   Send::UnregisterReceiver(this);

@@ -32,6 +32,7 @@
 
 namespace lapyard {
 
+class OrderProxy;
 class TeachInfo;
 
 class TopPanelProxy : public engine::Component {
@@ -194,6 +195,7 @@ class TopPanelProxy : public engine::Component {
   engine::RectTransform* expSliderRT = nullptr;
   engine::RectTransform* skinRT = nullptr;
   engine::RectTransform* clickRoot = nullptr;
+  OrderProxy* orderProxy_ = nullptr;
 
   TeachInfo* teachSkin = nullptr;
   TeachInfo* teachSpin = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
 #include "ui/OpenWinAnim.h"
+#include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/StationWindow.h"
@@ -49,6 +50,7 @@ const WindowEntry kWindows[] = {
 const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
 };
 
 bool TakesTaps(const engine::GameObject& o) {
@@ -82,6 +84,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
+  engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 
