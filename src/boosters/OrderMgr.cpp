@@ -261,9 +261,9 @@ void OrderMgr::ClearOrder() {
   CreateShowOrder();
 }
 
-void OrderMgr::CalcRwardGold() {
+double OrderMgr::GetRewardNum(OrderType type) {
   double factor = 1;
-  switch (cur_.CurOrderType) {
+  switch (type) {
     case OrderType::Normal:
       factor = 2;
       break;
@@ -277,8 +277,10 @@ void OrderMgr::CalcRwardGold() {
       break;
   }
   const float mul = JsonMgr::Instance().CurJsonInfo().order_reward_multiplier;
-  rewardNum = factor * static_cast<double>(mul * MINI_DIAMOND);
+  return factor * static_cast<double>(mul * MINI_DIAMOND);
 }
+
+void OrderMgr::CalcRwardGold() { rewardNum = GetRewardNum(cur_.CurOrderType); }
 
 void OrderMgr::AutoRunData() {
   if (!teachInfo || !teachInfo->IsEnoguhLevel()) return;

@@ -77,6 +77,8 @@ class OrderMgr : public Singleton<OrderMgr> {
   // No order, and three new offers.
   void ClearOrder();
   void CalcRwardGold();
+  // The diamonds an order of the type pays before the advert's doubling.
+  static double GetRewardNum(OrderType type);
   // The super manager takes a random offer when no order runs, once the orders' tutorial
   // step is reached.
   void AutoRunData();

@@ -16,6 +16,10 @@
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
 #include "ui/OpenWinAnim.h"
+#include "ui/OrderGetRewardWindow.h"
+#include "ui/OrderOutTimeWindow.h"
+#include "ui/OrderSelectWindow.h"
+#include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
 #include "ui/SaveNoticeProxy.h"
@@ -45,6 +49,10 @@ const WindowEntry kWindows[] = {
     Entry<UnlockWindow>(),
     Entry<WorldTipWindow>(),
     Entry<StationWindow>(),
+    Entry<OrderWindow>(),
+    Entry<OrderSelectWindow>(),
+    Entry<OrderOutTimeWindow>(),
+    Entry<OrderGetRewardWindow>(),
 };
 
 const WindowPartEntry kParts[] = {

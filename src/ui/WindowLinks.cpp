@@ -2,6 +2,7 @@
 
 #include "economy/ScreenLinks.h"
 #include "ui/CollectWindow.h"
+#include "ui/OrderWindowLinks.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -20,6 +21,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  ConnectOrderWindows();
 }
 
 }  // namespace lapyard

@@ -14,6 +14,8 @@
 #include "support/GameHarness.h"
 #include "support/ScriptRun.h"
 #include "ui/OrderProxy.h"
+#include "ui/OrderWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace lapyard {
 namespace {
@@ -39,6 +41,8 @@ class OrderButton : public ::testing::Test {
     offer.taskValue = {laps};
     offer.OrderTime = seconds;
     Send::SendMsg(SendType::SelectOrder, &offer);
+    // The order window the choice opens is closed at once, as by its close button.
+    WindowMgr::Instance().CloseWindow<OrderWindow>();
   }
 
   GameHarness h;
