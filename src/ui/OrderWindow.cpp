@@ -53,6 +53,7 @@ void OrderWindow::InitCtrl() {
   txtTitle_ = Child<engine::Label>("Root/BG/txtTitle");
   btnClose_ = Child<engine::Button>("Root/btnClose");
   rows_.Bind(gameObject().Find("Root/information/mission"), "Win_" + std::string(kName), kRowTemplate);
+  timeText_.reserve(96);
 }
 
 void OrderWindow::OnPreOpen() {
@@ -76,10 +77,11 @@ void OrderWindow::ShowTime(std::string_view key, float seconds) {
   timeKey_ = key;
   shownSeconds_ = whole;
   if (!txtTime_) return;
-  std::string text = RefLanguage::GetValue(key);
-  text += ": ";
-  text += ToolMgr::Format3LengthTime(seconds);
-  txtTime_->SetText(text);
+  // Rewritten once a second while the order runs: built in a kept buffer.
+  timeText_.assign(RefLanguage::GetValue(key));
+  timeText_ += ": ";
+  timeText_ += ToolMgr::Format3LengthTime(seconds);
+  txtTime_->SetText(timeText_);
 }
 
 void OrderWindow::InitMsg() {

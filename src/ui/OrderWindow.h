@@ -78,6 +78,7 @@ class OrderWindow : public BaseWindowWrapper<OrderWindow> {
   OrderTaskRows rows_;
   std::string_view timeKey_ = "Time left";
   int64_t shownSeconds_ = -1;
+  std::string timeText_;
 };
 
 }  // namespace lapyard
