@@ -36,6 +36,9 @@
 #include "engine/base/SystemLanguage.h"
 #include "engine/prefs/ProfileDir.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "services/AnalyticsFile.h"
+#include "services/AnalyticsSummary.h"
+#include "services/SDKBundle.h"
 
 namespace lapyard {
 namespace {
@@ -187,6 +190,12 @@ int RunApp(int argc, char** argv) {
 
   const std::filesystem::path profile =
       options.profileDir.empty() ? engine::DefaultProfileDir() : std::filesystem::path(options.profileDir);
+  if (options.events) {
+    // Only reads: no store is opened, so it may run beside a game playing on the profile.
+    const EventSummary summary = SummariseEvents(profile);
+    std::fputs(FormatEventSummary(summary, profile).c_str(), stdout);
+    return 0;
+  }
   std::error_code ec;
   std::filesystem::create_directories(profile, ec);
   if (ec) {
@@ -205,6 +214,14 @@ int RunApp(int argc, char** argv) {
 
   if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
   if (options.ads) SimAdNetwork::Instance().SetMode(*options.ads);
+  if (options.analytics) LocalSave::SetBool(AnalyticsFile::kSettingKey, *options.analytics);
+  std::unique_ptr<AnalyticsFile> eventFile;
+  if (LocalSave::GetBool(AnalyticsFile::kSettingKey, true)) {
+    eventFile = std::make_unique<AnalyticsFile>(profile);
+    SDKBundle::SetSink(eventFile.get());
+  } else {
+    engine::Log::Info("the analytics events are not written: " + std::string(AnalyticsFile::kSettingKey) + " is off");
+  }
 
   const GameConfig gameConfig{profile, options.tuningFile};
   int code = 0;
@@ -258,6 +275,7 @@ int RunApp(int argc, char** argv) {
                  std::string(engine::StoreFaultText(*fault)).c_str(), (profile / kLogName).c_str());
     if (code == 0) code = script::kExitNotSaved;
   }
+  eventFile.reset();  // writes what the last save left
   LocalSave::UseStore(nullptr);
   store.reset();
   engine::Log::CloseFile();

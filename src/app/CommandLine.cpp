@@ -45,6 +45,10 @@ std::string Usage() {
          "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
          "  --ads MODE              how the adverts behave: ready (loaded at once), loading (not\n"
          "                          before their load time), fail, skip or watch (to the end)\n"
+         "  --analytics on|off      write the analytics events to analytics.log in the profile, or\n"
+         "                          not (kept for later runs; on by default)\n"
+         "  --events                print what the profile's analytics.log holds: each event's count\n"
+         "                          and its first and last time, then exit\n"
          "  --help                  show this help\n";
 }
 
@@ -122,6 +126,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--ads needs ready, loading, fail, skip or watch" + (v ? ", not '" + *v + "'" : std::string()));
       }
       o.ads = *mode;
+    } else if (a == "--analytics") {
+      auto v = value();
+      if (v && *v == "on") o.analytics = true;
+      else if (v && *v == "off") o.analytics = false;
+      else return fail("--analytics needs on or off" + (v ? ", not '" + *v + "'" : std::string()));
+    } else if (a == "--events") {
+      o.events = true;
     } else {
       return fail("unknown option '" + a + "'");
     }
@@ -131,6 +142,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.headless && !o.seconds && o.script.empty()) return fail("--headless needs --seconds N or --script FILE");
   if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
   if (o.loadingShot && o.screenshot.empty()) return fail("--loading needs --screenshot FILE.png");
+  if (o.events && (o.headless || !o.screenshot.empty() || o.benchFrames > 0 || o.seconds)) {
+    return fail("--events only reads the profile; it takes --profile and nothing that plays");
+  }
   if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
   return r;
 }

@@ -26,6 +26,8 @@ struct Options {
   std::string tuningFile;         // a tuning record to play with instead of the defaults
   std::string lang;               // the machine's language for this run ("de", "pt_BR"); empty: the locale's
   std::optional<AdMode> ads;      // how the adverts behave (--ads); none: as for a player
+  std::optional<bool> analytics;  // --analytics on|off: the event file's setting, stored
+  bool events = false;            // print the profile's event summary instead of playing
   bool help = false;
 };
 

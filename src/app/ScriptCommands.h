@@ -39,5 +39,9 @@ Outcome Set(const Words& words);
 Outcome Upgrade(const Words& words);
 Outcome Unlock(const Words& words);
 Outcome Choose(const Words& words);
+// refit W REFIT [TIMES | super]: a refit's button (or the super upgrade an advert grants).
+Outcome RefitCommand(const Words& words);
+// collect offline [MUL]: the reward for time away, as the collect window pays it.
+Outcome Collect(const Words& words);
 
 }  // namespace lapyard::script

@@ -36,11 +36,14 @@ const engine::GameObject* WindowRootOf(const engine::GameObject& o) {
   return nullptr;
 }
 
-// Seen through its groups: a fade at 0 hides it as surely as an inactive parent.
+// Seen through its groups: a fade at 0 hides it as surely as an inactive parent, and so
+// does a scale of 0 (a widget shrunk away, or not popped up yet).
 bool Visible(const engine::GameObject& o) {
   if (!o.activeInHierarchy()) return false;
   for (const engine::GameObject* p = &o; p; p = p->parent()) {
     if (const auto* g = p->GetComponent<engine::Group>(); g && g->alpha() <= 0.0f) return false;
+    const glm::vec3 scale = p->LocalScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
   }
   return true;
 }

@@ -11,8 +11,14 @@
 #include "core/save/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/WorldLinks.h"
 #include "economy/WorldMgr.h"
+#include "economy/RefitMgr.h"
+#include "scene/RefitViews.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "scene/SceneItemView.h"
 #include "scene/SceneViews.h"
 #include "economy/BottomDataMgr.h"
 #include "station/CarMgr.h"
@@ -27,7 +33,7 @@ constexpr std::string_view kAbsent = "<absent>";
 constexpr double kTolerance = 1e-9;
 
 // What each name takes after it.
-enum class Params { None, World, WorldStat, Key, Bonus };
+enum class Params { None, World, WorldStat, Key, Bonus, WorldRefit };
 
 struct ValueName {
   std::string_view name;
@@ -41,7 +47,8 @@ constexpr ValueName kValueNames[] = {
     {"cars", Params::World},         {"customers", Params::World}, {"laps", Params::None},
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
-    {"bonus", Params::Bonus},        {"order", Params::None},
+    {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
+    {"decor", Params::WorldRefit},   {"sign", Params::None},      {"order", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -79,6 +86,8 @@ std::string_view ParamsText(Params p) {
       return " KEY";
     case Params::Bonus:
       return " NAME";
+    case Params::WorldRefit:
+      return " W REFIT";
   }
   return "";
 }
@@ -92,6 +101,7 @@ size_t ParamCount(Params p) {
     case Params::Bonus:
       return 1;
     case Params::WorldStat:
+    case Params::WorldRefit:
       return 2;
   }
   return 0;
@@ -138,6 +148,15 @@ Reading ReadStat(const Query& q, bool price) {
 }
 
 }  // namespace
+
+RefitInfo* FindRefit(int world, std::string_view id) {
+  const auto n = ParseWhole(id);
+  if (!n) return nullptr;
+  for (RefitInfo& r : RefitMgr::Instance().GetRefitInfoList(world)) {
+    if (r.refRefit().RefitID == *n) return &r;
+  }
+  return nullptr;
+}
 
 std::optional<int> ParseWorld(std::string_view word) {
   const auto world = ParseWhole(word);
@@ -229,6 +248,12 @@ std::string Query::Label() const {
       out += ' ';
       out += BonusNameOf(bonus);
       break;
+    case Params::WorldRefit:
+      out += ' ';
+      out += NumberText(static_cast<double>(world));
+      out += ' ';
+      out += key;
+      break;
   }
   return out;
 }
@@ -255,7 +280,7 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
   }
   Query q;
   q.name = name;
-  if (known->params == Params::World || known->params == Params::WorldStat) {
+  if (known->params == Params::World || known->params == Params::WorldStat || known->params == Params::WorldRefit) {
     const std::string& w = words[first + 1];
     const auto world = ParseWorld(w);
     if (!world) {
@@ -274,6 +299,14 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     q.stat = *stat;
   }
   if (known->params == Params::Key) q.key = words[first + 1];
+  if (known->params == Params::WorldRefit) {
+    const std::string& id = words[first + 2];
+    if (!FindRefit(q.world, id)) {
+      r.error = v + " " + name + " needs a refit id of the refit table (1001 ...), not '" + id + "'";
+      return r;
+    }
+    q.key = id;
+  }
   if (known->params == Params::Bonus) {
     const std::string& b = words[first + 1];
     const auto bonus = BonusFromName(b);
@@ -316,12 +349,38 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(lapsHeard));
   }
   if (n == "pref") return ReadPref(q.key);
+  if (n == "offline") {
+    const OfflineMgr& offline = OfflineMgr::Instance();
+    return Number(offline.isWaitReward ? offline.TotalMoney() : 0);
+  }
   if (n == "clicktime") return Number(PlayerMgr::Instance().ClickTime());
   if (n == "clickspeed") return Number(WorldLinks::Get().ClickSpeed());
   if (n == "bag") {
     const ClickGold* bag = SceneViews::Instance().clickGold();
     if (!bag) return Missing("bag (the station's scene view)");
     return {Value::OfText(std::string(ClickGoldStateName(bag->state()))), {}};
+  }
+  if (n == "refit" || n == "decor") {
+    const RefitInfo* refit = FindRefit(q.world, q.key);
+    if (!refit) return Missing("refit " + q.key + " of world " + NumberText(static_cast<double>(q.world)));
+    if (n == "refit") return Number(refit->CurLevel());
+    const int shown = RefitViews::Instance().ShownElements(q.world, q.key);
+    if (shown < 0) return Missing("the decorations of world " + NumberText(static_cast<double>(q.world)) + " (not shown yet)");
+    return Number(shown);
+  }
+  if (n == "sign") {
+    const SceneItemView* sign = SceneViews::Instance().sceneItemView();
+    if (!sign || !sign->txtCar() || !sign->txtHuman()) return Missing("sign (the station's scene view)");
+    const auto shown = [](const engine::GameObject* o) { return o && o->activeSelf() ? "shown" : "hidden"; };
+    std::string text = "cars ";
+    text += sign->txtCar()->text();
+    text += ", customers ";
+    text += sign->txtHuman()->text();
+    text += ", tip ";
+    text += shown(sign->stationTip());
+    text += ", fireworks ";
+    text += shown(sign->fireGO());
+    return {Value::OfText(std::move(text)), {}};
   }
   if (n == "bonus") {
     const BonusInfo* info = BonusMgr::Instance().GetBonusInfo(q.bonus);

@@ -13,6 +13,7 @@
 
 namespace lapyard {
 class BottomDataInfo;
+class RefitInfo;
 }
 
 namespace lapyard::script {
@@ -26,6 +27,9 @@ std::string_view StatName(Stat stat);
 BottomDataInfo* StatRecord(int world, Stat stat);
 
 inline constexpr int kScriptWorldCount = 8;
+
+// The refit of that id (its number in the refit table) in a world; null for none.
+RefitInfo* FindRefit(int world, std::string_view id);
 
 // A world index word (0 to 7), or nothing.
 std::optional<int> ParseWorld(std::string_view word);

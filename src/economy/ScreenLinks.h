@@ -5,6 +5,7 @@
 // there to show it.
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string_view>
 
 namespace lapyard {
@@ -25,6 +26,7 @@ struct ScreenLinks {
   using OpenCollect = void (*)(CollectType type, double amount);
   using RewardTipOpener = void (*)(std::string_view spriteName, std::string_view languageKey, float scale);
   using AmountOpener = void (*)(double amount);
+  using Particle = void (*)(std::string_view type, glm::vec3 worldPos);
 
   // Fill the unlock window (refit null for a road) and open it.
   OpenUnlock openUnlockWin = nullptr;
@@ -42,6 +44,8 @@ struct ScreenLinks {
   // bonus's reward window with its gold.
   RewardTipOpener openRewardTip = nullptr;
   AmountOpener openFlyWin = nullptr;
+  // A pooled particle effect by its name ("collect") at a point of the world.
+  Particle createParticle = nullptr;
 
   void OpenUnlockWin(UnlockType type, RefitInfo* refit, UnlockWinMode mode) const {
     if (openUnlockWin) openUnlockWin(type, refit, mode);
@@ -69,6 +73,9 @@ struct ScreenLinks {
   }
   void OpenFlyWin(double amount) const {
     if (openFlyWin) openFlyWin(amount);
+  }
+  void CreateParticle(std::string_view type, glm::vec3 worldPos) const {
+    if (createParticle) createParticle(type, worldPos);
   }
 
   // The process's links.

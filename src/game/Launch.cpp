@@ -19,6 +19,7 @@
 #include "game/LifecycleTrace.h"
 #include "game/ManagerTable.h"
 #include "services/AdManager.h"
+#include "services/PlayTimeTracker.h"
 #include "station/StationTypes.h"
 
 namespace lapyard {
@@ -34,6 +35,8 @@ void Launch::Awake() {
   gameObject().GetOrAddComponent<SoundMgr>();
   // The ad layer lives for the process and steps every frame, in play or not.
   gameObject().GetOrAddComponent<AdManager>();
+  // So does the count of minutes played that analytics hears.
+  gameObject().GetOrAddComponent<PlayTimeTracker>();
   // Before any object template names a layer.
   DefineGameLayers();
 

@@ -13,6 +13,7 @@
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
 #include "economy/TeachMgr.h"
@@ -24,6 +25,7 @@
 #include "scene/ParkViews.h"
 #include "scene/ParticleMgr.h"
 #include "scene/PlaneView.h"
+#include "scene/RefitViews.h"
 #include "scene/RoadViews.h"
 #include "scene/SceneViews.h"
 #include "scene/SceneryBuilder.h"
@@ -145,10 +147,12 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
     LAPYARD_MANAGER(OrderMgr, Update{11}),
     LAPYARD_MANAGER(FacilityMgr),
+    LAPYARD_MANAGER(OfflineMgr, Battle{4}),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),
     LAPYARD_MANAGER(HumanViews),
     LAPYARD_MANAGER(RoadViews, Untraced{}),
+    LAPYARD_MANAGER(RefitViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };

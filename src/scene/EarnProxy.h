@@ -1,9 +1,10 @@
 #pragma once
 // The floating earned amount: "+" and the amount in the game's units, shown at a point,
-// rising 6 units over a second while it fades out in the last third, then given back to
+// rising 6 units over a second while it fades out in the last 0.35 s, then given back to
 // the pool. Sits on the pooled object "txtEarn" of group "Env" with a 3-D text on the
-// same object. The rise and fade are counted in its own frame step, so a shown amount
-// costs no allocation once the pool holds enough texts.
+// same object. Rise, fade and recycle are one sequence on the object: the pool kills an
+// object's tweens when it takes it back, so a fade can never outlive its text and reach
+// the next amount shown by the same object.
 //
 //   EarnProxy::Show(45.0);   // a lap paid 45 gold: "+45" rises above the station
 
@@ -27,6 +28,7 @@ class EarnProxy : public engine::Component {
   static constexpr float END_HEIGH = 6.0f;
   // When the fade starts, in seconds after the start.
   static constexpr float FADE_DELAY = 0.65f;
+  static constexpr float FADE_TIME = MOVE_TIME - FADE_DELAY;
 
   void SetData(double num) { SetData(num, SpawnPos); }
   void SetData(double num, const glm::vec3& position);
@@ -41,15 +43,10 @@ class EarnProxy : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDisable() override;
-  void Update() override;
 
  private:
   engine::TextMesh* txtEarn_ = nullptr;
   double lastNum_ = -1;
-  glm::vec3 start_{0.0f};
-  float elapsed_ = 0.0f;
-  bool moving_ = false;
 };
 
 }  // namespace lapyard

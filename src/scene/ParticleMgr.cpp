@@ -10,9 +10,24 @@
 #include "engine/scene/GameObject.h"
 #include "scene/EarnProxy.h"
 #include "scene/RecycleParticle.h"
+#include "engine/ui/RectTransform.h"
 
 namespace lapyard {
 namespace {
+
+// The layer effects of the UI draw on: the nearest "ClickRoot" beside `from` or an object above it.
+engine::RectTransform* FindClickRoot(engine::GameObject* from) {
+  for (engine::GameObject* o = from; o; o = o->parent()) {
+    if (engine::GameObject* layer = o->FindChild("ClickRoot")) return engine::RectTransform::Of(*layer);
+  }
+  return nullptr;
+}
+
+// Where the pinned point at `anchor` of a child lies in rect's own space.
+glm::vec2 AnchorPoint(const engine::RectTransform& rect, glm::vec2 anchor) {
+  const engine::UiRect& r = rect.rect();
+  return r.min + anchor * r.size();
+}
 
 constexpr std::array<std::string_view, 12> kNames = {"None", "autoClick", "click", "coin", "moreCoin", "collect",
                                                      "ribbon", "Smoke", "Exp", "NewSkin", "CollectSuper", "coinMore"};
@@ -68,6 +83,34 @@ engine::GameObject* ParticleMgr::CreateParticle(ParticleType type, const glm::ve
 
 engine::GameObject* ParticleMgr::CreateParticle(ParticleType type, engine::GameObject* parent, const glm::vec3& spawnPos) {
   return Make(type, parent, spawnPos, false);
+}
+
+engine::GameObject* ParticleMgr::CreateParticle(ParticleType type, const glm::vec2& spawnPos,
+                                                engine::RectTransform* parent) {
+  const std::string_view name = ParticleTypeName(type);
+  if (type == ParticleType::None || name.empty()) return nullptr;
+  if (!parent) {
+    engine::Log::Error("CreateParticle: no UI parent for \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  engine::GameObject* effect = ObjectPool::Instance().GetGO("Particles", name, &parent->gameObject(), false);
+  if (!effect) return nullptr;  // the pool said why
+  engine::RectTransform* rt = engine::RectTransform::Of(*effect);
+  if (rt) {
+    rt->SetAnchoredPosition(spawnPos);
+    engine::RectTransform* layer = FindClickRoot(&parent->gameObject());
+    if (layer && layer != parent) {
+      // The screen point it was given, through the layouts both rectangles last had.
+      const glm::vec2 canvas = parent->canvasTransform().Apply(AnchorPoint(*parent, rt->anchorMin()) + spawnPos);
+      glm::vec2 local;
+      if (layer->CanvasToLocal(canvas, local)) {
+        effect->SetParent(&layer->gameObject());
+        rt->SetAnchoredPosition(local - AnchorPoint(*layer, rt->anchorMin()));
+      }
+    }
+  }
+  effect->GetOrAddComponent<RecycleParticle>()->Play();
+  return effect;
 }
 
 engine::GameObject* ParticleMgr::Make(ParticleType type, engine::GameObject* parent, const glm::vec3& pos, bool world) {

@@ -17,7 +17,8 @@
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace lapyard {
 
@@ -62,6 +63,11 @@ class ParticleMgr : public Singleton<ParticleMgr> {
   engine::GameObject* CreateParticle(ParticleType type, const glm::vec3& spawnPos);
   // The effect under parent at a local position.
   engine::GameObject* CreateParticle(ParticleType type, engine::GameObject* parent, const glm::vec3& spawnPos);
+  // An effect of the UI ("click", "autoClick"): placed at the anchored position spawnPos
+  // under parent, then moved under the main window's "ClickRoot" where it keeps its place
+  // on the screen, so it draws over the panels whatever window asked for it. Without a
+  // "ClickRoot" above parent it stays under parent.
+  engine::GameObject* CreateParticle(ParticleType type, const glm::vec2& spawnPos, engine::RectTransform* parent);
 
  private:
   friend class Singleton<ParticleMgr>;

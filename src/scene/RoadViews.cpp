@@ -1,6 +1,8 @@
 #include "scene/RoadViews.h"
 
 #include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "engine/render/mesh/Extrude.h"
 #include "engine/render/mesh/FaceCull.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "scene/LapPolyline.h"
+#include "scene/RoadChangeColor.h"
 #include "scene/SceneryBuilder.h"
 #include "scene/WorldLook.h"
 
@@ -63,13 +67,61 @@ void RoadViews::RefreshRoad() {
   if (!view) return;
   const int level = RoadMgr::Instance().GetRoadLevel(world);
   const auto& roads = view->children();
-  for (size_t k = 0; k < roads.size(); ++k) roads[k]->SetActive(static_cast<int>(k) + 1 == level);
+  for (size_t k = 0; k < roads.size(); ++k) {
+    const bool shown = static_cast<int>(k) + 1 == level;
+    roads[k]->SetActive(shown);
+    if (!shown) continue;
+    engine::GameObject* parts = roads[k]->FindChild("Parts");
+    if (!parts) continue;
+    const auto& list = parts->children();
+    // Worlds sharing a model tell themselves apart by their part; a list too short for the
+    // world leaves that world without one rather than reading past its end.
+    if (static_cast<size_t>(world) >= list.size()) {
+      engine::Log::Error("road view " + view->name() + " has " + IntText(static_cast<int>(list.size())) +
+                         " parts, none for world " + IntText(world));
+    }
+    for (size_t j = 0; j < list.size(); ++j) list[j]->SetActive(static_cast<int>(j) == world);
+  }
 }
+
+namespace {
+
+std::shared_ptr<const engine::Mesh> Share(engine::Mesh mesh) { return std::make_shared<const engine::Mesh>(std::move(mesh)); }
+
+// The saboteur's warning lights beside the start of the lap: red lamps on two poles.
+engine::Mesh AlarmLamps() {
+  namespace m = engine::meshes;
+  engine::Mesh mesh;
+  for (float x : {100.5f, 111.5f}) {
+    mesh.Append(m::Sphere(0.9f, 8, 4, {1.0f, 0.18f, 0.15f, 1.0f}), glm::translate(glm::mat4(1.0f), {x, 5.0f, -17.0f}));
+  }
+  mesh.Commit();
+  return mesh;
+}
+
+// A world's own part of a shared road model: an arch over the start in its colours.
+engine::Mesh StartArch(int world) {
+  namespace m = engine::meshes;
+  const WorldLook& look = LookOf(world);
+  engine::Mesh mesh;
+  for (float x : {100.5f, 111.5f}) {
+    mesh.Append(m::Box({0.6f, 6.0f, 0.6f}, look.kerbB), glm::translate(glm::mat4(1.0f), {x, 3.0f, -17.0f}));
+  }
+  mesh.Append(m::Box({11.6f, 1.2f, 0.5f}, look.kerbA), glm::translate(glm::mat4(1.0f), {106.0f, 6.4f, -17.0f}));
+  mesh.Commit();
+  return mesh;
+}
+
+}  // namespace
 
 engine::GameObject* RoadViews::BuildView(int world) {
   const WorldLook& look = LookOf(world);
   engine::GameObject* view = engine::GameObject::Create("View_" + IntText(TemplateNumber(world)), roadRoot_.get());
-  auto material = engine::Materials::Load("Default");
+  // Roads flash together through their shared material; the tinted road has its own.
+  auto material = engine::Materials::Load(world == RoadChangeColor::kTintWorld ? "RoadTint" : "Road");
+  static const std::shared_ptr<const engine::Mesh> lamps = Share(AlarmLamps());
+  auto unlit = engine::Materials::Load("Unlit");
+  auto plain = engine::Materials::Load("Default");
   for (int level = 1; level <= 3; ++level) {
     engine::GameObject* road = engine::GameObject::Create("Road" + IntText(level), view);
     const engine::SplinePathComponent* lap = PlainLap(world, level);
@@ -97,6 +149,21 @@ engine::GameObject* RoadViews::BuildView(int world) {
     engine::meshes::DropFacesAwayFrom(strip, kCameraRegion);
     r->SetMesh(std::make_shared<const engine::Mesh>(std::move(strip)));
     r->SetSharedMaterial(material);
+
+    engine::GameObject* alarm = engine::GameObject::Create("Alarm", road);
+    auto* lampRenderer = alarm->AddComponent<engine::MeshRenderer>();
+    lampRenderer->SetMesh(lamps);
+    lampRenderer->SetSharedMaterial(unlit);
+    // One part per world id: the worlds sharing this model each show their own.
+    engine::GameObject* parts = engine::GameObject::Create("Parts", road);
+    for (int w = 0; w < kWorldCount; ++w) {
+      engine::GameObject* part = engine::GameObject::Create(IntText(w), parts);
+      if (TemplateNumber(w) != TemplateNumber(world)) continue;
+      auto* archRenderer = part->AddComponent<engine::MeshRenderer>();
+      archRenderer->SetMesh(Share(StartArch(w)));
+      archRenderer->SetSharedMaterial(plain);
+    }
+    road->AddComponent<RoadChangeColor>()->SetWorld(world);
   }
   return view;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The station's own scene objects that are neither cars, customers, road nor refits:
-// "SceneItemView" with the money bag "ClickGold". Its per-frame step runs the bag's timer,
-// and a tap on the landed bag (ClickStationGold) collects it.
+// "SceneItemView" (from the pool folder "Env") with the sign's counters, the tip over the
+// waiting area, the fireworks and the money bag "ClickGold". Its per-frame step runs the
+// bag's timer, and a tap on the landed bag (ClickStationGold) collects it.
 
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "scene/ClickGold.h"
 
 namespace lapyard {
+
+class SceneItemView;
 
 class SceneViews : public Singleton<SceneViews> {
  public:
@@ -22,6 +25,8 @@ class SceneViews : public Singleton<SceneViews> {
   void Update();
 
   engine::GameObject* itemView() const { return itemView_.get(); }
+  // Null before Init (and without its template).
+  SceneItemView* sceneItemView() const;
   // Null before Init.
   ClickGold* clickGold() const { return clickGold_.get(); }
 
@@ -29,6 +34,11 @@ class SceneViews : public Singleton<SceneViews> {
   friend class Singleton<SceneViews>;
   SceneViews() = default;
   void OnClickStationGold(const MsgArgs& args);
+  void OnGoldChange(const MsgArgs& args);
+  void OnClearCarInfo(const MsgArgs& args);
+  void OnWorldChange(const MsgArgs& args);
+  void OnCarCount(const MsgArgs& args);
+  void OnHumanCount(const MsgArgs& args);
 
   engine::ObjectRef itemView_;
   std::unique_ptr<ClickGold> clickGold_;

@@ -1,13 +1,16 @@
 #include "services/SDKBundle.h"
 
 #include "core/tool/NumberText.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "services/AnalyticsRecorder.h"
 
 namespace lapyard {
 namespace {
 
 struct State {
-  std::deque<AnalyticsEvent> events;
+  AnalyticsRecorder recorder{SDKBundle::kKeptEvents};
+  AnalyticsSink* sink = nullptr;
   bool initialised = true;
 };
 
@@ -16,10 +19,12 @@ State& S() {
   return *state;
 }
 
+// Every event goes the same way: to the recorder, then to the sink set for the run.
 void Keep(AnalyticsEvent&& e) {
   State& s = S();
-  if (s.events.size() >= SDKBundle::kKeptEvents) s.events.pop_front();
-  s.events.push_back(std::move(e));
+  e.timeMicros = engine::Clock::Current().UtcMicros();
+  s.recorder.Receive(e);
+  if (s.sink) s.sink->Receive(e);
 }
 
 void TrackProperties(std::string_view eventName, std::initializer_list<EventProperty> properties) {
@@ -87,7 +92,20 @@ void SDKBundle::TrackAttributionEvent(std::string_view eventName) {
 void SDKBundle::SetInitialised(bool initialised) { S().initialised = initialised; }
 bool SDKBundle::IsInitialised() { return S().initialised; }
 
-const std::deque<AnalyticsEvent>& SDKBundle::Events() { return S().events; }
-void SDKBundle::ClearEvents() { S().events.clear(); }
+const std::deque<AnalyticsEvent>& SDKBundle::Events() { return S().recorder.Events(); }
+void SDKBundle::ClearEvents() { S().recorder.Clear(); }
+
+void SDKBundle::SetSink(AnalyticsSink* sink) {
+  State& s = S();
+  if (s.sink == sink) return;
+  if (s.sink) s.sink->Flush();
+  s.sink = sink;
+}
+
+AnalyticsSink* SDKBundle::Sink() { return S().sink; }
+
+void SDKBundle::Flush() {
+  if (AnalyticsSink* sink = S().sink) sink->Flush();
+}
 
 }  // namespace lapyard

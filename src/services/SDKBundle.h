@@ -1,7 +1,8 @@
 #pragma once
 // The game's one door to analytics. Game code calls these operations only; the door keeps
-// every event it was given, with its parameters, so tests and the event file can read them
-// back. Events are fire-and-forget: nothing reaches the caller.
+// every event it was given, with its parameters and the moment it came, so tests can read
+// them back, and hands each to the sink when one is set (the profile's event file).
+// Events are fire-and-forget: nothing reaches the caller.
 //
 //   SDKBundle::TrackCustomEvent("level", {grade});                               // "level:3"
 //   SDKBundle::TrackCustomEvent("bottom", {{"type", "Speed"}, {"Levelkey", 3}});  // one per property
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace lapyard {
+
+class AnalyticsSink;
 
 // One value of an event: text as it stands, numbers as decimal text.
 class EventValue {
@@ -46,6 +49,7 @@ struct AnalyticsEvent {
     Attribution,  // a named event for the attribution service
   };
   Form form = Form::List;
+  int64_t timeMicros = 0;  // the wall clock (UTC) when it was sent
   std::string name;
   std::vector<std::string> values;                              // Form::List
   std::vector<std::pair<std::string, std::string>> properties;  // Form::Properties, in insertion order
@@ -78,6 +82,12 @@ class SDKBundle {
 
   static const std::deque<AnalyticsEvent>& Events();
   static void ClearEvents();
+
+  // Every event from now on also goes to the sink (not owned; nullptr for none). The sink
+  // set before is flushed first.
+  static void SetSink(AnalyticsSink* sink);
+  static AnalyticsSink* Sink();
+  static void Flush();
 };
 
 }  // namespace lapyard

@@ -83,6 +83,7 @@ void BottomPanelProxy::FindControls() {
   itemTemplate_ = RefAt(root, kItemTemplate);
   transListParent_ = RefAt(root, "content");
   flyBonus_ = RefAt(root, "btnFlyBonus");
+  flyBonusProxy_ = At<FlyBonusProxy>(root, "btnFlyBonus");
   const std::pair<Slider*, std::string_view> sliders[] = {{&world_, "btnWorld"}, {&wait_, "btnWait"},
                                                           {&repair_, "btnRepair"}, {&order_, "btnOrder"},
                                                           {&purch_, "btnPurch"}, {&noAds_, "NoAds"},
@@ -129,6 +130,7 @@ void BottomPanelProxy::Init() {
   order_.SetShown(false);
   managerTip_.slide.SetShown(false);
   ultraTip_.slide.SetShown(false);
+  if (flyBonusProxy_) flyBonusProxy_->Init();
   inited_ = true;
 }
 
@@ -141,11 +143,13 @@ void BottomPanelProxy::OnOpen() {
   ConnectButtons(true);
   RegisterMsgs(true);
   ShowPendingTeach();
+  if (flyBonusProxy_) flyBonusProxy_->OnOpen();
 }
 
 void BottomPanelProxy::OnClose() {
   ConnectButtons(false);
   RegisterMsgs(false);
+  if (flyBonusProxy_) flyBonusProxy_->OnClose();
 }
 
 void BottomPanelProxy::ConnectButtons(bool on) {

@@ -27,6 +27,7 @@
 #include "engine/ui/UiImage.h"
 #include "ui/BottomDataItemView.h"
 #include "ui/ChildNeeds.h"
+#include "ui/FlyBonusProxy.h"
 
 namespace lapyard {
 
@@ -46,7 +47,7 @@ class BottomPanelProxy : public engine::Component {
   static constexpr std::string_view kItemTemplate = "content/btnBottom";
 
   // Below "Root/BottomPanel" ("" is the panel itself).
-  static constexpr std::array<ChildNeed, 29> kNeeds = {
+  static constexpr std::array<ChildNeed, 30> kNeeds = {
       Need<BottomPanelProxy>("", "BottomPanelProxy"),
       Need<engine::RectTransform>("content", "RectTransform"),
       Need<engine::Button>("content/btnBottom", "Button"),
@@ -58,6 +59,7 @@ class BottomPanelProxy : public engine::Component {
       Need<engine::Label>("content/btnBottom/txtUpgrade/txtCost", "Label"),
       Need<engine::Label>("content/btnBottom/txtValue", "Label"),
       Need<engine::RectTransform>("btnFlyBonus", "RectTransform"),
+      Need<FlyBonusProxy>("btnFlyBonus", "FlyBonusProxy"),
       Need<engine::Button>("btnWorld", "Button"),
       Need<engine::RectTransform>("btnWorld/hand", "RectTransform"),
       Need<engine::UiImage>("btnWorld/imgNew", "Image"),
@@ -161,6 +163,7 @@ class BottomPanelProxy : public engine::Component {
   engine::ObjectRef itemTemplate_;
   engine::ObjectRef transListParent_;
   engine::ObjectRef flyBonus_;
+  FlyBonusProxy* flyBonusProxy_ = nullptr;
   Slider world_, wait_, repair_, order_, purch_, noAds_;
   engine::Button* btnWorld_ = nullptr;
   engine::Button* btnWait_ = nullptr;

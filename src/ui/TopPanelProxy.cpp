@@ -76,13 +76,15 @@ void TopPanelProxy::Init() {
   Show(fingerSpinRT, false);
   Show(fingerSkinRT, false);
   if (spinRT) spinRT->SetAnchoredY(spinUpPos);
-  // The four booster widgets (order, bonus, boost, new skin) take their Init, OnOpen and
-  // OnClose from here once they are built; until then their hosts stay hidden.
-  for (const char* host : {"Order", "Bonus", "Boost"}) {
-    if (engine::GameObject* o = root.Find(host)) o->SetActive(false);
-  }
+  // The booster widgets take their Init, OnOpen and OnClose from here.
   orderProxy_ = At<OrderProxy>(root, "Order");
   if (orderProxy_) orderProxy_->Init();
+  bonusPanel = At<BonusPanelProxy>(root, "Bonus");
+  boostPanel = At<BoostPanelProxy>(root, "Boost");
+  bonusTimes = At<BonusTimeProxy>(root, "BonusTime");
+  if (bonusPanel) bonusPanel->Init();
+  if (boostPanel) boostPanel->Init();
+  if (bonusTimes) bonusTimes->Init();
   if (newSignAnim) newSignAnim->SetEnabled(false);
   // The level-up button first shows in the middle of play: its rectangles and its
   // caption's lines are laid out now, so that moment costs no allocation.
@@ -101,11 +103,17 @@ void TopPanelProxy::OnOpen() {
   CheckSignAnim();
   Connect(true);
   if (orderProxy_) orderProxy_->OnOpen();
+  if (bonusPanel) bonusPanel->OnOpen();
+  if (boostPanel) boostPanel->OnOpen();
+  if (bonusTimes) bonusTimes->OnOpen();
 }
 
 void TopPanelProxy::OnClose() {
   Connect(false);
   if (orderProxy_) orderProxy_->OnClose();
+  if (bonusPanel) bonusPanel->OnClose();
+  if (boostPanel) boostPanel->OnClose();
+  if (bonusTimes) bonusTimes->OnClose();
 }
 
 void TopPanelProxy::OnDestroy() {

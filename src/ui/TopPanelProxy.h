@@ -28,6 +28,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "ui/BonusPanelProxy.h"
+#include "ui/BonusTimeProxy.h"
+#include "ui/BoostPanelProxy.h"
 #include "ui/ChildNeeds.h"
 
 namespace lapyard {
@@ -62,7 +65,7 @@ class TopPanelProxy : public engine::Component {
 
   // What the code finds below the panel; the window template test holds the shipped
   // template to it.
-  static constexpr std::array<ChildNeed, 24> kNeeds = {{
+  static constexpr std::array<ChildNeed, 27> kNeeds = {{
       Need<engine::RectTransform>("", "RectTransform"),
       Need<engine::Button>("Head/btnSetting", "Button"),
       Need<engine::UiImage>("Head/btnSetting", "Image"),
@@ -84,6 +87,9 @@ class TopPanelProxy : public engine::Component {
       Need<engine::RectTransform>("Order", "RectTransform"),
       Need<engine::RectTransform>("Bonus", "RectTransform"),
       Need<engine::RectTransform>("Boost", "RectTransform"),
+      Need<BonusPanelProxy>("Bonus", "BonusPanelProxy"),
+      Need<BoostPanelProxy>("Boost", "BoostPanelProxy"),
+      Need<BonusTimeProxy>("BonusTime", "BonusTimeProxy"),
       Need<engine::RectTransform>("btnSpin", "RectTransform"),
       Need<engine::RectTransform>("btnNewCar", "RectTransform"),
       Need<engine::RectTransform>("Head/bottomGold/txtGold", "RectTransform"),
@@ -196,6 +202,9 @@ class TopPanelProxy : public engine::Component {
   engine::RectTransform* skinRT = nullptr;
   engine::RectTransform* clickRoot = nullptr;
   OrderProxy* orderProxy_ = nullptr;
+  BonusPanelProxy* bonusPanel = nullptr;
+  BoostPanelProxy* boostPanel = nullptr;
+  BonusTimeProxy* bonusTimes = nullptr;
 
   TeachInfo* teachSkin = nullptr;
   TeachInfo* teachSpin = nullptr;

@@ -9,9 +9,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BonusPanelProxy.h"
+#include "ui/BonusTimeProxy.h"
+#include "ui/BonusWindow.h"
+#include "ui/BoostPanelProxy.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/ClickTeach.h"
 #include "ui/CollectWindow.h"
+#include "ui/FlyBonusProxy.h"
+#include "ui/FlyConfirmWindow.h"
+#include "ui/FlyWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
@@ -22,6 +29,7 @@
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
+#include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
@@ -53,12 +61,20 @@ const WindowEntry kWindows[] = {
     Entry<OrderSelectWindow>(),
     Entry<OrderOutTimeWindow>(),
     Entry<OrderGetRewardWindow>(),
+    Entry<BonusWindow>(),
+    Entry<FlyConfirmWindow>(),
+    Entry<FlyWindow>(),
+    Entry<RewardTipWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/BonusTime", BonusTimeProxy::kNeeds},
+    {MainWindow::kName, "Root/BottomPanel/btnFlyBonus", FlyBonusProxy::kNeeds},
 };
 
 bool TakesTaps(const engine::GameObject& o) {
@@ -93,6 +109,10 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
+  engine::ComponentRegistry::Register("BonusPanelProxy", MakeBonusPanelProxy);
+  engine::ComponentRegistry::Register("BoostPanelProxy", MakePlain<BoostPanelProxy>);
+  engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);
+  engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
 }
 

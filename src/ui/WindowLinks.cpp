@@ -1,8 +1,12 @@
 #include "ui/WindowLinks.h"
 
 #include "economy/ScreenLinks.h"
+#include "engine/base/Log.h"
+#include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/OrderWindowLinks.h"
+#include "ui/FlyWindow.h"
+#include "ui/RewardTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -16,12 +20,31 @@ void ConnectScreenLinks() {
   links.openCollectWin = [](CollectType type, double amount) {
     CollectWindow* w = CollectWindow::Instance();
     if (!w) return;  // the manager has logged the missing template
+    // The reward for time away is offered once: taking its place would leave it unpaid for
+    // good. A level-up asked for meanwhile waits; its button is still there afterwards.
+    if (w->hasOpen && w->collectType() == CollectType::Offline && type != CollectType::Offline) {
+      engine::Log::Warning("CollectWindow: the reward for time away is on screen; the level-up waits");
+      return;
+    }
     w->SetData(type, amount);
     WindowMgr::Instance().OpenWindow<CollectWindow>();
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
   ConnectOrderWindows();
+  links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
+    RewardTipWindow* w = RewardTipWindow::Instance();
+    if (!w) return;
+    w->SetData(sprite, key, scale);
+    WindowMgr::Instance().OpenWindow<RewardTipWindow>();
+  };
+  links.openFlyWin = [](double amount) {
+    FlyWindow* w = FlyWindow::Instance();
+    if (!w) return;
+    w->SetData(amount);
+    WindowMgr::Instance().OpenWindow<FlyWindow>();
+  };
+  links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
 }
 
 }  // namespace lapyard

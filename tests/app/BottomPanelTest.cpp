@@ -202,7 +202,6 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
   EXPECT_FALSE(Shown("btnPurch"));
   EXPECT_FALSE(Shown("NoAds"));
   EXPECT_FALSE(Shown("btnRepair"));
-  EXPECT_FALSE(Shown("btnFlyBonus"));
 }
 
 TEST_F(BottomPanel, AStepThatMaturesWhileTheMainWindowIsClosedShowsOnTheNextOpen) {

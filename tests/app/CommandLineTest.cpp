@@ -41,6 +41,11 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
       {{"--lang"}, "--lang needs a language code"},
       {{"--lang", "portuguese"}, "not 'portuguese'"},
       {{"--lang", "de;rm"}, "not 'de;rm'"},
+      {{"--analytics", "off"}, ""},
+      {{"--analytics"}, "--analytics needs on or off"},
+      {{"--analytics", "no"}, "--analytics needs on or off, not 'no'"},
+      {{"--events", "--profile", "/tmp/p"}, ""},
+      {{"--events", "--headless", "--seconds", "1"}, "--events only reads the profile"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -56,6 +61,10 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
   EXPECT_EQ(r.options.profileDir, "/tmp/p");
   EXPECT_EQ(r.options.lang, "");
   EXPECT_EQ(ParseCommandLine({"--lang", "zh_TW"}).options.lang, "zh_TW");
+  EXPECT_EQ(r.options.analytics, std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"--analytics", "off"}).options.analytics, false);
+  EXPECT_EQ(ParseCommandLine({"--analytics", "on"}).options.analytics, true);
+  EXPECT_TRUE(ParseCommandLine({"--events"}).options.events);
 }
 
 TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {

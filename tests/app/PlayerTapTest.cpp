@@ -15,6 +15,7 @@
 #include "economy/FlyNum.h"
 #include "economy/GradeMgr.h"
 #include "economy/RoadInfo.h"
+#include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
 #include "economy/WorldMgr.h"
 #include "economy/ScreenLinks.h"
@@ -97,6 +98,13 @@ struct Station {
     Pointer(Kind::Up, px);
   }
   void Seconds(double s) { h.game->RunSeconds(s); }
+  // The money bag sets off from the balloon refit's decoration.
+  void GiveBalloon() {
+    for (RefitInfo& r : RefitMgr::Instance().GetRefitInfoList(0)) {
+      if (r.refRefit().RefitID == 1002) r.SetCurLevel(1);
+    }
+    Send::SendMsg(SendType::RefitInfoAllChange, int32_t{0});
+  }
 
   GameHarness h;
 };
@@ -248,6 +256,7 @@ RewardShown g_shown;
 TEST(PlayerTap, TheMoneyBagFliesInLandsAndPaysForATapOnIt) {
   Station s;
   UseTuning(R"({"station_money_enabled": true, "station_money_frequency": 5, "station_money_multiplier": 0.5})");
+  s.GiveBalloon();
   ClickGold* bag = SceneViews::Instance().clickGold();
   ASSERT_NE(bag, nullptr);
   engine::GameObject* root = bag->rootGO();
@@ -429,6 +438,7 @@ TEST(PlayerTap, TheSuperManagersBoostEveryFrameTellsOnlyItsStartAndEnd) {
 TEST(PlayerTap, RaysFindTheStationAndTheLandedBagInEveryWorldAndRoadLevel) {
   Station s;
   UseTuning(R"({"station_money_enabled": true, "station_money_frequency": 1})");
+  s.GiveBalloon();
   s.Seconds(2.2);
   ClickGold* bag = SceneViews::Instance().clickGold();
   ASSERT_EQ(bag->state(), ClickGold::State::Landed);

@@ -186,10 +186,10 @@ const BadLine kBadLines[] = {
      "line 1: post: a message carries at most 6 arguments, not 7"},
     {"GetNothing", "get\n", 2,
      "line 1: get needs a value to look at: one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, order"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, sign, order"},
     {"GetUnknown", "get silver\n", 2,
      "line 1: get: unknown value 'silver'; one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, order"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, sign, order"},
     {"GetTooMuch", "get gold 3\n", 2, "line 1: usage: get gold"},
     {"GetNoWorld", "get level 8 Speed\n", 2, "line 1: get level needs a world from 0 to 7, not '8'"},
     {"GetLowerCaseStat", "get price 0 speed\n", 2,
@@ -467,13 +467,15 @@ TEST_F(ScriptProgramTest, TheSameScriptAndSeedGiveTheSameOutput) {
 
 TEST_F(ScriptProgramTest, AScriptTapsTheGroundTheStationAndTheMoneyBag) {
   // Pixels of the first world on the phone's framing: open ground beside the lot, the
-  // station's shop front in the lower half and the roof where the bag lands.
+  // station's shop front in the lower half and the roof where the bag lands. The bag sets
+  // off from the station's balloon, bought first and shown once its announcement closes.
   const std::string tuning = Write("tuning.json", R"({"station_money_enabled": true, "station_money_frequency": 3,
                                                       "station_money_multiplier": 0.5})");
   const std::string script = Write("taps.txt",
+                                   "set gold 20000\nset grade 5\nrefit 0 1002\nadvance 1\n"
+                                   "tap UnlockWindow/Root/btnSure\nadvance 1\nexpect decor 0 1002 1\nexpect bag Hidden\n"
                                    "press 445 420\nexpect clicktime 2\nexpect clickspeed 1.5\nrelease 445 420\n"
-                                   "advance 2.5\nexpect clickspeed 1\nexpect bag Hidden\n"
-                                   "advance 2\nexpect bag Landed\n"
+                                   "advance 2.5\nexpect clickspeed 1\nexpect bag Landed\n"
                                    "set gold 0\npress 304 797\ndrag 299 671\nrelease 299 671\nexpect bag Landed\n"
                                    "press 299 671\nrelease 299 671\nexpect bag Hidden\nexpect gold 250\n");
   const ProgramRun run = RunProgram("--headless --tuning " + tuning + " --script " + script + Profile("a"));

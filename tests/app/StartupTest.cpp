@@ -46,8 +46,8 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init TeachMgr", "Init WaitingMgr", "Init BonusMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
                                                  "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init ParkMgr",
-                                                 "Init TrafficLightMgr", "Init OrderMgr", "Init FacilityMgr", "Init ParkViews", "Init HumanViews",
-                                                 "Init VexaAdManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr",
+                                                 "Init TrafficLightMgr", "Init OrderMgr", "Init FacilityMgr", "Init OfflineMgr", "Init ParkViews", "Init HumanViews",
+                                                 "Init VexaAdManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
@@ -74,7 +74,7 @@ TEST(Startup, SwitchingToTheCurrentStateIsLoggedButCarriedOut) {
   Recorder rec;
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr",
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));
 

@@ -299,8 +299,7 @@ TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
   Panel::Mature(skin);
   Panel::Mature(spin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/btnSpin", "Root/TopPanel/Order",
-                           "Root/TopPanel/Bonus", "Root/TopPanel/Boost"}) {
+  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/btnSpin", "Root/TopPanel/Order"}) {
     EXPECT_FALSE(p.Active(path)) << path;
   }
   EXPECT_FALSE(skin.HasTeach());

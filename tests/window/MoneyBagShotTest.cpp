@@ -1,16 +1,19 @@
-// The station's money bag in the window: switched on by the tuning, it has landed on the
-// station's roof within a few seconds of play and shows there; switched off, the roof is bare.
+// The station's money bag in the window: switched on by the tuning, it flies from the
+// station's balloon and has landed on the station's roof within a few seconds of play and
+// shows there; switched off, the roof is bare.
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "support/TempDir.h"
 #include "window/PngImage.h"
-#include "window/TaughtProfile.h"
+#include "engine/prefs/SqlitePrefStore.h"
 #include "window/TaughtProfile.h"
 
 namespace engine::test {
@@ -20,6 +23,15 @@ namespace {
 // roof under them has.
 bool BagColour(const Rgb& c) { return c[0] > 150 && c[1] > 110 && c[2] < 140 && c[0] > c[2] + 60; }
 
+// The bag sets off from the station's balloon: the first level of world 0's balloon refit.
+bool MarkBalloonBought(const std::filesystem::path& profile) {
+  std::string error;
+  std::unique_ptr<SqlitePrefStore> store = SqlitePrefStore::Open(profile, &error);
+  if (!store) return false;
+  store->SetInt("RefitHot-air balloon0", 1);
+  return store->Flush();
+}
+
 // Bag-coloured pixels around the spot where the bag lands on the phone's framing.
 int BagPixels(const std::string& tuning) {
   lapyard::test::TempDir profile;
@@ -27,7 +39,7 @@ int BagPixels(const std::string& tuning) {
   const auto tuningFile = profile / "tuning.json";
   lapyard::test::WriteFile(tuningFile, tuning);
   EXPECT_TRUE(MarkFirstTutorialStepTaught(profile.Path()));
-  EXPECT_TRUE(MarkFirstTutorialStepTaught(profile.Path()));
+  EXPECT_TRUE(MarkBalloonBought(profile.Path()));
   const std::string cmd = std::string(LAPYARD_BINARY) + " --profile " + profile.Path().string() + " --tuning " +
                           tuningFile.string() + " --screenshot " + shot.string() + " --frames 200 >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());

@@ -28,6 +28,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/FrameTime.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -53,8 +54,12 @@ constexpr const char* kCaptions[] = {"Head/bottomGold/txtGold", "Head/bottomDiam
 
 enum Outcome { kShot = 0, kNoWindow = 10, kNoShape, kNoFonts, kNoStart, kWrongDevice, kNoPicture };
 
+// The window's frames take the wall clock's time, so a count of frames alone is no time at
+// all on an idle machine and a long one on a loaded one: play on until the pops and fades of
+// the panel (under a second) have surely ended as well.
 void Frames(Game& game, int n) {
-  for (int i = 0; i < n; ++i) game.Frame();
+  const double until = engine::Time().unscaledTime + 1.0;
+  for (int i = 0; i < n || (engine::Time().unscaledTime < until && i < 5000); ++i) game.Frame();
 }
 
 // One line per shown caption: path, the canvas boxes of the caption and of the element it

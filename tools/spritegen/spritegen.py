@@ -643,7 +643,8 @@ def main():
                                                    circle(16, 16, 5, "FFFFFF", soft=3)]}
     sprites["coin"] = icon_coin()
     sprites["gold"] = icon_coin()
-    sprites["icon_moregold"] = icon_coin(plus=True)
+    # Shown at its own size in the reward tip: drawn large enough to read there.
+    sprites["icon_moregold"] = {"size": [160, 160], "shapes": scaled(icon_coin(plus=True)["shapes"], 2.5, 0, 0)}
     sprites["diamond"] = icon_diamond()
     sprites["imgDiamond"] = icon_diamond()
     sprites["lock"] = icon_lock()
@@ -676,7 +677,8 @@ def main():
     sprites["BonusEXP"] = bonus_badge("C79BFF", "8A4FE0", icon_star())
     for i, (c, c2, r) in enumerate((("E8473A", "B8281E", "FFD24E"), ("2A8CE8", "1A5FB0", "FFFFFF"),
                                     ("3FB24A", "23803A", "FFD24E"), ("8A4FE0", "5E2FA8", "FFFFFF"))):
-        sprites["flyBonus_0%d" % i] = gift(c, c2, r)
+        # The flyer's confirmation shows its gift at the gift's own size.
+        sprites["flyBonus_0%d" % i] = {"size": [160, 160], "shapes": scaled(gift(c, c2, r)["shapes"], 2, 0, 0)}
     for i, (c, c2) in enumerate((("B9783A", "8A5220"), ("A3AAB3", "717982"), ("F5C232", "C08E12"), ("8A4FE0", "5E2FA8")), 1):
         sprites["chest_%d" % i] = chest(c, c2)
     sprites.update(flags())
