@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "boosters/OrderMgr.h"
 #include "core/bus/Send.h"
@@ -111,6 +112,34 @@ TEST_F(OrderWindows, APlainCollectPaysOnceAndALateAdvertRewardNothing) {
       "advance 7\n"
       "expect window OrderGetRewardWindow closed\n"
       "expect diamond 80\n");
+  EXPECT_EQ(OrderMgr::Instance().State(), OrderState::None);
+}
+
+}  // namespace
+}  // namespace lapyard
+
+namespace lapyard {
+namespace {
+
+// New offers cost an advert: the rows show the new ones once it has been watched, and a
+// skipped one leaves the offers as they were.
+TEST_F(OrderWindows, NewOffersComeWithAWatchedAdvertOnly) {
+  const std::vector<OrderShowInfo> before = OrderMgr::Instance().OrderShowInfoList();
+  SimAdNetwork::Instance().SetMode(AdMode::Skip);
+  Run("post BtnOrderClick\nadvance 1\n"
+      "expect ui OrderSelectWindow/Root/btnNew pressable\n"
+      "tap OrderSelectWindow/Root/btnNew\nadvance 7\n");
+  EXPECT_EQ(OrderMgr::Instance().OrderShowInfoList(), before);
+}
+
+TEST_F(OrderWindows, NewOffersReplaceTheShownOnesAfterTheAdvert) {
+  const std::vector<OrderShowInfo> before = OrderMgr::Instance().OrderShowInfoList();
+  Run("post BtnOrderClick\nadvance 1\n"
+      "tap OrderSelectWindow/Root/btnNew\nadvance 7\n"
+      "expect window OrderSelectWindow open\n");
+  const auto& after = OrderMgr::Instance().OrderShowInfoList();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_NE(after, before);
   EXPECT_EQ(OrderMgr::Instance().State(), OrderState::None);
 }
 

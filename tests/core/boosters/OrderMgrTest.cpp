@@ -15,6 +15,7 @@
 #include "core/boosters/OrderFixture.h"
 #include "core/save/LocalSave.h"
 #include "core/time/TimeMgr.h"
+#include "economy/TeachMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -395,6 +396,29 @@ TEST_F(OrderMgrTest, ATaskWithoutATargetCountsAsDone) {
   EXPECT_EQ(task.GetProgress(), 1.0f);
   EXPECT_EQ(Orders().State(), OrderState::Done);
   EXPECT_EQ(Orders().RewardNum(), 40);
+}
+
+// The super manager takes a random offer when no order runs, from the orders' step on.
+TEST_F(OrderMgrTest, TheSuperManagerTakesAnOfferOnceTheStepIsReached) {
+  testing::MsgLog heard{SendType::SuperMgrClickOrder};
+  TeachInfo& step = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_ORDER);
+  step.TeachLevel = 5;  // the first world's Car level is 0
+  Orders().AutoRunData();
+  EXPECT_EQ(Orders().State(), OrderState::None);
+  EXPECT_TRUE(heard.Of(SendType::SuperMgrClickOrder).empty());
+
+  step.TeachLevel = 0;
+  const std::vector<OrderShowInfo> offers = Orders().OrderShowInfoList();
+  Orders().AutoRunData();
+  ASSERT_EQ(Orders().State(), OrderState::Doing);
+  OrderShowInfo taken = Orders().CurOrderShowInfo();
+  taken.CurOrderState = OrderState::None;
+  EXPECT_NE(std::find(offers.begin(), offers.end(), taken), offers.end()) << "one of the offers";
+  EXPECT_EQ(heard.Of(SendType::SuperMgrClickOrder).size(), 1u);
+  // A running order is left alone.
+  const OrderShowInfo running = Orders().CurOrderShowInfo();
+  Orders().AutoRunData();
+  EXPECT_EQ(Orders().CurOrderShowInfo(), running);
 }
 
 // The stored order reads back member by member, as the save's example has it.
