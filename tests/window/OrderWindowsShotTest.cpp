@@ -1,6 +1,6 @@
 // The order windows as a player sees them in a real window: a running order of two tasks
-// with its chest, its time bar and a row per task partly driven, and the three offers with
-// their chests and task slots. Set LAPYARD_SHOT_DIR to keep the pictures. The game runs in
+// with its chest, its time bar and a row per task partly driven, the three offers with
+// their chests and task slots, the same order out of time, and its reward. Set LAPYARD_SHOT_DIR to keep the pictures. The game runs in
 // a child process, so its singletons leave the other window tests alone.
 
 #include <gtest/gtest.h>
@@ -70,6 +70,20 @@ int ShootTheOrder(const std::filesystem::path& dir) {
   Play(game, 1.6);
   if (!WindowMgr::Instance().IsOpen("OrderWindow")) return kNotOpen;
   if (!backend.SaveScreenshot(dir / "OrderWindow.png")) return kNoPicture;
+
+  // Out of time: the order window gives way to the extra time's offer.
+  Send::SendMsg(SendType::TestOrderFail);
+  Play(game, 1.6);
+  if (!WindowMgr::Instance().IsOpen("OrderOutTimeWindow")) return kNotOpen;
+  if (!backend.SaveScreenshot(dir / "OrderOutTimeWindow.png")) return kNoPicture;
+
+  // Done: the reward.
+  WindowMgr::Instance().CloseWindow("OrderOutTimeWindow");
+  Send::SendMsg(SendType::TestOrderSuccess);
+  Send::SendMsg(SendType::BtnOrderClick);
+  Play(game, 1.6);
+  if (!WindowMgr::Instance().IsOpen("OrderGetRewardWindow")) return kNotOpen;
+  if (!backend.SaveScreenshot(dir / "OrderGetRewardWindow.png")) return kNoPicture;
   LocalSave::UseStore(nullptr);
   return kShot;
 }
@@ -92,6 +106,7 @@ bool Green(const Rgb& c) { return c[1] > 150 && c[0] < 150 && c[2] < 120; }
 bool Blue(const Rgb& c) { return c[2] > 200 && c[0] < 140 && c[1] > 120; }
 bool Gold(const Rgb& c) { return c[0] > 220 && c[1] > 140 && c[1] < 230 && c[2] < 110; }
 bool Red(const Rgb& c) { return c[0] > 180 && c[1] < 80 && c[2] < 90; }
+bool Coral(const Rgb& c) { return c[0] > 200 && c[1] < 150 && c[2] < 140 && c[0] - c[1] > 90; }
 
 TEST(OrderWindowsShot, TheRunningOrderAndTheOffersDrawTheirPanels) {
   lapyard::test::TempDir temp;
@@ -104,9 +119,11 @@ TEST(OrderWindowsShot, TheRunningOrderAndTheOffersDrawTheirPanels) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), kShot) << "10 no window, 11 no start, 12 a window did not open, 13 no picture";
-  PngImage order, offers;
+  PngImage order, offers, outTime, reward;
   ASSERT_TRUE(order.Load(dir / "OrderWindow.png"));
   ASSERT_TRUE(offers.Load(dir / "OrderSelectWindow.png"));
+  ASSERT_TRUE(outTime.Load(dir / "OrderOutTimeWindow.png"));
+  ASSERT_TRUE(reward.Load(dir / "OrderGetRewardWindow.png"));
 
   // The running order: its chest, the blue time bar almost full, the first task's bar
   // half green (3 of 6) and the second's a quarter (1 of 4), dark beyond.
@@ -125,6 +142,16 @@ TEST(OrderWindowsShot, TheRunningOrderAndTheOffersDrawTheirPanels) {
   }
   EXPECT_GT(Count(offers, -135, 95, -55, 135, Red), 150) << "the second offer's second task";
   EXPECT_LT(Count(offers, -135, 295, -55, 335, Red), 20) << "the first offer's empty second slot";
+
+  // Out of time: the green extra time at the left, the red cancel at the right, the tasks
+  // as they stood.
+  EXPECT_GT(Count(outTime, -230, -325, -60, -290, Green), 2500) << "the extra time's button";
+  EXPECT_GT(Count(outTime, 60, -325, 230, -290, Coral), 2500) << "the cancel";
+  EXPECT_GT(Count(outTime, -140, -30, 30, -5, Green), 500) << "the first task's bar";
+  // The reward: the chest over its diamonds, and both collects.
+  EXPECT_GT(Count(reward, -60, 100, 60, 170, Gold), 3000) << "the chest";
+  EXPECT_GT(Count(reward, -220, -210, -40, -175, Green), 2500) << "the doubled collect";
+  EXPECT_GT(Count(reward, 40, -210, 220, -175, Green), 2500) << "the plain collect";
 }
 
 }  // namespace
