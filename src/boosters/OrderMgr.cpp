@@ -65,6 +65,12 @@ void OrderMgr::Init() {
   const float stored = LocalSave::GetFloat(ORDER_TIME, 0.0f);
   // A time the game never writes would run the clock backwards or never.
   m_orderTime = std::isfinite(stored) && stored > 0 ? stored : 0.0f;
+  if (m_orderTime != stored) {
+    std::string line = "OrderMgr: the stored ";
+    line += ORDER_TIME;
+    line += " is not a time left; 0 is used";
+    engine::Log::Warning(line);
+  }
   orderTypeDic = {{0, {10, 5, 0, 0}}, {1, {5, 10, 10, 0}}, {2, {0, 0, 10, 15}}};
   rewardNum = 0;
   LoadStored();

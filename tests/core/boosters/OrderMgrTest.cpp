@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -381,6 +382,24 @@ TEST_F(OrderMgrTest, ADamagedStoredOrderGivesNewOffers) {
     // The new offers are stored at once.
     std::string why;
     EXPECT_TRUE(OffersFromText(LocalSave::GetString(OrderMgr::ORDER_SHOW_JSON_NAME, ""), why)) << why;
+  }
+}
+
+// A stored time left that is no time leaves a running order with none: it is out of time
+// at the next check instead of running backwards or for ever.
+TEST_F(OrderMgrTest, ADamagedStoredTimeLeftIsTakenAsNone) {
+  Take(MakeOrder(OrderType::Normal, {0}, {3}, 90));
+  for (float bad : {-30.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(bad);
+    LocalSave::SetFloat(OrderMgr::ORDER_TIME, bad);
+    LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the stored ORDER_TIME is not a time left; 0 is used"));
+    EXPECT_EQ(Orders().OrderTime(), 0);
+    Send::SendMsg(SendType::CheckOffline, int64_t{0});
+    EXPECT_EQ(Orders().State(), OrderState::OutTime);
+    Send::SendMsg(SendType::AddOrderTime);
+    ASSERT_EQ(Orders().State(), OrderState::Doing);
   }
 }
 
