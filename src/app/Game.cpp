@@ -9,6 +9,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/SplinePathComponent.h"
 #include "engine/ui/UiTemplates.h"
+#include "ui/AdOverlay.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowCatalog.h"
 
@@ -68,6 +69,7 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   sprites_.Install();
   FitUi();
   ui_.AddCanvas(UIRootTwoD::Instance().canvas());
+  AdOverlay::Install();
   // Taps meet the UI first, in the game area's pixels; what it does not take goes on to
   // the station.
   runtime_.onPointer = [this](const engine::PointerEvent& e) {

@@ -1,6 +1,6 @@
 #pragma once
 // What one script command answers, and the commands that act on the game at once through
-// the managers' operations, without running a frame (post, set, upgrade, unlock, choose).
+// the managers' operations, without running a frame (post, set, upgrade, unlock, choose, ads).
 // The console runs them and prints the answer; the commands that run frames live there.
 
 #include <string>
@@ -39,9 +39,13 @@ Outcome Set(const Words& words);
 Outcome Upgrade(const Words& words);
 Outcome Unlock(const Words& words);
 Outcome Choose(const Words& words);
+// skin get free|diamond|ad: the skin window's buttons.
+Outcome Skin(const Words& words);
 // refit W REFIT [TIMES | super]: a refit's button (or the super upgrade an advert grants).
 Outcome RefitCommand(const Words& words);
 // collect offline [MUL]: the reward for time away, as the collect window pays it.
 Outcome Collect(const Words& words);
+// ads MODE (ready, loading, fail, skip, watch), ads removed KIND (older, limitday, plus).
+Outcome Ads(const Words& words);
 
 }  // namespace lapyard::script

@@ -99,8 +99,10 @@ class Console {
     if (c == "unlock") return Unlock(w);
     if (c == "choose") return Choose(w);
     if (c == "order") return Order(w);
+    if (c == "skin") return Skin(w);
     if (c == "refit") return RefitCommand(w);
     if (c == "collect") return Collect(w);
+    if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
     if (c == "pause") return Event(w, engine::AppEvent::Pause);

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/AdOverlay.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowCatalog.h"
 #include "ui/WindowMgr.h"
@@ -29,9 +30,17 @@ std::string PathBelow(const engine::GameObject& o, const engine::GameObject* roo
   return path;
 }
 
-const engine::GameObject* WindowRootOf(const engine::GameObject& o) {
+// A window's root or the advert overlay's, with the name a path starts with.
+const engine::GameObject* WindowRootOf(const engine::GameObject& o, std::string& name) {
   for (const engine::GameObject* p = &o; p; p = p->parent()) {
-    if (p->GetComponent<BaseWindow>()) return p;
+    if (const auto* w = p->GetComponent<BaseWindow>()) {
+      name = w->WindowName();
+      return p;
+    }
+    if (p->GetComponent<AdOverlay>()) {
+      name = AdOverlay::kName;
+      return p;
+    }
   }
   return nullptr;
 }
@@ -57,9 +66,29 @@ const engine::Label* FirstLabel(const engine::GameObject& o) {
   return nullptr;
 }
 
-}  // namespace
+// "AdOverlay/..." names a part of the advert overlay, which covers every window while it
+// shows and is no window itself.
+bool FindInOverlay(std::string_view path, UiElement& e) {
+  const size_t slash = path.find('/');
+  if (path.substr(0, slash) != AdOverlay::kName) return false;
+  AdOverlay* overlay = AdOverlay::Instance();
+  if (!overlay) {
+    e.error = "no element " + std::string(path) + ": the advert overlay is not in this game";
+    return true;
+  }
+  engine::GameObject* root = &overlay->gameObject();
+  const std::string_view below = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  // The overlay itself stays up to watch for adverts; what a player sees is its screen.
+  e.object = root->Find(below.empty() ? std::string_view("Screen") : below);
+  if (!e.object) {
+    e.error = "no element " + std::string(path) + " in the advert overlay";
+    return true;
+  }
+  e.shown = Visible(*e.object);
+  return true;
+}
 
-UiElement FindUi(engine::UiSystem& ui, std::string_view path) {
+UiElement FindInWindows(std::string_view path) {
   UiElement e;
   WindowMgr& windows = WindowMgr::Instance();
   // The last opened first: what a player sees on top is what a path means first.
@@ -91,8 +120,17 @@ UiElement FindUi(engine::UiSystem& ui, std::string_view path) {
     std::string open;
     for (const std::string& name : windows.openList()) open += (open.empty() ? "" : ", ") + name;
     e.error = "no element " + std::string(path) + " in the open windows (" + (open.empty() ? "none" : open) + ")";
-    return e;
   }
+  return e;
+}
+
+}  // namespace
+
+UiElement FindUi(engine::UiSystem& ui, std::string_view path) {
+  UiElement e;
+  if (FindInOverlay(path, e) && !e.object) return e;
+  if (!e.object) e = FindInWindows(path);
+  if (!e.object) return e;
   if (const engine::Label* l = FirstLabel(*e.object)) e.label = l->text();
   const engine::RectTransform* rt = engine::RectTransform::Of(*e.object);
   if (!e.shown || !rt) return e;
@@ -102,9 +140,9 @@ UiElement FindUi(engine::UiSystem& ui, std::string_view path) {
   if (!hit) {
     e.cover = "nothing that takes taps";
   } else if (hit != e.object && !hit->IsDescendantOf(e.object)) {
-    const engine::GameObject* root = WindowRootOf(*hit);
-    e.cover = (root ? std::string(root->GetComponent<BaseWindow>()->WindowName()) + "/" : std::string()) +
-              PathBelow(*hit, root);
+    std::string name;
+    const engine::GameObject* root = WindowRootOf(*hit, name);
+    e.cover = (root ? name + "/" : std::string()) + PathBelow(*hit, root);
   }
   const auto* button = e.object->GetComponent<engine::Button>();
   e.pressable = e.cover.empty() && button && button->IsInteractable();

@@ -3,7 +3,8 @@
 // path in the open windows, whether it shows, what it reads and whether a tap would press it.
 // A path is the child path below a window's root ("Root/BottomPanel/btnWorld"), looked up in
 // the open windows from the last opened back; a first word naming a window looks only there
-// ("StationWindow/Root/btnClose").
+// ("StationWindow/Root/btnClose"). The advert overlay, on top of every window, answers to
+// paths that start with "AdOverlay/".
 
 #include <glm/glm.hpp>
 #include <optional>

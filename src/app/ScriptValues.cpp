@@ -8,7 +8,9 @@
 #include "app/ScriptOrder.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
+#include "boosters/SkinMgr.h"
 #include "core/save/LocalSave.h"
+#include "core/tool/NumberText.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/OfflineMgr.h"
@@ -25,6 +27,8 @@
 #include "station/PlayerMgr.h"
 #include "economy/WaitingMgr.h"
 #include "engine/prefs/StoreFault.h"
+#include "services/AdManager.h"
+#include "services/VexaAdManager.h"
 
 namespace lapyard::script {
 namespace {
@@ -33,7 +37,7 @@ constexpr std::string_view kAbsent = "<absent>";
 constexpr double kTolerance = 1e-9;
 
 // What each name takes after it.
-enum class Params { None, World, WorldStat, Key, Bonus, WorldRefit };
+enum class Params { None, World, WorldStat, Key, Bonus, WorldRefit, Skin };
 
 struct ValueName {
   std::string_view name;
@@ -48,7 +52,8 @@ constexpr ValueName kValueNames[] = {
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
-    {"decor", Params::WorldRefit},   {"sign", Params::None},      {"order", Params::None},
+    {"decor", Params::WorldRefit},   {"sign", Params::None},     {"ad", Params::None},
+    {"skin", Params::Skin},          {"skins", Params::None},        {"order", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -86,6 +91,8 @@ std::string_view ParamsText(Params p) {
       return " KEY";
     case Params::Bonus:
       return " NAME";
+    case Params::Skin:
+      return " I";
     case Params::WorldRefit:
       return " W REFIT";
   }
@@ -99,6 +106,7 @@ size_t ParamCount(Params p) {
     case Params::World:
     case Params::Key:
     case Params::Bonus:
+    case Params::Skin:
       return 1;
     case Params::WorldStat:
     case Params::WorldRefit:
@@ -137,6 +145,14 @@ Reading ReadPref(const std::string& key) {
     return {Value::OfSingle(f), {}};
   }
   return {Value::OfText(store.GetString(key, "")), {}};
+}
+
+// While an advert is on screen no other can be shown, so one word says both things.
+Reading ReadAd() {
+  const AdManager& layer = AdManager::Instance();
+  std::string_view state = VexaAdManager::Instance().IsRewardADReady() ? "Ready" : "NotReady";
+  if (layer.IsPlayingAD()) state = layer.IsPlayingRewarded() ? "PlayingRewarded" : "PlayingInterstitial";
+  return {Value::OfText(std::string(state)), {}};
 }
 
 Reading ReadStat(const Query& q, bool price) {
@@ -248,6 +264,10 @@ std::string Query::Label() const {
       out += ' ';
       out += BonusNameOf(bonus);
       break;
+    case Params::Skin:
+      out += ' ';
+      out += NumberText(static_cast<double>(skin));
+      break;
     case Params::WorldRefit:
       out += ' ';
       out += NumberText(static_cast<double>(world));
@@ -315,6 +335,15 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
       return r;
     }
     q.bonus = *bonus;
+  }
+  if (known->params == Params::Skin) {
+    const std::string& i = words[first + 1];
+    const auto index = ParseWhole(i);
+    if (!index || *index < 0 || *index >= SkinMgr::SKIN_COUNT) {
+      r.error = v + " " + name + " needs a skin from 0 to 23, not '" + i + "'";
+      return r;
+    }
+    q.skin = static_cast<int>(*index);
   }
   r.query = std::move(q);
   r.next = first + 1 + count;
@@ -388,10 +417,26 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(info->BonusTime()));
   }
   if (n == "order") return {Value::OfText(OrderText()), {}};
+  if (n == "skin") {
+    const SkinInfo* skin = SkinMgr::Instance().GetSkinInfo(q.skin);
+    if (!skin) return Missing("skin (the skin manager)");
+    return Number(skin->Level());
+  }
+  if (n == "skins") {
+    const SkinMgr& skins = SkinMgr::Instance();
+    if (!skins.GetSkinInfo(0)) return Missing("skins (the skin manager)");
+    // The cool-down counts down in whole seconds, so this is the wait to the second.
+    std::string text = IntText(skins.UnlockCount());
+    text += " owned, next free in ";
+    text += IntText(static_cast<int64_t>(std::ceil(skins.GetNewTime())));
+    text += " s";
+    return {Value::OfText(std::move(text)), {}};
+  }
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
+  if (n == "ad") return ReadAd();
   return Missing(n);
 }
 

@@ -57,6 +57,7 @@ struct Query {
   Stat stat = Stat::Speed;
   std::string key;
   AdType bonus = AdType::Speed;  // the timed bonus of `bonus NAME`
+  int skin = 0;                  // the skin of `skin I`
   // The query as a script writes it: "level 0 Speed", "pref Grade".
   std::string Label() const;
 };

@@ -33,7 +33,9 @@ struct ScreenLinks {
   // Close the refitting window and the facilities window.
   Action closeRefitWindows = nullptr;
   Action openFacilitiesWindow = nullptr;
-  // The ads facade's interstitial advertisement.
+  // The ads door's interstitial, asked for when a refit is bought or a level-up collected
+  // plainly (the door and its pacing decide whether one shows); a link, so that the tests
+  // of those moments can watch the requests.
   Action showInterstitial = nullptr;
   // Fill the collect window with the reward (before its multiplier) and open it.
   OpenCollect openCollectWin = nullptr;

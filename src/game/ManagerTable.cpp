@@ -7,6 +7,7 @@
 #include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
 #include "boosters/OrderMgr.h"
+#include "boosters/SkinMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/time/TimeMgr.h"
@@ -103,7 +104,7 @@ struct LotPictures {
 };
 
 // The places count in the orders the game's design gives, where managers still to come
-// (SkinMgr, OfflineMgr, SaboteurMgr, SuperManagerMgr, UltraMgr,
+// (OfflineMgr, SaboteurMgr, SuperManagerMgr, UltraMgr,
 // SignMgr, NoticeMgr, the store facade ...) have their numbers too:
 //   StartBattle: 1 WorldMgr, 2 PlayerMgr, 3 BonusMgr, 4 OfflineMgr, 5 TrafficLightMgr,
 //                6 TimeMgr, 7 HumanMgr, 8 NoticeMgr
@@ -124,6 +125,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(AdManager, Untraced{}),
     LAPYARD_MANAGER(SettingsMgr),
     LAPYARD_MANAGER(TimeMgr, Battle{6}, Update{17}, QuitSave{[] { TimeMgr::Instance().RecordQuitTime(); }}),
+    LAPYARD_MANAGER(SkinMgr, Update{8}),
     LAPYARD_MANAGER(BattleMgr),
     LAPYARD_MANAGER(GradeMgr),
     LAPYARD_MANAGER(ObjectPool),

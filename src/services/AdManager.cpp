@@ -2,6 +2,7 @@
 
 #include "core/base/CoDelegator.h"
 #include "core/save/LocalSave.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "services/SDKBundle.h"
@@ -93,7 +94,7 @@ void AdManager::ShowRewardAD(std::string_view name, std::function<void()> done, 
   showed += "_Reward_Showed";
   SDKBundle::TrackCustomEvent("ad_aa_Total_Event", {showed});
   // Playing before the network is asked: whatever it reports comes after.
-  SetPlaying(true);
+  SetPlaying(true, true);
   network().ShowRewarded(name);
 }
 
@@ -115,7 +116,7 @@ void AdManager::ShowInterstitialAD() {
   SetInterstitialCount(interstitialCount_ + 1);
   curInterTime_ = 0;
   isReadyInterTime_ = false;
-  SetPlaying(true);
+  SetPlaying(true, false);
   network().ShowInterstitial();
 }
 
@@ -143,29 +144,37 @@ engine::Routine AdManager::GrantLater(std::function<void()> done) {
 void AdManager::OnRewardedFailedToShow() {
   std::function<void()> failed = std::move(failed_);
   ClearRequest();
-  SetPlaying(false);
+  SetPlaying(false, false);
   if (failed) failed();
 }
 
 void AdManager::OnRewardedClosed() {
   // Closed without a reward before it (a skip): the request ends with nothing run.
   ClearRequest();
-  SetPlaying(false);
+  SetPlaying(false, false);
 }
 
 void AdManager::OnInterstitialDisplayed(std::string_view adUnit) {
   TrackDisplayed("ad_Total_Interstitial_Showed", adUnit);
 }
 
-void AdManager::OnInterstitialFailedToShow() { SetPlaying(false); }
+void AdManager::OnInterstitialFailedToShow() { SetPlaying(false, false); }
 
 void AdManager::OnInterstitialClosed() {
-  SetPlaying(false);
+  SetPlaying(false, false);
   curInterTime_ = 0;
   isReadyInterTime_ = false;
 }
 
-void AdManager::SetPlaying(bool playing) { isPlayingAD_ = playing; }
+void AdManager::SetPlaying(bool playing, bool rewarded) {
+  // An advert has the sound to itself: the game's music and sounds hold until it is gone.
+  if (playing != isPlayingAD_) {
+    engine::AudioPlayer& audio = engine::Audio::Current();
+    playing ? audio.Pause() : audio.Resume();
+  }
+  isPlayingAD_ = playing;
+  playingRewarded_ = rewarded;
+}
 
 void AdManager::ClearRequest() {
   rewardName_.clear();

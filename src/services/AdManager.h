@@ -2,8 +2,9 @@
 // The ad layer under the game's ads door: it paces interstitials (none in the first minutes
 // after a start, then a pause after each advert), keeps the one rewarded request that is
 // waiting for its advert, grants it a moment after the network reports the reward, counts
-// the adverts seen and reports them to analytics. It drives the network and sits on the
-// start-up object, so it runs every frame from its own start, before and beside play.
+// the adverts seen and reports them to analytics, and holds the game's sound while an advert
+// is on screen. It drives the network and sits on the start-up object, so it runs every frame
+// from its own start, before and beside play.
 //
 //   AdManager::Instance().Init();      // once, before the game's managers
 //   if (AdManager::Instance().IsRewardADReady())
@@ -58,6 +59,8 @@ class AdManager final : public SceneSingleton<AdManager>, public AdNetworkListen
   void ShowRewardAD(std::string_view name, std::function<void()> done, std::function<void()> failed);
   void ShowInterstitialAD();
   bool IsPlayingAD() const { return isPlayingAD_; }
+  // What is on screen is a rewarded advert (else an interstitial, when one plays).
+  bool IsPlayingRewarded() const { return isPlayingAD_ && playingRewarded_; }
 
   bool IsRemoveAD() const { return m_isRemoveAD; }
   // The interstitial removal was bought (the door writes the shared key).
@@ -85,7 +88,7 @@ class AdManager final : public SceneSingleton<AdManager>, public AdNetworkListen
 
  private:
   engine::Routine GrantLater(std::function<void()> done);
-  void SetPlaying(bool playing);
+  void SetPlaying(bool playing, bool rewarded);
   void SetRewardCount(int count);
   void SetInterstitialCount(int count);
   void ClearRequest();
@@ -94,6 +97,7 @@ class AdManager final : public SceneSingleton<AdManager>, public AdNetworkListen
   bool initialised_ = false;
   bool m_isRemoveAD = false;
   bool isPlayingAD_ = false;
+  bool playingRewarded_ = false;
   int rewardCount_ = 0;
   int interstitialCount_ = 0;
   float cutdownOpenTime_ = 0;

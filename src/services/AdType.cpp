@@ -18,4 +18,11 @@ std::string_view AdTypeName(AdType type) {
   return i >= 0 && i < kAdTypeCount ? kNames[static_cast<size_t>(i)] : std::string_view{};
 }
 
+std::optional<AdType> AdTypeFromName(std::string_view name) {
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    if (kNames[i] == name) return static_cast<AdType>(i);
+  }
+  return std::nullopt;
+}
+
 }  // namespace lapyard

@@ -4,6 +4,7 @@
 // change.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace lapyard {
@@ -32,5 +33,7 @@ inline constexpr int kAdTypeCount = 17;
 
 // The value name ("DoubleIncome"); "" for a value outside the enumeration.
 std::string_view AdTypeName(AdType type);
+// The value of a name; nothing for a name that is none.
+std::optional<AdType> AdTypeFromName(std::string_view name);
 
 }  // namespace lapyard

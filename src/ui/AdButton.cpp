@@ -1,19 +1,11 @@
 #include "ui/AdButton.h"
 
-#include "economy/ScreenLinks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 
 namespace lapyard {
-
-namespace AdOffers {
-bool IsRewardADReady() { return false; }
-void ShowRewardAD(std::string_view, std::function<void()>) {}
-void ShowInterstitialAD() { ScreenLinks::Get().ShowInterstitial(); }
-bool IsUltraActive() { return false; }
-}  // namespace AdOffers
 
 void AdButton::Bind(engine::Button* button, std::string readySprite) {
   button_ = button;

@@ -1,13 +1,9 @@
 #pragma once
 // The advertisement-backed button of a reward window: the button and its pulse animation
 // (bool "HasAD") are switched on and off together, and the button shows its ready sprite
-// or the grey locked one ("btnCollectLock").
-//
-// The game shows no advertisements yet. AdOffers below is the one place that says so: no
-// rewarded advertisement is ever ready, an interstitial is skipped and ultra mode (which
-// makes some offers free) never runs. The advertisements' work replaces these bodies.
+// or the grey locked one ("btnCollectLock"). Its window asks the ads door
+// (VexaAdManager::IsRewardADReady) whether it is ready, and shows the advert through it.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,18 +14,6 @@ class UiImage;
 }
 
 namespace lapyard {
-
-namespace AdOffers {
-// Whether a rewarded advertisement could be shown now.
-bool IsRewardADReady();
-// Shows a rewarded advertisement of a kind ("LevelUp", "Offline", ...) and runs onReward
-// once it has been watched; without advertisements nothing is shown and nothing is paid.
-void ShowRewardAD(std::string_view kind, std::function<void()> onReward);
-// Shows an interstitial advertisement when one is loaded; nothing while there are none.
-void ShowInterstitialAD();
-// Ultra mode makes the ad offers of the offline reward free.
-bool IsUltraActive();
-}  // namespace AdOffers
 
 class AdButton {
  public:

@@ -5,7 +5,10 @@
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
+#include "boosters/UltraState.h"
 #include "engine/base/FrameTime.h"
+#include "engine/base/Log.h"
+#include "services/VexaAdManager.h"
 #include "ui/RewardBurst.h"
 
 namespace lapyard {
@@ -24,6 +27,7 @@ void CollectWindow::InitCtrl() {
 }
 
 void CollectWindow::SetData(CollectType type, double num) {
+  ++offer_;
   type_ = type;
   num_ = num;
   ad_.ForceLocked();
@@ -38,7 +42,7 @@ void CollectWindow::SetData(CollectType type, double num) {
     free_ = false;
     if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Upgrade"));
   } else {
-    free_ = AdOffers::IsUltraActive();
+    free_ = UltraState::IsActiveUltra();
     if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Welcome back"));
   }
   if (txtCollect_) txtCollect_->SetAnchoredX(free_ ? 0.0f : kCaptionShiftNotFree);
@@ -76,13 +80,13 @@ void CollectWindow::Update() {
   checkTimer_ += engine::Time().deltaTime;
   if (checkTimer_ < kReadyCheckSeconds) return;
   checkTimer_ = 0;
-  ad_.SetReady(free_ || AdOffers::IsRewardADReady());
+  ad_.SetReady(free_ || VexaAdManager::Instance().IsRewardADReady());
 }
 
 void CollectWindow::OnBtnPlain() {
   SettingsMgr::Instance().PlaySound(SoundType::Click, false);
   if (type_ == CollectType::LevelUp && JsonMgr::Instance().CurJsonInfo().interstitials_levelup) {
-    AdOffers::ShowInterstitialAD();
+    ScreenLinks::Get().ShowInterstitial();
   }
   Collect(1);
 }
@@ -93,9 +97,20 @@ void CollectWindow::OnBtnAd() {
     Collect(3);
     return;
   }
-  AdOffers::ShowRewardAD(type_ == CollectType::LevelUp ? "LevelUp" : "Offline", [] {
-    if (CollectWindow* w = CollectWindow::Instance(); w && w->hasOpen) w->Collect(3);
-  });
+  // The reward comes after the advert, when this window may have closed or been given
+  // another reward: the action names the reward it was for and finds the window anew.
+  const AdType ad = type_ == CollectType::LevelUp ? AdType::LevelUp : AdType::Offline;
+  VexaAdManager::Instance().ShowRewardAD(ad, [type = type_, offer = offer_] { CollectAdReward(type, offer); });
+}
+
+void CollectWindow::CollectAdReward(CollectType type, uint32_t offer) {
+  CollectWindow* w = WindowMgr::Instance().IsOpen(kName) ? Instance() : nullptr;
+  if (!w || w->type_ != type || w->offer_ != offer) {
+    // Closing it collected this reward already, once; a second payment would be a gift.
+    engine::Log::Warning("CollectWindow: the advert's reward came after its offer closed");
+    return;
+  }
+  w->Collect(3);
 }
 
 void CollectWindow::Collect(int mul) {

@@ -8,6 +8,7 @@
 //   WindowMgr::Instance().OpenWindow<CollectWindow>();
 
 #include <array>
+#include <cstdint>
 
 #include "economy/ScreenLinks.h"
 #include "engine/ui/Animator.h"
@@ -62,6 +63,8 @@ class CollectWindow : public BaseWindowWrapper<CollectWindow> {
   void OnBtnAd();
   void OnBtnPlain();
   void Collect(int mul);
+  // The multiplied collect once its advert was watched, when the window still offers it.
+  static void CollectAdReward(CollectType type, uint32_t offer);
 
   engine::Label* txtGold_ = nullptr;
   engine::Label* txtTitle_ = nullptr;
@@ -79,6 +82,8 @@ class CollectWindow : public BaseWindowWrapper<CollectWindow> {
   bool free_ = false;
   int mul_ = 1;
   float checkTimer_ = 0;
+  // Counts the rewards handed in, so an advert's late reward finds the one it was for.
+  uint32_t offer_ = 0;
 };
 
 }  // namespace lapyard

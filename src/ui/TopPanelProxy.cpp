@@ -65,6 +65,7 @@ void TopPanelProxy::Init() {
   expAnim = At<engine::Animator>(root, "Head/levelProgress/imgBG");
   expSliderRT = At<engine::RectTransform>(root, "Head/levelProgress/imgBG");
   skinRT = At<engine::RectTransform>(root, "btnNewCar");
+  newSkin_ = At<NewSkinProxy>(root, "btnNewCar");
   // The sparks fly in the layer of the tap effects, which lies over both panels.
   for (engine::GameObject* o = root.parent(); o; o = o->parent()) {
     if (!o->GetComponent<BaseWindow>()) continue;
@@ -79,6 +80,7 @@ void TopPanelProxy::Init() {
   // The booster widgets take their Init, OnOpen and OnClose from here.
   orderProxy_ = At<OrderProxy>(root, "Order");
   if (orderProxy_) orderProxy_->Init();
+  if (newSkin_) newSkin_->Init();
   bonusPanel = At<BonusPanelProxy>(root, "Bonus");
   boostPanel = At<BoostPanelProxy>(root, "Boost");
   bonusTimes = At<BonusTimeProxy>(root, "BonusTime");
@@ -103,6 +105,7 @@ void TopPanelProxy::OnOpen() {
   CheckSignAnim();
   Connect(true);
   if (orderProxy_) orderProxy_->OnOpen();
+  if (newSkin_) newSkin_->OnOpen();
   if (bonusPanel) bonusPanel->OnOpen();
   if (boostPanel) boostPanel->OnOpen();
   if (bonusTimes) bonusTimes->OnOpen();
@@ -111,6 +114,7 @@ void TopPanelProxy::OnOpen() {
 void TopPanelProxy::OnClose() {
   Connect(false);
   if (orderProxy_) orderProxy_->OnClose();
+  if (newSkin_) newSkin_->OnClose();
   if (bonusPanel) bonusPanel->OnClose();
   if (boostPanel) boostPanel->OnClose();
   if (bonusTimes) bonusTimes->OnClose();
@@ -171,7 +175,7 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
-bool TopPanelProxy::SkinShown() const { return skinShowroomReady && teachSkin && teachSkin->HasTeach(); }
+bool TopPanelProxy::SkinShown() const { return teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
   return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
@@ -291,9 +295,9 @@ bool TopPanelProxy::ShowBtn(const TeachInfo& step, TeachInfo* teach, engine::Rec
 }
 
 void TopPanelProxy::ShowTeach(const TeachInfo& step) {
-  if (skinShowroomReady && teachSkin) {
+  if (teachSkin) {
     ShowBtn(step, teachSkin, skinRT, hidePos, showPos);
-    // The new-skin widget starts its attention animation here once it exists.
+    if (newSkin_ && skinRT && skinRT->gameObject().activeSelf()) newSkin_->CheckAnim();
     Show(fingerSkinRT, teachSkin->IsEqualLevel());
   }
   if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {

@@ -32,6 +32,7 @@
 #include "ui/BonusTimeProxy.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/ChildNeeds.h"
+#include "ui/NewSkinProxy.h"
 
 namespace lapyard {
 
@@ -65,7 +66,7 @@ class TopPanelProxy : public engine::Component {
 
   // What the code finds below the panel; the window template test holds the shipped
   // template to it.
-  static constexpr std::array<ChildNeed, 27> kNeeds = {{
+  static constexpr std::array<ChildNeed, 30> kNeeds = {{
       Need<engine::RectTransform>("", "RectTransform"),
       Need<engine::Button>("Head/btnSetting", "Button"),
       Need<engine::UiImage>("Head/btnSetting", "Image"),
@@ -92,14 +93,16 @@ class TopPanelProxy : public engine::Component {
       Need<BonusTimeProxy>("BonusTime", "BonusTimeProxy"),
       Need<engine::RectTransform>("btnSpin", "RectTransform"),
       Need<engine::RectTransform>("btnNewCar", "RectTransform"),
+      Need<NewSkinProxy>("btnNewCar", "NewSkinProxy"),
+      Need<engine::Animator>("btnNewCar", "Animator"),
+      Need<engine::Label>("btnNewCar/txtTime", "Label"),
       Need<engine::RectTransform>("Head/bottomGold/txtGold", "RectTransform"),
   }};
 
-  // The spin wheel and the skin showroom are not in the game yet: until their issues
-  // switch these on, their buttons stay hidden and their tutorial steps stay untaught, so
-  // that the first opening after the feature arrives slides the button in.
+  // The spin wheel is not in the game yet: until its issue switches this on, its button
+  // stays hidden and its tutorial step stays untaught, so that the first opening after the
+  // feature arrives slides the button in.
   static inline bool spinWheelReady = false;
-  static inline bool skinShowroomReady = false;
 
   void Init();
   void OnOpen();
@@ -208,6 +211,7 @@ class TopPanelProxy : public engine::Component {
 
   TeachInfo* teachSkin = nullptr;
   TeachInfo* teachSpin = nullptr;
+  NewSkinProxy* newSkin_ = nullptr;
   bool isSkipFillAnim = true;
   engine::Tween expTW;
   engine::Tween spinMoveTW;

@@ -22,6 +22,8 @@
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskProxy.h"
+#include "ui/NewCarWindow.h"
+#include "ui/NewSkinProxy.h"
 #include "ui/OpenWinAnim.h"
 #include "ui/OrderGetRewardWindow.h"
 #include "ui/OrderOutTimeWindow.h"
@@ -31,6 +33,12 @@
 #include "ui/PressScale.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/AdOverlay.h"
+#include "ui/RewardPlusBtnProxy.h"
+#include "ui/RewardPlusProxy.h"
+#include "ui/ShowCarWindow.h"
+#include "ui/SkinTipWindow.h"
+#include "ui/SkinWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
@@ -61,6 +69,10 @@ const WindowEntry kWindows[] = {
     Entry<OrderSelectWindow>(),
     Entry<OrderOutTimeWindow>(),
     Entry<OrderGetRewardWindow>(),
+    Entry<SkinWindow>(),
+    Entry<NewCarWindow>(),
+    Entry<ShowCarWindow>(),
+    Entry<SkinTipWindow>(),
     Entry<BonusWindow>(),
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
@@ -109,6 +121,10 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
+  engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
+  engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
+  engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);
   engine::ComponentRegistry::Register("BonusPanelProxy", MakeBonusPanelProxy);
   engine::ComponentRegistry::Register("BoostPanelProxy", MakePlain<BoostPanelProxy>);
   engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);

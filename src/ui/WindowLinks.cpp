@@ -1,12 +1,17 @@
 #include "ui/WindowLinks.h"
 
+#include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
+#include "services/VexaAdManager.h"
+#include "station/CarLinks.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
 #include "ui/OrderWindowLinks.h"
 #include "ui/FlyWindow.h"
+#include "ui/NewCarWindow.h"
 #include "ui/RewardTipWindow.h"
+#include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
@@ -45,6 +50,17 @@ void ConnectScreenLinks() {
     WindowMgr::Instance().OpenWindow<FlyWindow>();
   };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
+  links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
+
+  SkinLinks& skins = SkinLinks::Get();
+  skins.openNewCarWin = [](std::string_view percent) {
+    NewCarWindow* w = NewCarWindow::Instance();
+    if (!w) return;
+    w->SetData(percent);
+    WindowMgr::Instance().OpenWindow<NewCarWindow>();
+  };
+  skins.openSkinTip = [] { WindowMgr::Instance().OpenWindow<SkinTipWindow>(); };
+  CarLinks::Get().newCarWindowOpen = [] { return WindowMgr::Instance().IsOpen(NewCarWindow::kName); };
 }
 
 }  // namespace lapyard

@@ -161,7 +161,8 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
 TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeature) {
   Heard heard({SendType::NexTeach});
   // The boosters' steps come due on the way and post a NexTeach of their own; taught
-  // beforehand, what is counted is the panel's.
+  // beforehand, what is counted is the panel's, and the top panel's for its new-skin
+  // button.
   for (int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST}) {
     TeachMgr::Instance().GetTeachInfo(step).SetHasTeach(true);
   }
@@ -169,9 +170,11 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
     int index;
     std::vector<std::string> buttons;
     float hideX, showX;
+    int topPanelNexts = 0;
   };
   const Step steps[] = {
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
+      {TeachMgr::TEACH_SKIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
       {TeachMgr::TEACH_ORDER, {"btnOrder"}, 450, 315},
   };
@@ -182,7 +185,7 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
     ReachStep(s.index);
     PlayUntilDue(s.index);
     EXPECT_TRUE(Taught(s.index));
-    EXPECT_EQ(heard.Count("NexTeach"), static_cast<int>(s.buttons.size()));
+    EXPECT_EQ(heard.Count("NexTeach"), static_cast<int>(s.buttons.size()) + s.topPanelNexts);
     for (const std::string& b : s.buttons) {
       EXPECT_TRUE(Shown(b)) << b;
       EXPECT_NEAR(X(b), s.hideX, 20) << b << " starts at the screen's edge";
@@ -195,16 +198,18 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
   EXPECT_TRUE(Shown("btnOrder/hand"));
   EXPECT_TRUE(Shown("btnOrder/imgNew"));
 
-  // The shop's step comes, but the shop does not exist yet: no buttons, and the step stays
-  // untaught so that its buttons slide in once it exists.
+  // The shop's step comes, but the shop does not exist yet: no buttons (the shop's step
+  // is the new-skin button's too, which teaches it).
   EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).CanShow());
-  EXPECT_FALSE(Taught(TeachMgr::TEACH_SKIN));
   EXPECT_FALSE(Shown("btnPurch"));
   EXPECT_FALSE(Shown("NoAds"));
   EXPECT_FALSE(Shown("btnRepair"));
 }
 
 TEST_F(BottomPanel, AStepThatMaturesWhileTheMainWindowIsClosedShowsOnTheNextOpen) {
+  // The new-skin button's step, the top panel's, goes by first.
+  ReachStep(TeachMgr::TEACH_SKIN);
+  PlayUntilDue(TeachMgr::TEACH_SKIN);
   ReachStep(TeachMgr::TEACH_WORLD);
   PlayUntilDue(TeachMgr::TEACH_FABRIC);  // the earlier steps go by with the window open
   WindowMgr::Instance().CloseWindow<MainWindow>();

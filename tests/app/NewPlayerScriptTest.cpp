@@ -34,13 +34,13 @@ expect level 0 Car 1
 expect ui Root/TopPanel/Head/bottomGold/txtGold text 90
 expect ui Root/BottomPanel/content/btnCar "not pressable"
 
-# the level-up, collected plainly: the locked x3 needs an advert
+# the level-up, collected plainly, though an advert has loaded for the x3 by now
 expect ui Root/TopPanel/Head/btnLevel pressable
 tap Root/TopPanel/Head/btnLevel
 advance 1
 expect window CollectWindow open
 expect ui CollectWindow/Root/img/gold/txtGold text +36
-expect ui CollectWindow/Root/btnCollect "not pressable"
+expect ui CollectWindow/Root/btnCollect pressable
 tap CollectWindow/Root/btnClose
 advance 1
 expect window CollectWindow closed

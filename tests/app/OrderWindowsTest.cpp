@@ -95,7 +95,7 @@ TEST_F(OrderWindows, OutOfTimeWhileOpenItOffersExtraTimeByAdvertOrACancel) {
   EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
 }
 
-// The plain collect pays once; the advert's reward coming later finds nothing to pay.
+// A plain collect pays once; the advert's reward coming after it finds nothing to pay.
 TEST_F(OrderWindows, APlainCollectPaysOnceAndALateAdvertRewardNothing) {
   OrderShowInfo order;
   order.CurOrderType = OrderType::High;
@@ -107,8 +107,9 @@ TEST_F(OrderWindows, APlainCollectPaysOnceAndALateAdvertRewardNothing) {
   Run("advance 1\nexpect window OrderGetRewardWindow open\n"
       "expect ui OrderGetRewardWindow/Root/img/gold/txtGold text +80\n"
       "tap OrderGetRewardWindow/Root/btnCollect\n"
-      // The player closes the window while the advert plays; the advert then ends.
-      "tap OrderGetRewardWindow/Root/btnClose\n"
+      // The advert covers the screen; the order is collected plainly meanwhile (what the
+      // plain button posts), then the advert ends.
+      "order collect\n"
       "advance 7\n"
       "expect window OrderGetRewardWindow closed\n"
       "expect diamond 80\n");

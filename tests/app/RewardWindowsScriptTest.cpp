@@ -47,6 +47,7 @@ TEST(RewardWindowsScript, ALevelUpCollectedThroughTheRewardWindow) {
                              "advance 1.5\n"
                              "expect window CollectWindow closed\n"  // no level-up yet, no reward
                              "post AddExp d:100\n"
+                             "ads loading\n"  // no advert before its load time, 2 s from now
                              "post OpenLevelCollect\n"
                              "advance 1.5\n"
                              "expect window CollectWindow open\n"
@@ -65,7 +66,7 @@ TEST(RewardWindowsScript, ALevelUpCollectedThroughTheRewardWindow) {
                              "get ui CollectWindow/Root/btnClose\n");
   ASSERT_EQ(r.code, 0) << ::testing::PrintToString(r.lines);
   const double offered = GradeMgr::Instance().GetColletGold();  // the same at grade 2: one world's earnings
-  EXPECT_TRUE(Has(r, "ui CollectWindow/Root/btnCollect = shown \"x3\" not pressable")) << "the ad look, locked";
+  EXPECT_TRUE(Has(r, "ui CollectWindow/Root/btnCollect = shown \"x3\" not pressable")) << "the ad look, locked while no advert has loaded";
   EXPECT_TRUE(Has(r, "ui CollectWindow/Root/btnCollect2 = shown \"Collect\" pressable"));
   EXPECT_TRUE(Has(r, "ui CollectWindow/Root/BG/txtTitle = shown \"Upgrade\" not pressable"));
   EXPECT_TRUE(Has(r, "ui CollectWindow/Root/img/gold/txtGold = shown \"+" + ToolMgr::ACNum(offered, false, 3) +

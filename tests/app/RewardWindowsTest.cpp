@@ -25,6 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/Launch.h"
+#include "services/SimAdNetwork.h"
+#include "services/VexaAdManager.h"
 #include "support/GameHarness.h"
 #include "ui/CollectWindow.h"
 #include "ui/OpenWinAnim.h"
@@ -110,8 +112,10 @@ TEST_F(RewardWindows, TheLevelButtonsRewardOpensWithTheAmountAndALockedTripleCol
   FillExp();
   const double offered = GradeMgr::Instance().GetColletGold();
   ASSERT_GT(offered, 0);
+  // Loads from now: no advert for 2 s.
+  SimAdNetwork::Instance().SetMode(AdMode::Loading);
   Send::SendMsg(SendType::OpenLevelCollect);
-  h.game->RunSeconds(2.5);
+  h.game->RunSeconds(1.5);
   CollectWindow* w = CollectWindow::Instance();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(Open("CollectWindow"));
@@ -121,8 +125,8 @@ TEST_F(RewardWindows, TheLevelButtonsRewardOpensWithTheAmountAndALockedTripleCol
   EXPECT_EQ(TextOf(w->gameObject(), "Root/BG/txtTitle"), RefLanguage::GetValue("Upgrade"));
   EXPECT_EQ(Sounds("GradeUp"), 1) << "the level-up's fanfare with its reward";
 
-  // No advertisement exists: the x3 button keeps the locked look, no pulse, and no tap
-  // on it pays anything.
+  // No advertisement has loaded: the x3 button keeps the locked look, no pulse, and no
+  // tap on it pays anything.
   engine::GameObject* ad = w->gameObject().Find("Root/btnCollect");
   EXPECT_FALSE(w->adReady());
   EXPECT_EQ(ad->GetComponent<engine::UiImage>()->spriteName(), "btnCollectLock");
@@ -131,8 +135,9 @@ TEST_F(RewardWindows, TheLevelButtonsRewardOpensWithTheAmountAndALockedTripleCol
   EXPECT_EQ(engine::RectTransform::Of(*w->gameObject().Find("Root/btnCollect/txtCollect"))->anchoredPosition().x,
             CollectWindow::kCaptionShiftNotFree);
   Tap(ButtonOf(w, "Root/btnCollect"));
-  h.game->RunSeconds(0.5);
+  h.game->RunSeconds(0.3);
   EXPECT_TRUE(Open("CollectWindow"));
+  EXPECT_FALSE(VexaAdManager::Instance().IsPlayingAD());
   EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0);
   EXPECT_EQ(GradeMgr::Instance().CurGrade(), 1);
 }
@@ -179,8 +184,7 @@ TEST_F(RewardWindows, EveryWayOfClosingTheRewardPaysItOnce) {
   }
 }
 
-// The plain level-up collect asks for an interstitial first, when the tuning wants one; it
-// shows nothing while the game has no advertisements.
+// The plain level-up collect asks for an interstitial first, when the tuning wants one.
 TEST_F(RewardWindows, ThePlainLevelUpCollectAsksForTheInterstitialAsTheTuningSays) {
   static int asked = 0;
   ScreenLinks::Get().showInterstitial = [] { ++asked; };

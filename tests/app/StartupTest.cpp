@@ -40,7 +40,7 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
   EXPECT_EQ(BattleMgr::Instance().deviceType, DeviceType::PhoneX);
   EXPECT_NE(ObjectPool::Instance().PoolTrans(), nullptr);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Loading", "Init SettingsMgr", "Init TimeMgr",
-                                                 "Init BattleMgr", "Init GradeMgr",
+                                                 "Init SkinMgr", "Init BattleMgr", "Init GradeMgr",
                                                  "Init ObjectPool", "Init ParticleMgr", "Init WorldMgr",
                                                  "Init EarnMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init BonusMgr", "Init CurrencyMgr",

@@ -65,7 +65,6 @@ struct Panel {
   ~Panel() {
     engine::Audio::SetCurrent(nullptr);
     TopPanelProxy::spinWheelReady = false;
-    TopPanelProxy::skinShowroomReady = false;
   }
   engine::GameObject* At(std::string_view path) const { return main->gameObject().Find(path); }
   template <class T>
@@ -219,7 +218,7 @@ void LoadTuning(std::string_view json) {
 
 TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
   Panel p;
-  TopPanelProxy::spinWheelReady = TopPanelProxy::skinShowroomReady = true;
+  TopPanelProxy::spinWheelReady = true;
   const struct {
     const char* what;
     int step;
@@ -273,7 +272,6 @@ TEST(TopPanel, WithTheSpinSwitchedOffItsButtonNeverShows) {
 
 TEST(TopPanel, AStepThatCameWhileTheMainWindowWasClosedShowsAtTheNextOpening) {
   Panel p;
-  TopPanelProxy::skinShowroomReady = true;
   TeachInfo& step = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
   WindowMgr::Instance().CloseWindow<MainWindow>();
   p.Frames(30);
@@ -294,22 +292,18 @@ TEST(TopPanel, AStepThatCameWhileTheMainWindowWasClosedShowsAtTheNextOpening) {
 
 TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
   Panel p;
-  TeachInfo& skin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
   TeachInfo& spin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
-  Panel::Mature(skin);
   Panel::Mature(spin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnNewCar", "Root/TopPanel/btnSpin", "Root/TopPanel/Order"}) {
+  for (const char* path : {"Root/TopPanel/btnSpin", "Root/TopPanel/Order"}) {
     EXPECT_FALSE(p.Active(path)) << path;
   }
-  EXPECT_FALSE(skin.HasTeach());
   EXPECT_FALSE(spin.HasTeach());
-  // The feature arrives: the next opening slides both in.
-  TopPanelProxy::spinWheelReady = TopPanelProxy::skinShowroomReady = true;
+  // The feature arrives: the next opening slides it in.
+  TopPanelProxy::spinWheelReady = true;
   p.Reopen();
-  EXPECT_TRUE(p.Active("Root/TopPanel/btnNewCar"));
   EXPECT_TRUE(p.Active("Root/TopPanel/btnSpin"));
-  EXPECT_EQ(p.Heard(SendType::NexTeach), 2);
+  EXPECT_EQ(p.Heard(SendType::NexTeach), 1);
 }
 
 TEST(TopPanel, TheSpinButtonMakesRoomForTheBonusPanel) {

@@ -30,6 +30,21 @@ TEST(SdlAudio, PlaysTheShippedMusicAndSoundsOnADevice) {
   player.SetVolume(AudioChannel::Sounds, 3.0f);
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
 
+  // An advert on screen: the music and the sounds hold, new sounds wait for nobody.
+  EXPECT_TRUE(player.PlaySound("Sound/Click"));
+  // The mixer stamps a held channel with the tick count and reads a stamp of 0 as "not held",
+  // so a pause in the very first millisecond after the device opened would not take.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  player.Pause();
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), Mix_Paused(-1)) << "every playing channel is held";
+  const int held = Mix_Playing(-1);
+  EXPECT_TRUE(player.PlaySound("Sound/Click"));
+  EXPECT_EQ(Mix_Playing(-1), held) << "no sound starts during the pause";
+  player.Resume();
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+
   LogCapture log;
   EXPECT_FALSE(player.PlayMusic("Sound/NoSuchTune"));
   EXPECT_FALSE(player.PlaySound("Sound/NoSuchTune"));

@@ -666,6 +666,22 @@ def main():
         rect(204, 54, 18, 12, "FFE9A0", radius=5), rect(16, 54, 12, 10, "FFB3A8", radius=4),
         circle(62, 32, 24, "2E3338"), circle(62, 32, 11, "C9CED4"),
         circle(178, 32, 24, "2E3338"), circle(178, 32, 11, "C9CED4")]
+    # A skin's car in two layers: the body in white, for the window to tint with the skin's
+    # paint, and the windows, wheels and lamps over it in their own colours.
+    sprites["carPaint"] = {"size": [240, 150], "shapes": [
+        rect(12, 8, 216, 18, "00000030", radius=9, soft=6),
+        rect(58, 70, 118, 60, "EDEDED", radius=28),
+        rect(14, 30, 212, 58, "FFFFFF", radius=24, color2="BDBDBD"),
+        rect(30, 70, 180, 8, "FFFFFF60", radius=4)]}
+    sprites["carDetail"] = {"size": [240, 150], "shapes": [
+        rect(72, 82, 42, 36, "BFE8FF", radius=8), rect(122, 82, 42, 36, "BFE8FF", radius=8),
+        rect(204, 54, 18, 12, "FFE9A0", radius=5), rect(16, 54, 12, 10, "FF8A7A", radius=4),
+        circle(62, 32, 24, "2E3338"), circle(62, 32, 11, "C9CED4"),
+        circle(178, 32, 24, "2E3338"), circle(178, 32, 11, "C9CED4")]}
+    # The way back: a white arrow pointing left, for a round button.
+    back = [(4, 32), (32, 60), (32, 42), (60, 42), (60, 22), (32, 22), (32, 4)]
+    sprites["iconBack"] = {"size": [64, 64], "shapes": [
+        poly([(x, y - 2) for x, y in back], "00000040", soft=2), poly(back, "FFFFFF")]}
     sprites["hand"] = icon_hand()
     sprites["icon_human"] = icon_human()
     sprites["icon_Road"] = icon_road()

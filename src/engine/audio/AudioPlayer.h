@@ -27,6 +27,12 @@ class AudioPlayer {
   virtual float Volume(AudioChannel channel) const = 0;
   // Seconds of the current music clip; 0 when there is none or it cannot be told.
   virtual float MusicLength() const = 0;
+  // Holds the music and every sound where they are (an advert is on screen) and lets them
+  // go on. While paused, a new sound is dropped and new music waits paused; pausing twice
+  // is one pause.
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  virtual bool paused() const = 0;
 };
 
 class RecordingAudioPlayer;

@@ -50,11 +50,26 @@ void RecordingAudioPlayer::StopMusic() {
 
 bool RecordingAudioPlayer::PlaySound(std::string_view clip) {
   if (!Find(clip)) return false;
+  if (paused_) return true;
   auto it = soundCounts_.find(clip);
   if (it == soundCounts_.end()) it = soundCounts_.emplace(std::string(clip), 0).first;
   ++it->second;
   Record(AudioRequest::Kind::Sound, clip);
   return true;
+}
+
+void RecordingAudioPlayer::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  ++pauseCount_;
+  Record(AudioRequest::Kind::Pause, {});
+}
+
+void RecordingAudioPlayer::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  ++resumeCount_;
+  Record(AudioRequest::Kind::Resume, {});
 }
 
 void RecordingAudioPlayer::SetVolume(AudioChannel channel, float volume) {
@@ -75,6 +90,8 @@ std::vector<AudioRequest> RecordingAudioPlayer::Requests() const {
 
 long RecordingAudioPlayer::Count(AudioRequest::Kind kind, std::string_view clip) const {
   if (kind == AudioRequest::Kind::StopMusic) return stopCount_;
+  if (kind == AudioRequest::Kind::Pause) return pauseCount_;
+  if (kind == AudioRequest::Kind::Resume) return resumeCount_;
   const auto& counts = kind == AudioRequest::Kind::Music ? musicCounts_ : soundCounts_;
   auto it = counts.find(clip);
   return it == counts.end() ? 0 : it->second;

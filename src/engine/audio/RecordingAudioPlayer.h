@@ -17,7 +17,7 @@
 namespace engine {
 
 struct AudioRequest {
-  enum class Kind { Music, Sound, StopMusic };
+  enum class Kind { Music, Sound, StopMusic, Pause, Resume };
   Kind kind = Kind::Sound;
   std::string clip;  // empty for StopMusic
 
@@ -34,10 +34,15 @@ class RecordingAudioPlayer final : public AudioPlayer {
   void SetVolume(AudioChannel channel, float volume) override;
   float Volume(AudioChannel channel) const override;
   float MusicLength() const override { return musicLength_; }
+  void Pause() override;
+  void Resume() override;
+  bool paused() const override { return paused_; }
 
   // The requests that found their clip, oldest first (the last kKept of them).
   std::vector<AudioRequest> Requests() const;
-  // Every request of that kind and clip since the start or the last Clear, kept or not.
+  // Every request of that kind and clip since the start or the last Clear, kept or not
+  // (the clip is ignored for StopMusic, Pause and Resume). A sound asked for while paused is
+  // dropped, as the real player drops it, and not counted.
   long Count(AudioRequest::Kind kind, std::string_view clip) const;
   const std::string& music() const { return music_; }
   void Clear();
@@ -54,6 +59,9 @@ class RecordingAudioPlayer final : public AudioPlayer {
   size_t stored_ = 0;
   std::map<std::string, long, std::less<>> soundCounts_;
   long stopCount_ = 0;
+  long pauseCount_ = 0;
+  long resumeCount_ = 0;
+  bool paused_ = false;
   std::map<std::string, long, std::less<>> musicCounts_;
   std::string music_;
   float musicLength_ = 0;

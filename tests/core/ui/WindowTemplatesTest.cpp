@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Template.h"
+#include "ui/AdOverlay.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowCatalog.h"
 #include "ui/WindowInfo.h"
@@ -49,8 +50,8 @@ TEST(WindowTemplates, EveryWindowTemplateHoldsWhatItsWindowNeeds) {
     EXPECT_EQ(CheckNeeds(name + "/" + std::string(part.path), *at, part.needs), 0) << name << "/" << part.path;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << name << "/" << part.path;
   }
-  const std::pair<const char*, std::span<const ChildNeed>> shared[] = {{"WindowClose", WindowCloseNeeds()},
-                                                                       {"WindowMask", WindowMaskNeeds()}};
+  const std::pair<const char*, std::span<const ChildNeed>> shared[] = {
+      {"WindowClose", WindowCloseNeeds()}, {"WindowMask", WindowMaskNeeds()}, {"AdOverlay", AdOverlay::kNeeds}};
   for (const auto& [name, needs] : shared) {
     engine::LogCapture log;
     engine::GameObject* root = Build(name);

@@ -69,6 +69,25 @@ TEST_F(RecordingAudioPlayerTest, TheRecordKeepsTheLatestRequestsAndCountsThemAll
   EXPECT_EQ(player.Count(AudioRequest::Kind::Sound, "Sound/Tone"), total);
 }
 
+TEST_F(RecordingAudioPlayerTest, APauseHoldsEverythingOnceDropsNewSoundsAndEndsWithOneResume) {
+  EXPECT_TRUE(player.PlayMusic("Sound/Tone"));
+  player.Pause();
+  player.Pause();
+  EXPECT_TRUE(player.paused());
+  EXPECT_TRUE(player.PlaySound("Sound/Tone")) << "the clip is there; it is dropped, not missing";
+  EXPECT_FALSE(player.PlaySound("Sound/Gone"));
+  player.Resume();
+  player.Resume();
+  EXPECT_FALSE(player.paused());
+  EXPECT_TRUE(player.PlaySound("Sound/Tone"));
+  EXPECT_EQ(player.Requests(), (std::vector<AudioRequest>{{AudioRequest::Kind::Music, "Sound/Tone"},
+                                                           {AudioRequest::Kind::Pause, ""},
+                                                           {AudioRequest::Kind::Resume, ""},
+                                                           {AudioRequest::Kind::Sound, "Sound/Tone"}}));
+  EXPECT_EQ(player.Count(AudioRequest::Kind::Pause, ""), 1);
+  EXPECT_EQ(player.Count(AudioRequest::Kind::Sound, "Sound/Tone"), 1);
+}
+
 TEST_F(RecordingAudioPlayerTest, VolumesAreClamped) {
   struct Case {
     float set;

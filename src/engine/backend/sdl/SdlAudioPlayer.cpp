@@ -86,6 +86,7 @@ bool SdlAudioPlayer::PlayMusic(std::string_view clip) {
     return false;
   }
   Mix_VolumeMusic(MixVolume(musicVolume_));
+  if (paused_) Mix_PauseMusic();
   return true;
 }
 
@@ -110,8 +111,26 @@ bool SdlAudioPlayer::PlaySound(std::string_view clip) {
     missing_.Report(clip);
     return false;
   }
+  // A sound started while paused would play over the pause (and late after it).
+  if (paused_) return true;
   // Every channel busy: this sound is dropped; the ones playing are not cut off.
   return Mix_PlayChannel(-1, chunk, 0) >= 0;
+}
+
+void SdlAudioPlayer::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  if (!open_) return;
+  Mix_PauseMusic();
+  Mix_Pause(-1);
+}
+
+void SdlAudioPlayer::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (!open_) return;
+  Mix_ResumeMusic();
+  Mix_Resume(-1);
 }
 
 void SdlAudioPlayer::SetVolume(AudioChannel channel, float volume) {

@@ -35,12 +35,16 @@ class SdlAudioPlayer final : public AudioPlayer {
   void SetVolume(AudioChannel channel, float volume) override;
   float Volume(AudioChannel channel) const override;
   float MusicLength() const override { return musicLength_; }
+  void Pause() override;
+  void Resume() override;
+  bool paused() const override { return paused_; }
 
  private:
   Mix_Chunk* Chunk(std::string_view clip);
   void ApplyVolumes();
 
   bool open_ = false;
+  bool paused_ = false;
   bool subsystem_ = false;
   Mix_Music* music_ = nullptr;
   std::string musicClip_;
