@@ -1,8 +1,9 @@
 // A running order in the booted game (headless, a 1080 × 2400 screen): the whole frame with
 // the order's clock counting down, laps counting for its task, the HUD's order button
 // showing the task and the time, and the order window open over the station with its time
-// bar and rows. Its texts change once a second and once a lap; heap allocations are
-// counted per frame and must stay at zero.
+// bar and rows, against the same frame without an order. Its texts change once a second and
+// once a lap; the heap allocations outside the autosave frames are counted per minute of
+// play, and the order must add none to those of the frame without it.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
@@ -51,8 +52,10 @@ void BM_FrameWithARunningOrderAndItsWindow(benchmark::State& state) {
   lapyard::SetLifecycleListener(nullptr, nullptr);
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
-  // Outside the autosave frames: the order's clock, its laps and its texts.
+  // Outside the autosave frames, per minute of play. The first run (Arg 0) also pays the
+  // game's warm-up; with the order, only a stored lap count that gains a digit allocates.
   state.counters["steady_allocs"] = static_cast<double>(steady);
+  state.counters["steady_allocs_per_min"] = static_cast<double>(steady) * 3600.0 / static_cast<double>(state.iterations());
   state.counters["window_open"] = lapyard::WindowMgr::Instance().IsOpen("OrderWindow") ? 1 : 0;
 }
 BENCHMARK(BM_FrameWithARunningOrderAndItsWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
