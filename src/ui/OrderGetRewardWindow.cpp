@@ -39,6 +39,7 @@ void OrderGetRewardWindow::InitMsg() {
   if (btnNormal_) btnNormal_->onClick.Add<&OrderGetRewardWindow::OnBtnPlain>(this);
   if (btnClose_) btnClose_->onClick.Add<&OrderGetRewardWindow::OnBtnPlain>(this);
   Send::RegisterMsg<&OrderGetRewardWindow::OnLangChange>(SendType::LangChange, this);
+  Send::RegisterMsg<&OrderGetRewardWindow::OnRefreshOrder>(SendType::RefreshOrder, this);
 }
 
 void OrderGetRewardWindow::ClearMsg() {
@@ -46,6 +47,7 @@ void OrderGetRewardWindow::ClearMsg() {
   if (btnNormal_) btnNormal_->onClick.Remove<&OrderGetRewardWindow::OnBtnPlain>(this);
   if (btnClose_) btnClose_->onClick.Remove<&OrderGetRewardWindow::OnBtnPlain>(this);
   Send::UnregisterMsg<&OrderGetRewardWindow::OnLangChange>(SendType::LangChange, this);
+  Send::UnregisterMsg<&OrderGetRewardWindow::OnRefreshOrder>(SendType::RefreshOrder, this);
 }
 
 void OrderGetRewardWindow::Update() {
@@ -70,6 +72,10 @@ void OrderGetRewardWindow::OnBtnPlain() { Collect(1); }
 void OrderGetRewardWindow::OnLangChange(const MsgArgs&) {
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Orders"));
   if (txtNormal_) txtNormal_->SetText(RefLanguage::GetValue("Collect"));
+}
+
+void OrderGetRewardWindow::OnRefreshOrder(const MsgArgs&) {
+  if (OrderMgr::Instance().State() != OrderState::Done) CloseWindow();
 }
 
 }  // namespace lapyard

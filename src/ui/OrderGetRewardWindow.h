@@ -41,6 +41,8 @@ class OrderGetRewardWindow : public BaseWindowWrapper<OrderGetRewardWindow> {
   void OnBtnAd();
   void OnBtnPlain();
   void OnLangChange(const MsgArgs& args);
+  // The order moved on elsewhere (collected, extended, cancelled): nothing left to offer.
+  void OnRefreshOrder(const MsgArgs& args);
 
   engine::Label* txtGold_ = nullptr;
   engine::Label* txtTitle_ = nullptr;

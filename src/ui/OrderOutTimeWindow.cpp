@@ -60,6 +60,7 @@ void OrderOutTimeWindow::InitMsg() {
   if (btnCancel_) btnCancel_->onClick.Add<&OrderOutTimeWindow::OnBtnCancel>(this);
   if (btnClose_) btnClose_->onClick.Add<&OrderOutTimeWindow::OnBtnClose>(this);
   Send::RegisterMsg<&OrderOutTimeWindow::OnLangChange>(SendType::LangChange, this);
+  Send::RegisterMsg<&OrderOutTimeWindow::OnRefreshOrder>(SendType::RefreshOrder, this);
 }
 
 void OrderOutTimeWindow::ClearMsg() {
@@ -67,6 +68,7 @@ void OrderOutTimeWindow::ClearMsg() {
   if (btnCancel_) btnCancel_->onClick.Remove<&OrderOutTimeWindow::OnBtnCancel>(this);
   if (btnClose_) btnClose_->onClick.Remove<&OrderOutTimeWindow::OnBtnClose>(this);
   Send::UnregisterMsg<&OrderOutTimeWindow::OnLangChange>(SendType::LangChange, this);
+  Send::UnregisterMsg<&OrderOutTimeWindow::OnRefreshOrder>(SendType::RefreshOrder, this);
 }
 
 void OrderOutTimeWindow::Update() {
@@ -95,5 +97,9 @@ void OrderOutTimeWindow::OnBtnClose() {
 }
 
 void OrderOutTimeWindow::OnLangChange(const MsgArgs&) { SetTexts(); }
+
+void OrderOutTimeWindow::OnRefreshOrder(const MsgArgs&) {
+  if (OrderMgr::Instance().State() != OrderState::OutTime) CloseWindow();
+}
 
 }  // namespace lapyard

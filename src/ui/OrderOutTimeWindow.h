@@ -52,6 +52,8 @@ class OrderOutTimeWindow : public BaseWindowWrapper<OrderOutTimeWindow> {
   void OnBtnCancel();
   void OnBtnClose();
   void OnLangChange(const MsgArgs& args);
+  // The order moved on elsewhere (collected, extended, cancelled): nothing left to offer.
+  void OnRefreshOrder(const MsgArgs& args);
 
   engine::Label* txtTip_ = nullptr;
   engine::Label* txtTime_ = nullptr;

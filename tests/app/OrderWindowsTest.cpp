@@ -95,7 +95,8 @@ TEST_F(OrderWindows, OutOfTimeWhileOpenItOffersExtraTimeByAdvertOrACancel) {
   EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
 }
 
-// A plain collect pays once; the advert's reward coming after it finds nothing to pay.
+// A plain collect pays once and takes the reward window away; the advert's reward coming
+// after it finds nothing to pay.
 TEST_F(OrderWindows, APlainCollectPaysOnceAndALateAdvertRewardNothing) {
   OrderShowInfo order;
   order.CurOrderType = OrderType::High;
@@ -110,6 +111,7 @@ TEST_F(OrderWindows, APlainCollectPaysOnceAndALateAdvertRewardNothing) {
       // The advert covers the screen; the order is collected plainly meanwhile (what the
       // plain button posts), then the advert ends.
       "order collect\n"
+      "expect window OrderGetRewardWindow closed\n"
       "advance 7\n"
       "expect window OrderGetRewardWindow closed\n"
       "expect diamond 80\n");
