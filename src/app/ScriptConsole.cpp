@@ -102,6 +102,8 @@ class Console {
     if (c == "skin") return Skin(w);
     if (c == "refit") return RefitCommand(w);
     if (c == "collect") return Collect(w);
+    if (c == "saboteur") return SaboteurCommand(w);
+    if (c == "buy") return Buy(w);
     if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);

@@ -8,9 +8,13 @@
 #include "app/ScriptOrder.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
+#include "boosters/SaboteurMgr.h"
 #include "boosters/SkinMgr.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "core/save/LocalSave.h"
 #include "core/tool/NumberText.h"
+#include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/OfflineMgr.h"
@@ -53,7 +57,9 @@ constexpr ValueName kValueNames[] = {
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
     {"decor", Params::WorldRefit},   {"sign", Params::None},     {"ad", Params::None},
-    {"skin", Params::Skin},          {"skins", Params::None},        {"order", Params::None},
+    {"skin", Params::Skin},          {"skins", Params::None},
+    {"saboteur", Params::None},      {"manager", Params::None},   {"ultra", Params::None},
+    {"order", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -132,6 +138,43 @@ const ValueName* FindValue(std::string_view name) {
 
 Reading Missing(std::string what) { return {Value{}, std::move(what)}; }
 Reading Number(double v) { return {Value::Of(v), {}}; }
+
+// As the timer tips count: a second begun is a second left.
+double WholeSeconds(float seconds) { return seconds > 0 ? std::ceil(static_cast<double>(seconds)) : 0.0; }
+
+// The saboteur's state and the whole seconds of what it is doing: to its next visit, left
+// of its run, of its countdown or of the damage. "None tip" while its first visit waits for
+// the tip window, "None off" while the tuning or the level keeps it away.
+std::string SaboteurText() {
+  const SaboteurMgr& mgr = SaboteurMgr::Instance();
+  const SaboteurInfo* info = mgr.CurSaboteurInfo();
+  const JsonInfo& tuning = JsonMgr::Instance().CurJsonInfo();
+  const SaboteurState state = info ? info->CurState() : SaboteurState::None;
+  std::string text(SaboteurStateName(state));
+  double seconds = 0;
+  switch (state) {
+    case SaboteurState::None:
+      if (!tuning.saboteur_enable ||
+          static_cast<float>(GradeMgr::Instance().CurGrade()) < tuning.saboteur_level) {
+        return text + " off";
+      }
+      if (mgr.curShowTime < 0) return text + " tip";
+      seconds = WholeSeconds(mgr.curShowTime);
+      break;
+    case SaboteurState::Move:
+      seconds = WholeSeconds(tuning.saboteur_movetime - info->moveTime);
+      break;
+    case SaboteurState::Wait:
+      seconds = WholeSeconds(tuning.saboteur_countdown - info->waitTime);
+      break;
+    case SaboteurState::Destory:
+      seconds = WholeSeconds(info->DestoryTime());
+      break;
+  }
+  text += ' ';
+  text += NumberText(seconds);
+  return text;
+}
 
 // The kind of a stored preference, found through the store's own rule that a read of
 // another kind yields the default: only a value of the kind asked for ignores the default.
@@ -417,6 +460,9 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(info->BonusTime()));
   }
   if (n == "order") return {Value::OfText(OrderText()), {}};
+  if (n == "saboteur") return {Value::OfText(SaboteurText()), {}};
+  if (n == "manager") return Number(WholeSeconds(SuperManagerMgr::Instance().SuperMgrTime()));
+  if (n == "ultra") return Number(WholeSeconds(UltraMgr::Instance().UltraTime()));
   if (n == "skin") {
     const SkinInfo* skin = SkinMgr::Instance().GetSkinInfo(q.skin);
     if (!skin) return Missing("skin (the skin manager)");

@@ -7,6 +7,9 @@
 #include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
 #include "boosters/OrderMgr.h"
+#include "boosters/SaboteurMgr.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "boosters/SkinMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
@@ -28,6 +31,7 @@
 #include "scene/PlaneView.h"
 #include "scene/RefitViews.h"
 #include "scene/RoadViews.h"
+#include "scene/SaboteurView.h"
 #include "scene/SceneViews.h"
 #include "scene/SceneryBuilder.h"
 #include "services/AdManager.h"
@@ -147,7 +151,10 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
+    LAPYARD_MANAGER(SaboteurMgr, Update{10}),
     LAPYARD_MANAGER(OrderMgr, Update{11}),
+    LAPYARD_MANAGER(SuperManagerMgr, Update{12}),
+    LAPYARD_MANAGER(UltraMgr, Update{13}),
     LAPYARD_MANAGER(FacilityMgr),
     LAPYARD_MANAGER(OfflineMgr, Battle{4}),
     LAPYARD_MANAGER(ParkViews),
@@ -156,6 +163,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(RoadViews, Untraced{}),
     LAPYARD_MANAGER(RefitViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
+    LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };
 

@@ -33,6 +33,7 @@
 #include "ui/PressScale.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/RepairSaboteurWindow.h"
 #include "ui/AdOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
@@ -40,6 +41,7 @@
 #include "ui/SkinTipWindow.h"
 #include "ui/SkinWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
@@ -69,6 +71,8 @@ const WindowEntry kWindows[] = {
     Entry<OrderSelectWindow>(),
     Entry<OrderOutTimeWindow>(),
     Entry<OrderGetRewardWindow>(),
+    Entry<TipSaboteurWindow>(),
+    Entry<RepairSaboteurWindow>(),
     Entry<SkinWindow>(),
     Entry<NewCarWindow>(),
     Entry<ShowCarWindow>(),

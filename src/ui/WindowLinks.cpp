@@ -1,5 +1,6 @@
 #include "ui/WindowLinks.h"
 
+#include "boosters/SaboteurMgr.h"
 #include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,7 @@
 #include "ui/RewardTipWindow.h"
 #include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
@@ -50,6 +52,7 @@ void ConnectScreenLinks() {
     WindowMgr::Instance().OpenWindow<FlyWindow>();
   };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
+  SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
 
   SkinLinks& skins = SkinLinks::Get();
