@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/ScriptOrder.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
 #include "boosters/SignMgr.h"
@@ -62,6 +63,7 @@ constexpr ValueName kValueNames[] = {
     {"sign", Params::None},          {"ad", Params::None},
     {"skin", Params::Skin},          {"skins", Params::None},
     {"saboteur", Params::None},      {"manager", Params::None},   {"ultra", Params::None},
+    {"order", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -491,6 +493,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     if (!info) return Missing("bonus (the bonus manager)");
     return Number(static_cast<double>(info->BonusTime()));
   }
+  if (n == "order") return {Value::OfText(OrderText()), {}};
   if (n == "saboteur") return {Value::OfText(SaboteurText()), {}};
   if (n == "manager") return Number(WholeSeconds(SuperManagerMgr::Instance().SuperMgrTime()));
   if (n == "ultra") return Number(WholeSeconds(UltraMgr::Instance().UltraTime()));

@@ -1,6 +1,7 @@
 #include "boosters/SuperManagerMgr.h"
 
 #include "boosters/BonusMgr.h"
+#include "boosters/OrderMgr.h"
 #include "boosters/SaboteurMgr.h"
 #include "core/bus/Send.h"
 #include "core/tuning/JsonMgr.h"
@@ -40,7 +41,7 @@ void SuperManagerMgr::Update() {
   WaitingMgr::Instance().AutoRunData();
   GradeMgr::Instance().AutoRunData();
   SaboteurMgr::Instance().AutoRunData();
-  if (autoRunOrder) autoRunOrder();
+  OrderMgr::Instance().AutoRunData();
   PlayerMgr::Instance().AutoRunData();
   BonusMgr::Instance().AutoRunData();
 }

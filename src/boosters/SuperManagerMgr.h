@@ -32,10 +32,6 @@ class SuperManagerMgr : public Singleton<SuperManagerMgr> {
   bool CanBuy() const;
   bool TryBuy();
 
-  // Where orders come in once they are in the game: a running order is left alone, and
-  // without one a random offer is taken. Null until then.
-  void (*autoRunOrder)() = nullptr;
-
  private:
   friend class Singleton<SuperManagerMgr>;
   SuperManagerMgr() = default;

@@ -8,6 +8,7 @@
 #include "boosters/FacilityMgr.h"
 #include "boosters/SignMgr.h"
 #include "boosters/SpinMgr.h"
+#include "boosters/OrderMgr.h"
 #include "boosters/SaboteurMgr.h"
 #include "boosters/SuperManagerMgr.h"
 #include "boosters/UltraMgr.h"
@@ -109,7 +110,7 @@ struct LotPictures {
 };
 
 // The places count in the orders the game's design gives, where managers still to come
-// (OfflineMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
+// (OfflineMgr, SaboteurMgr, SuperManagerMgr, UltraMgr,
 // SignMgr, NoticeMgr, the store facade ...) have their numbers too:
 //   StartBattle: 1 WorldMgr, 2 PlayerMgr, 3 BonusMgr, 4 OfflineMgr, 5 TrafficLightMgr,
 //                6 TimeMgr, 7 HumanMgr, 8 NoticeMgr
@@ -154,6 +155,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
     LAPYARD_MANAGER(SpinMgr),
     LAPYARD_MANAGER(SaboteurMgr, Update{10}),
+    LAPYARD_MANAGER(OrderMgr, Update{11}),
     LAPYARD_MANAGER(SuperManagerMgr, Update{12}),
     LAPYARD_MANAGER(UltraMgr, Update{13}),
     LAPYARD_MANAGER(FacilityMgr),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "boosters/OrderMgr.h"
 #include "boosters/SaboteurMgr.h"
 #include "boosters/SuperManagerMgr.h"
 #include "boosters/UltraMgr.h"
@@ -43,9 +44,9 @@ struct LaterFeatures {
     const UltraMgr& m = UltraMgr::Instance();
     return m.IsActiveUltra() ? m.UltraTime() : 0.0f;
   }
-  static bool OrdersExist() { return false; }
+  static bool OrdersExist() { return true; }
   static bool ShopExists() { return false; }
-  static bool NewOrder() { return false; }
+  static bool NewOrder() { return OrderMgr::Instance().IsNewOrder(); }
   static bool RemoveAdsBought() { return false; }
 };
 

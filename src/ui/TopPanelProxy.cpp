@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/BaseWindow.h"
+#include "ui/OrderProxy.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -75,9 +76,9 @@ void TopPanelProxy::Init() {
   Show(fingerSpinRT, false);
   Show(fingerSkinRT, false);
   if (spinRT) spinRT->SetAnchoredY(spinUpPos);
-  // The booster widgets take their Init, OnOpen and OnClose from here. The order button
-  // comes with the orders; until then its host stays hidden.
-  if (engine::GameObject* o = root.Find("Order")) o->SetActive(false);
+  // The booster widgets take their Init, OnOpen and OnClose from here.
+  orderProxy_ = At<OrderProxy>(root, "Order");
+  if (orderProxy_) orderProxy_->Init();
   if (newSkin_) newSkin_->Init();
   bonusPanel = At<BonusPanelProxy>(root, "Bonus");
   boostPanel = At<BoostPanelProxy>(root, "Boost");
@@ -102,6 +103,7 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (orderProxy_) orderProxy_->OnOpen();
   if (newSkin_) newSkin_->OnOpen();
   if (bonusPanel) bonusPanel->OnOpen();
   if (boostPanel) boostPanel->OnOpen();
@@ -110,6 +112,7 @@ void TopPanelProxy::OnOpen() {
 
 void TopPanelProxy::OnClose() {
   Connect(false);
+  if (orderProxy_) orderProxy_->OnClose();
   if (newSkin_) newSkin_->OnClose();
   if (bonusPanel) bonusPanel->OnClose();
   if (boostPanel) boostPanel->OnClose();

@@ -36,6 +36,7 @@
 
 namespace lapyard {
 
+class OrderProxy;
 class TeachInfo;
 
 class TopPanelProxy : public engine::Component {
@@ -200,6 +201,7 @@ class TopPanelProxy : public engine::Component {
   engine::RectTransform* expSliderRT = nullptr;
   engine::RectTransform* skinRT = nullptr;
   engine::RectTransform* clickRoot = nullptr;
+  OrderProxy* orderProxy_ = nullptr;
   BonusPanelProxy* bonusPanel = nullptr;
   BoostPanelProxy* boostPanel = nullptr;
   BonusTimeProxy* bonusTimes = nullptr;

@@ -25,6 +25,11 @@
 #include "ui/NewCarWindow.h"
 #include "ui/NewSkinProxy.h"
 #include "ui/OpenWinAnim.h"
+#include "ui/OrderGetRewardWindow.h"
+#include "ui/OrderOutTimeWindow.h"
+#include "ui/OrderSelectWindow.h"
+#include "ui/OrderWindow.h"
+#include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
@@ -71,6 +76,10 @@ const WindowEntry kWindows[] = {
     Entry<SpinTipWindow>(),
     Entry<SettingWindow>(),
     Entry<SignTipWindow>(),
+    Entry<OrderWindow>(),
+    Entry<OrderSelectWindow>(),
+    Entry<OrderOutTimeWindow>(),
+    Entry<OrderGetRewardWindow>(),
     Entry<TipSaboteurWindow>(),
     Entry<RepairSaboteurWindow>(),
     Entry<SkinWindow>(),
@@ -87,6 +96,7 @@ const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
     {SettingWindow::kName, "Root/proxyRoot/SignRoot", SignProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/BonusTime", BonusTimeProxy::kNeeds},
@@ -125,6 +135,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
+  engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);

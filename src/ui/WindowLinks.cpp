@@ -11,6 +11,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/SettingWindow.h"
 #include "ui/SignTipWindow.h"
+#include "ui/OrderWindowLinks.h"
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
 #include "ui/RewardTipWindow.h"
@@ -40,6 +41,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  ConnectOrderWindows();
   links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
     RewardTipWindow* w = RewardTipWindow::Instance();
     if (!w) return;
