@@ -161,8 +161,8 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
 TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeature) {
   Heard heard({SendType::NexTeach});
   // The boosters' steps come due on the way and post a NexTeach of their own; taught
-  // beforehand, what is counted is the panel's, and the top panel's for its new-skin
-  // button.
+  // beforehand, what is counted is the panel's, and the top panel's for its new-skin and
+  // spin buttons.
   for (int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST}) {
     TeachMgr::Instance().GetTeachInfo(step).SetHasTeach(true);
   }
@@ -176,6 +176,7 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
       {TeachMgr::TEACH_SKIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
+      {TeachMgr::TEACH_SPIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_ORDER, {"btnOrder"}, 450, 315},
   };
   for (const Step& s : steps) {
