@@ -45,6 +45,14 @@ Outcome Skin(const Words& words);
 Outcome RefitCommand(const Words& words);
 // collect offline [MUL]: the reward for time away, as the collect window pays it.
 Outcome Collect(const Words& words);
+// spin ad|diamond|pay: the spin window's two buttons and its result window's close.
+Outcome Spin(const Words& words);
+// sign [double]: the sign-in page's collect button, or its double one (after an advert).
+Outcome Sign(const Words& words);
+// saboteur tap: the player's touch on the saboteur while it runs or waits.
+Outcome SaboteurCommand(const Words& words);
+// buy manager|ultra: a timed mode's diamond button (the first purchase free).
+Outcome Buy(const Words& words);
 // ads MODE (ready, loading, fail, skip, watch), ads removed KIND (older, limitday, plus).
 Outcome Ads(const Words& words);
 

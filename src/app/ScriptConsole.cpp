@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/ScriptCommands.h"
+#include "app/ScriptOrder.h"
 #include "app/ScriptUi.h"
 #include "app/ScriptValues.h"
 #include "app/ScriptWords.h"
@@ -97,9 +98,14 @@ class Console {
     if (c == "upgrade") return Upgrade(w);
     if (c == "unlock") return Unlock(w);
     if (c == "choose") return Choose(w);
+    if (c == "order") return Order(w);
     if (c == "skin") return Skin(w);
     if (c == "refit") return RefitCommand(w);
     if (c == "collect") return Collect(w);
+    if (c == "spin") return Spin(w);
+    if (c == "sign") return Sign(w);
+    if (c == "saboteur") return SaboteurCommand(w);
+    if (c == "buy") return Buy(w);
     if (c == "ads") return Ads(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);

@@ -5,11 +5,19 @@
 #include <cmath>
 #include <limits>
 
+#include "app/ScriptOrder.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
+#include "boosters/SignMgr.h"
+#include "boosters/SpinMgr.h"
+#include "core/refdata/RefEnums.h"
+#include "boosters/SaboteurMgr.h"
 #include "boosters/SkinMgr.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "core/save/LocalSave.h"
 #include "core/tool/NumberText.h"
+#include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/OfflineMgr.h"
@@ -52,8 +60,11 @@ constexpr ValueName kValueNames[] = {
     {"pref", Params::Key},           {"clicktime", Params::None}, {"clickspeed", Params::None},
     {"bag", Params::None},           {"save", Params::None},
     {"bonus", Params::Bonus},        {"offline", Params::None},   {"refit", Params::WorldRefit},
-    {"decor", Params::WorldRefit},   {"sign", Params::None},     {"ad", Params::None},
-    {"skin", Params::Skin},          {"skins", Params::None},    {"showroom", Params::None},
+    {"decor", Params::WorldRefit},   {"stationsign", Params::None}, {"spin", Params::None},
+    {"sign", Params::None},          {"ad", Params::None},
+    {"skin", Params::Skin},          {"skins", Params::None},
+    {"saboteur", Params::None},      {"manager", Params::None},   {"ultra", Params::None},
+    {"order", Params::None},         {"showroom", Params::None},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -152,6 +163,43 @@ Reading ReadShowroom() {
 }
 Reading Number(double v) { return {Value::Of(v), {}}; }
 
+// As the timer tips count: a second begun is a second left.
+double WholeSeconds(float seconds) { return seconds > 0 ? std::ceil(static_cast<double>(seconds)) : 0.0; }
+
+// The saboteur's state and the whole seconds of what it is doing: to its next visit, left
+// of its run, of its countdown or of the damage. "None tip" while its first visit waits for
+// the tip window, "None off" while the tuning or the level keeps it away.
+std::string SaboteurText() {
+  const SaboteurMgr& mgr = SaboteurMgr::Instance();
+  const SaboteurInfo* info = mgr.CurSaboteurInfo();
+  const JsonInfo& tuning = JsonMgr::Instance().CurJsonInfo();
+  const SaboteurState state = info ? info->CurState() : SaboteurState::None;
+  std::string text(SaboteurStateName(state));
+  double seconds = 0;
+  switch (state) {
+    case SaboteurState::None:
+      if (!tuning.saboteur_enable ||
+          static_cast<float>(GradeMgr::Instance().CurGrade()) < tuning.saboteur_level) {
+        return text + " off";
+      }
+      if (mgr.curShowTime < 0) return text + " tip";
+      seconds = WholeSeconds(mgr.curShowTime);
+      break;
+    case SaboteurState::Move:
+      seconds = WholeSeconds(tuning.saboteur_movetime - info->moveTime);
+      break;
+    case SaboteurState::Wait:
+      seconds = WholeSeconds(tuning.saboteur_countdown - info->waitTime);
+      break;
+    case SaboteurState::Destory:
+      seconds = WholeSeconds(info->DestoryTime());
+      break;
+  }
+  text += ' ';
+  text += NumberText(seconds);
+  return text;
+}
+
 // The kind of a stored preference, found through the store's own rule that a read of
 // another kind yields the default: only a value of the kind asked for ignores the default.
 Reading ReadPref(const std::string& key) {
@@ -180,6 +228,34 @@ Reading ReadStat(const Query& q, bool price) {
     return Missing("the " + std::string(StatName(q.stat)) + " statistic of world " + NumberText(double(q.world)));
   }
   return Number(price ? record->GetCost() : static_cast<double>(record->DataLevel()));
+}
+
+std::string SpinText() {
+  const SpinMgr& spin = SpinMgr::Instance();
+  std::string out = "ad spins used ";
+  out += NumberText(static_cast<double>(spin.DailyFreeCount()));
+  out += '/';
+  out += NumberText(static_cast<double>(SpinMgr::MAX_DAILY_FREE));
+  out += spin.FirstSpin() ? ", first spin free" : ", first spin used";
+  out += ", pending ";
+  if (const SpinInfo* waiting = spin.PendingSpin()) {
+    out += NumberText(static_cast<double>(spin.IndexOf(waiting)));
+    out += ' ';
+    out += EnumName(waiting->Row().RewardType);
+  } else {
+    out += "none";
+  }
+  return out;
+}
+
+std::string SignText() {
+  SignMgr& sign = SignMgr::Instance();
+  std::string out = "day ";
+  out += NumberText(static_cast<double>(sign.SignDay()));
+  out += sign.HasCanSign() ? ", can sign yes" : ", can sign no";
+  out += ", seconds to midnight ";
+  out += NumberText(static_cast<double>(SignMgr::SecondsToMidnight()));
+  return out;
 }
 
 }  // namespace
@@ -416,7 +492,9 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     if (shown < 0) return Missing("the decorations of world " + NumberText(static_cast<double>(q.world)) + " (not shown yet)");
     return Number(shown);
   }
-  if (n == "sign") {
+  if (n == "spin") return {Value::OfText(SpinText()), {}};
+  if (n == "sign") return {Value::OfText(SignText()), {}};
+  if (n == "stationsign") {
     const SceneItemView* sign = SceneViews::Instance().sceneItemView();
     if (!sign || !sign->txtCar() || !sign->txtHuman()) return Missing("sign (the station's scene view)");
     const auto shown = [](const engine::GameObject* o) { return o && o->activeSelf() ? "shown" : "hidden"; };
@@ -435,6 +513,10 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     if (!info) return Missing("bonus (the bonus manager)");
     return Number(static_cast<double>(info->BonusTime()));
   }
+  if (n == "order") return {Value::OfText(OrderText()), {}};
+  if (n == "saboteur") return {Value::OfText(SaboteurText()), {}};
+  if (n == "manager") return Number(WholeSeconds(SuperManagerMgr::Instance().SuperMgrTime()));
+  if (n == "ultra") return Number(WholeSeconds(UltraMgr::Instance().UltraTime()));
   if (n == "skin") {
     const SkinInfo* skin = SkinMgr::Instance().GetSkinInfo(q.skin);
     if (!skin) return Missing("skin (the skin manager)");

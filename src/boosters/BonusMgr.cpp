@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "boosters/UltraState.h"
+#include "boosters/UltraMgr.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
 #include "core/tool/NumberText.h"
@@ -250,7 +250,7 @@ void BonusMgr::RewardBonus(AdType type) {
 }
 
 bool BonusMgr::IsOfferFree() const {
-  return !HasFree(FREE_BONUS_KEY) || UltraState::IsActiveUltra() || VexaAdManager::Instance().IsRemoveAllAD();
+  return !HasFree(FREE_BONUS_KEY) || UltraMgr::Instance().IsActiveUltra() || VexaAdManager::Instance().IsRemoveAllAD();
 }
 
 void BonusMgr::TakeBonus(AdType type) {

@@ -6,6 +6,12 @@
 
 #include "boosters/BonusMgr.h"
 #include "boosters/FacilityMgr.h"
+#include "boosters/SignMgr.h"
+#include "boosters/SpinMgr.h"
+#include "boosters/OrderMgr.h"
+#include "boosters/SaboteurMgr.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "boosters/SkinMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/settings/SettingsMgr.h"
@@ -27,6 +33,7 @@
 #include "scene/PlaneView.h"
 #include "scene/RefitViews.h"
 #include "scene/RoadViews.h"
+#include "scene/SaboteurView.h"
 #include "scene/SceneViews.h"
 #include "scene/SkinViews.h"
 #include "scene/SceneryBuilder.h"
@@ -104,7 +111,7 @@ struct LotPictures {
 };
 
 // The places count in the orders the game's design gives, where managers still to come
-// (OfflineMgr, SaboteurMgr, OrderMgr, SuperManagerMgr, UltraMgr,
+// (OfflineMgr, SaboteurMgr, SuperManagerMgr, UltraMgr,
 // SignMgr, NoticeMgr, the store facade ...) have their numbers too:
 //   StartBattle: 1 WorldMgr, 2 PlayerMgr, 3 BonusMgr, 4 OfflineMgr, 5 TrafficLightMgr,
 //                6 TimeMgr, 7 HumanMgr, 8 NoticeMgr
@@ -148,7 +155,13 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
+    LAPYARD_MANAGER(SpinMgr),
+    LAPYARD_MANAGER(SaboteurMgr, Update{10}),
+    LAPYARD_MANAGER(OrderMgr, Update{11}),
+    LAPYARD_MANAGER(SuperManagerMgr, Update{12}),
+    LAPYARD_MANAGER(UltraMgr, Update{13}),
     LAPYARD_MANAGER(FacilityMgr),
+    LAPYARD_MANAGER(SignMgr, Update{14}),
     LAPYARD_MANAGER(OfflineMgr, Battle{4}),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),
@@ -156,6 +169,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(RoadViews, Untraced{}),
     LAPYARD_MANAGER(RefitViews, Untraced{}),
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
+    LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(SkinViews, Untraced{}, Update{19}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };

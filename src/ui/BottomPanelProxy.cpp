@@ -3,6 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "boosters/OrderMgr.h"
+#include "boosters/SaboteurMgr.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "core/bus/Send.h"
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/ToolMgr.h"
@@ -24,19 +28,25 @@ namespace lapyard {
 namespace {
 
 // What the features still to come would answer, in the one place their own work replaces:
-// no saboteur has damaged the road, neither booster is running, no order waits and the
-// remove-ads product is not owned. Orders, the shop (with remove-ads) and the flying bonus
+// no order waits and the remove-ads product is not owned. Orders, the shop (with remove-ads) and the flying bonus
 // have no windows or managers yet, so their buttons stay hidden; a tutorial step that comes
 // meanwhile stays untaught and slides its button in on the first open once the feature
 // exists.
 struct LaterFeatures {
-  static bool RoadDamaged() { return false; }
-  static bool RepairTipDue() { return false; }
-  static float SuperManagerSeconds() { return 0; }
-  static float UltraSeconds() { return 0; }
-  static bool OrdersExist() { return false; }
+  static bool RoadDamaged() { return SaboteurMgr::Instance().IsDestory(); }
+  static bool RepairTipDue() { return SaboteurMgr::Instance().IsTipRepair(); }
+  // A mode the tuning switched off shows no tip, whatever time it keeps.
+  static float SuperManagerSeconds() {
+    const SuperManagerMgr& m = SuperManagerMgr::Instance();
+    return m.IsActiveSuperMgr() ? m.SuperMgrTime() : 0.0f;
+  }
+  static float UltraSeconds() {
+    const UltraMgr& m = UltraMgr::Instance();
+    return m.IsActiveUltra() ? m.UltraTime() : 0.0f;
+  }
+  static bool OrdersExist() { return true; }
   static bool ShopExists() { return false; }
-  static bool NewOrder() { return false; }
+  static bool NewOrder() { return OrderMgr::Instance().IsNewOrder(); }
   static bool RemoveAdsBought() { return false; }
 };
 
@@ -401,6 +411,7 @@ void BottomPanelProxy::OnBtnPurch() {
 
 void BottomPanelProxy::OnBtnRepair() {
   SetShownIfChanged(handRepair_, false);
+  SaboteurMgr::Instance().SetIsTipRepair(false);
   PlayClick();
   WindowMgr::Instance().OpenWindow("RepairSaboteurWindow");
 }

@@ -5,7 +5,7 @@
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
-#include "boosters/UltraState.h"
+#include "boosters/UltraMgr.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "services/VexaAdManager.h"
@@ -42,7 +42,7 @@ void CollectWindow::SetData(CollectType type, double num) {
     free_ = false;
     if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Upgrade"));
   } else {
-    free_ = UltraState::IsActiveUltra();
+    free_ = UltraMgr::Instance().IsActiveUltra();
     if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Welcome back"));
   }
   if (txtCollect_) txtCollect_->SetAnchoredX(free_ ? 0.0f : kCaptionShiftNotFree);

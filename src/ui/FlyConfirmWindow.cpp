@@ -3,7 +3,7 @@
 #include <string>
 
 #include "boosters/BonusMgr.h"
-#include "boosters/UltraState.h"
+#include "boosters/UltraMgr.h"
 #include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
@@ -37,13 +37,13 @@ void FlyConfirmWindow::OnPreOpen() {
   // An advert is due once the free flyer has been had, unless the adverts are removed.
   needsAd_ = BonusMgr::Instance().HasFree(BonusMgr::FREE_FLY_KEY) && !VexaAdManager::Instance().IsRemoveAllAD();
   if (btnClose_) btnClose_->gameObject().SetActive(needsAd_);
-  isUltra_ = UltraState::IsActiveUltra();
+  isUltra_ = UltraMgr::Instance().IsActiveUltra();
   SetBadge();
   if (txtGold_) txtGold_->SetText(ToolMgr::ACNum(BonusMgr::Instance().flyNum, false, 3));
 }
 
 void FlyConfirmWindow::SetData(int skinIndex) {
-  isUltra_ = UltraState::IsActiveUltra();
+  isUltra_ = UltraMgr::Instance().IsActiveUltra();
   if (skinIndex < 0 || skinIndex > 3) skinIndex = 0;
   if (imgIcon_) {
     std::string sprite = "flyBonus_0";

@@ -12,18 +12,18 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/TeachInfo.h"
+#include "boosters/SignMgr.h"
 #include "economy/TeachMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/BaseWindow.h"
+#include "ui/OrderProxy.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
 namespace {
 
-// Sign-in rewards are not in the game yet: with nothing to sign for, the settings button
-// never calls for attention. The daily sign-in manager answers here once it exists.
-bool HasCanSign() { return false; }
+bool HasCanSign() { return SignMgr::Instance().HasCanSign(); }
 
 template <class T>
 T* At(engine::GameObject& root, std::string_view path) {
@@ -76,9 +76,9 @@ void TopPanelProxy::Init() {
   Show(fingerSpinRT, false);
   Show(fingerSkinRT, false);
   if (spinRT) spinRT->SetAnchoredY(spinUpPos);
-  // The booster widgets take their Init, OnOpen and OnClose from here. The order button
-  // comes with the orders; until then its host stays hidden.
-  if (engine::GameObject* o = root.Find("Order")) o->SetActive(false);
+  // The booster widgets take their Init, OnOpen and OnClose from here.
+  orderProxy_ = At<OrderProxy>(root, "Order");
+  if (orderProxy_) orderProxy_->Init();
   if (newSkin_) newSkin_->Init();
   bonusPanel = At<BonusPanelProxy>(root, "Bonus");
   boostPanel = At<BoostPanelProxy>(root, "Boost");
@@ -103,6 +103,7 @@ void TopPanelProxy::OnOpen() {
   Refresh();
   CheckSignAnim();
   Connect(true);
+  if (orderProxy_) orderProxy_->OnOpen();
   if (newSkin_) newSkin_->OnOpen();
   if (bonusPanel) bonusPanel->OnOpen();
   if (boostPanel) boostPanel->OnOpen();
@@ -111,6 +112,7 @@ void TopPanelProxy::OnOpen() {
 
 void TopPanelProxy::OnClose() {
   Connect(false);
+  if (orderProxy_) orderProxy_->OnClose();
   if (newSkin_) newSkin_->OnClose();
   if (bonusPanel) bonusPanel->OnClose();
   if (boostPanel) boostPanel->OnClose();
@@ -172,10 +174,12 @@ void TopPanelProxy::Refresh() {
   SetLevelActive(GradeMgr::Instance().CanGradeUp());
 }
 
+bool TopPanelProxy::SignStepDone() const { return teachSkin && teachSkin->HasTeach(); }
+
 bool TopPanelProxy::SkinShown() const { return teachSkin && teachSkin->HasTeach(); }
 
 bool TopPanelProxy::SpinShown() const {
-  return spinWheelReady && teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
+  return teachSpin && teachSpin->HasTeach() && JsonMgr::Instance().CurJsonInfo().spin_enabled;
 }
 
 void TopPanelProxy::RefreshBtn() {
@@ -227,7 +231,7 @@ void TopPanelProxy::SetLevelActive(bool isCanUpgrade) {
 
 void TopPanelProxy::SetSettingIcon() {
   if (JsonMgr::Instance().CurJsonInfo().sign_enable && imgSetting) {
-    const std::string_view sprite = teachSkin && teachSkin->HasTeach() ? "btnSign" : "btnSet";
+    const std::string_view sprite = SignStepDone() ? "btnSign" : "btnSet";
     imgSetting->SetSprite("UI", sprite);
   }
   CheckSignAnim();
@@ -235,7 +239,7 @@ void TopPanelProxy::SetSettingIcon() {
 
 void TopPanelProxy::CheckSignAnim() {
   if (!newSignAnim) return;
-  const bool on = JsonMgr::Instance().CurJsonInfo().sign_enable && HasCanSign() && teachSkin && teachSkin->HasTeach();
+  const bool on = JsonMgr::Instance().CurJsonInfo().sign_enable && HasCanSign() && SignStepDone();
   if (newSignAnim->enabled() == on) return;
   // A pulse cut off half-way would leave the button swollen.
   if (!on) newSignAnim->Stop();
@@ -297,7 +301,7 @@ void TopPanelProxy::ShowTeach(const TeachInfo& step) {
     if (newSkin_ && skinRT && skinRT->gameObject().activeSelf()) newSkin_->CheckAnim();
     Show(fingerSkinRT, teachSkin->IsEqualLevel());
   }
-  if (spinWheelReady && teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {
+  if (teachSpin && JsonMgr::Instance().CurJsonInfo().spin_enabled) {
     ShowBtn(step, teachSpin, spinRT, hideSpinPos, showSpinPos);
     Show(fingerSpinRT, teachSpin->IsEqualLevel());
   }

@@ -36,6 +36,7 @@
 
 namespace lapyard {
 
+class OrderProxy;
 class TeachInfo;
 
 class TopPanelProxy : public engine::Component {
@@ -98,10 +99,6 @@ class TopPanelProxy : public engine::Component {
       Need<engine::RectTransform>("Head/bottomGold/txtGold", "RectTransform"),
   }};
 
-  // The spin wheel is not in the game yet: until its issue switches this on, its button
-  // stays hidden and its tutorial step stays untaught, so that the first opening after the
-  // feature arrives slides the button in.
-  static inline bool spinWheelReady = false;
 
   void Init();
   void OnOpen();
@@ -142,6 +139,7 @@ class TopPanelProxy : public engine::Component {
   void SetSettingIcon();
   void CheckSignAnim();
   bool SpinShown() const;
+  bool SignStepDone() const;
   bool SkinShown() const;
 
   // Buttons.
@@ -203,6 +201,7 @@ class TopPanelProxy : public engine::Component {
   engine::RectTransform* expSliderRT = nullptr;
   engine::RectTransform* skinRT = nullptr;
   engine::RectTransform* clickRoot = nullptr;
+  OrderProxy* orderProxy_ = nullptr;
   BonusPanelProxy* bonusPanel = nullptr;
   BoostPanelProxy* boostPanel = nullptr;
   BonusTimeProxy* bonusTimes = nullptr;

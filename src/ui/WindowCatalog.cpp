@@ -25,9 +25,20 @@
 #include "ui/NewCarWindow.h"
 #include "ui/NewSkinProxy.h"
 #include "ui/OpenWinAnim.h"
+#include "ui/OrderGetRewardWindow.h"
+#include "ui/OrderOutTimeWindow.h"
+#include "ui/OrderSelectWindow.h"
+#include "ui/OrderWindow.h"
+#include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
+#include "ui/SettingWindow.h"
+#include "ui/SignProxy.h"
+#include "ui/SignTipWindow.h"
+#include "ui/SpinTipWindow.h"
+#include "ui/SpinWindow.h"
+#include "ui/RepairSaboteurWindow.h"
 #include "ui/AdOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
@@ -35,6 +46,7 @@
 #include "ui/SkinTipWindow.h"
 #include "ui/SkinWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/TopPanelProxy.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
@@ -60,6 +72,16 @@ const WindowEntry kWindows[] = {
     Entry<UnlockWindow>(),
     Entry<WorldTipWindow>(),
     Entry<StationWindow>(),
+    Entry<SpinWindow>(),
+    Entry<SpinTipWindow>(),
+    Entry<SettingWindow>(),
+    Entry<SignTipWindow>(),
+    Entry<OrderWindow>(),
+    Entry<OrderSelectWindow>(),
+    Entry<OrderOutTimeWindow>(),
+    Entry<OrderGetRewardWindow>(),
+    Entry<TipSaboteurWindow>(),
+    Entry<RepairSaboteurWindow>(),
     Entry<SkinWindow>(),
     Entry<NewCarWindow>(),
     Entry<ShowCarWindow>(),
@@ -73,6 +95,8 @@ const WindowEntry kWindows[] = {
 const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SignRoot", SignProxy::kNeeds},
+    {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/BonusTime", BonusTimeProxy::kNeeds},
@@ -110,6 +134,8 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
+  engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
+  engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);

@@ -1,5 +1,7 @@
 #include "ui/WindowLinks.h"
 
+#include "boosters/SignMgr.h"
+#include "boosters/SaboteurMgr.h"
 #include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
@@ -8,6 +10,9 @@
 #include "scene/SkinViews.h"
 #include "station/EffectLinks.h"
 #include "ui/CollectWindow.h"
+#include "ui/SettingWindow.h"
+#include "ui/SignTipWindow.h"
+#include "ui/OrderWindowLinks.h"
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
 #include "ui/MainWindow.h"
@@ -16,6 +21,7 @@
 #include "ui/SkinWindow.h"
 #include "ui/SkinTipWindow.h"
 #include "ui/StationWindow.h"
+#include "ui/TipSaboteurWindow.h"
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
@@ -39,6 +45,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  ConnectOrderWindows();
   links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
     RewardTipWindow* w = RewardTipWindow::Instance();
     if (!w) return;
@@ -52,6 +59,13 @@ void ConnectScreenLinks() {
     WindowMgr::Instance().OpenWindow<FlyWindow>();
   };
   links.createParticle = [](std::string_view type, glm::vec3 worldPos) { EffectLinks::Get().CreateParticle(type, worldPos); };
+  SignMgr::Instance().onSigned = [](const SignInfo& day, double amount) {
+    WindowMgr& windows = WindowMgr::Instance();
+    if (windows.IsOpen(SettingWindow::kName)) windows.CloseWindow<SettingWindow>();
+    SignTipWindow* tip = SignTipWindow::Instance();
+    if (tip && tip->SetData(&day, amount)) windows.OpenWindow<SignTipWindow>();
+  };
+  SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
 
   SkinLinks& skins = SkinLinks::Get();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boosters/OrderMgr.h"
 #include "core/bus/Send.h"
 #include "core/settings/SettingsMgr.h"
 #include "economy/BottomDataMgr.h"
@@ -157,11 +158,11 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
   EXPECT_EQ(Text("content/btnPrice/txtDes"), "Einnahmen");
 }
 
-TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitForTheirFeatures) {
+TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeature) {
   Heard heard({SendType::NexTeach});
   // The boosters' steps come due on the way and post a NexTeach of their own; taught
-  // beforehand, what is counted is the panel's, and the top panel's for its new-skin
-  // button.
+  // beforehand, what is counted is the panel's, and the top panel's for its new-skin and
+  // spin buttons.
   for (int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST}) {
     TeachMgr::Instance().GetTeachInfo(step).SetHasTeach(true);
   }
@@ -175,6 +176,8 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
       {TeachMgr::TEACH_SKIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
+      {TeachMgr::TEACH_SPIN, {}, 0, 0, 1},
+      {TeachMgr::TEACH_ORDER, {"btnOrder"}, 450, 315},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE("step " + std::to_string(s.index));
@@ -191,19 +194,16 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopAndOrdersWaitFor
     Play(0.7f);
     for (const std::string& b : s.buttons) EXPECT_FLOAT_EQ(X(b), s.showX) << b;
   }
-  // At Car level 7 the world hand points at the map.
-  EXPECT_TRUE(Shown("btnWorld/hand"));
+  // The order hand points at its button while its step is the current one, and the red
+  // point says offers wait.
+  EXPECT_TRUE(Shown("btnOrder/hand"));
+  EXPECT_TRUE(Shown("btnOrder/imgNew"));
 
-  // The shop's and the orders' steps come, but neither exists yet: no buttons, and the
-  // orders' step stays untaught so that its button slides in once it exists (the shop's
+  // The shop's step comes, but the shop does not exist yet: no buttons (the shop's step
   // is the new-skin button's too, which teaches it).
   EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).CanShow());
   EXPECT_FALSE(Shown("btnPurch"));
   EXPECT_FALSE(Shown("NoAds"));
-  ReachStep(TeachMgr::TEACH_ORDER);
-  PlayUntilDue(TeachMgr::TEACH_ORDER);
-  EXPECT_FALSE(Shown("btnOrder"));
-  EXPECT_FALSE(Taught(TeachMgr::TEACH_ORDER));
   EXPECT_FALSE(Shown("btnRepair"));
 }
 
@@ -272,6 +272,9 @@ TEST_F(BottomPanel, RedPointsFollowWhatCanBeBought) {
   CurrencyMgr::Instance().SetGold(0);
   EXPECT_FALSE(At("btnWorld/imgNew")->activeSelf());
   EXPECT_FALSE(At("btnWait/imgNew")->activeSelf());
+  // Offers wait until an order is taken.
+  EXPECT_TRUE(At("btnOrder/imgNew")->activeSelf());
+  Send::SendMsg(SendType::SelectOrder, &OrderMgr::Instance().OrderShowInfoList()[0]);
   EXPECT_FALSE(At("btnOrder/imgNew")->activeSelf());
 }
 

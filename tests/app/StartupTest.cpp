@@ -46,7 +46,7 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init TeachMgr", "Init WaitingMgr", "Init BonusMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
                                                  "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init ParkMgr",
-                                                 "Init TrafficLightMgr", "Init FacilityMgr", "Init OfflineMgr", "Init ParkViews", "Init HumanViews",
+                                                 "Init TrafficLightMgr", "Init SpinMgr", "Init SaboteurMgr", "Init OrderMgr", "Init SuperManagerMgr", "Init UltraMgr", "Init FacilityMgr", "Init SignMgr", "Init OfflineMgr", "Init ParkViews", "Init HumanViews",
                                                  "Init VexaAdManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));

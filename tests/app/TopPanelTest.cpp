@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boosters/SignMgr.h"
 #include "core/base/ObjectPool.h"
 #include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
@@ -64,7 +65,6 @@ struct Panel {
   }
   ~Panel() {
     engine::Audio::SetCurrent(nullptr);
-    TopPanelProxy::spinWheelReady = false;
   }
   engine::GameObject* At(std::string_view path) const { return main->gameObject().Find(path); }
   template <class T>
@@ -218,7 +218,6 @@ void LoadTuning(std::string_view json) {
 
 TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
   Panel p;
-  TopPanelProxy::spinWheelReady = true;
   const struct {
     const char* what;
     int step;
@@ -253,7 +252,6 @@ TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
 
 TEST(TopPanel, WithTheSpinSwitchedOffItsButtonNeverShows) {
   Panel p;
-  TopPanelProxy::spinWheelReady = true;
   LoadTuning(R"({"spin_enabled": false})");
   TeachInfo& step = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
   Panel::Mature(step);
@@ -290,20 +288,10 @@ TEST(TopPanel, AStepThatCameWhileTheMainWindowWasClosedShowsAtTheNextOpening) {
   EXPECT_FLOAT_EQ(rt->anchoredPosition().x, TopPanelProxy::showPos);
 }
 
-TEST(TopPanel, ButtonsOfFeaturesStillToComeStayHiddenAndTheirStepsWait) {
+TEST(TopPanel, TheOrdersStillToComeStayHidden) {
   Panel p;
-  TeachInfo& spin = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SPIN);
-  Panel::Mature(spin);
   p.Frames(3);
-  for (const char* path : {"Root/TopPanel/btnSpin", "Root/TopPanel/Order"}) {
-    EXPECT_FALSE(p.Active(path)) << path;
-  }
-  EXPECT_FALSE(spin.HasTeach());
-  // The feature arrives: the next opening slides it in.
-  TopPanelProxy::spinWheelReady = true;
-  p.Reopen();
-  EXPECT_TRUE(p.Active("Root/TopPanel/btnSpin"));
-  EXPECT_EQ(p.Heard(SendType::NexTeach), 1);
+  EXPECT_FALSE(p.Active("Root/TopPanel/Order"));
 }
 
 TEST(TopPanel, TheSpinButtonMakesRoomForTheBonusPanel) {
@@ -496,9 +484,18 @@ TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {
   const long clicks = p.Sounds("Sound/Click");
   p.Get<engine::Button>("Root/TopPanel/Head/btnSetting")->Click();
   EXPECT_EQ(p.Sounds("Sound/Click"), clicks + 1);
-  EXPECT_TRUE(log.Contains("SettingWindow"));
-  // The sign-in look needs sign-in rewards, which the game does not have yet.
+  EXPECT_TRUE(WindowMgr::Instance().IsOpen("SettingWindow"));
+  // The sign-in comes with the skin step: before it, the plain look and no pulse.
   EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSet");
+  EXPECT_FALSE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
+  WindowMgr::Instance().CloseWindow("SettingWindow");
+  TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).SetHasTeach(true);
+  p.Reopen();
+  // A day to sign: the button shows the sign-in look and pulses; once signed it stops.
+  EXPECT_EQ(p.Get<engine::UiImage>("Root/TopPanel/Head/btnSetting")->spriteName(), "btnSign");
+  EXPECT_TRUE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
+  ASSERT_TRUE(SignMgr::Instance().TrySign(SignMgr::Instance().CanSignInfo(), 1));
+  p.Frames(2);
   EXPECT_FALSE(p.Get<engine::Animator>("Root/TopPanel/Head/btnSetting")->enabled());
 }
 

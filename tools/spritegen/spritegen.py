@@ -608,6 +608,54 @@ def window_sprites():
     return out
 
 
+def wheel_sprites():
+    """The lucky wheel's disc (six slices, slice 0 centred at the top), its pointer, the
+    big prize pictures of the result window and the sign-in days' pictures."""
+    out = {}
+    size, c, r = 512, 256, 244
+    shapes = [circle(c, c - 4, r + 10, "00000040", soft=6), circle(c, c, r + 10, "C2620E"),
+              circle(c, c, r + 4, "FFD24E", color2="F0A020")]
+    colours = (("FF8A7A", "E8473A"), ("7FD0FF", "2A8CE8"), ("8CEB7A", "3FB24A"),
+               ("FFE27A", "F5A623"), ("C79BFF", "8A4FE0"), ("FFB36B", "F5801E"))
+    for i, (a, b) in enumerate(colours):
+        # up is +y in the shapes' space; slice i is centred at 90 - 60 i degrees
+        mid = 90 - 60 * i
+        pts = [(c, c)]
+        for k in range(13):
+            ang = math.radians(mid - 30 + 5 * k)
+            pts.append((c + r * math.cos(ang), c + r * math.sin(ang)))
+        shapes.append(poly(pts, a, color2=b))
+    for i in range(6):
+        ang = math.radians(90 - 60 * i - 30)
+        shapes.append(line((c, c), (c + r * math.cos(ang), c + r * math.sin(ang)), 6, "FFFFFF"))
+    for i in range(12):
+        ang = math.radians(15 + 30 * i)
+        shapes.append(circle(c + (r - 2) * math.cos(ang), c + (r - 2) * math.sin(ang), 6, "FFFFFF"))
+    shapes += [circle(c, c, 40, "C2620E"), circle(c, c, 34, "FFD24E", color2="F0A020"), circle(c, c, 12, "FFFFFF")]
+    out["wheel"] = {"size": [size, size], "shapes": shapes}
+    out["wheel_pointer"] = {"size": [72, 96], "shapes": [
+        poly([(36, 2), (6, 70), (66, 70)], "00000040", soft=3),
+        poly([(36, 6), (10, 74), (62, 74)], "E8473A", color2="B8281E"),
+        circle(36, 74, 20, "FFFFFF"), circle(36, 74, 12, "E8473A")]}
+    # Drawn at three times the badge's size: the wheel shows them at 0.3, the result at 1.
+    def big(top, face, icon):
+        return {"size": [216, 216], "shapes": [
+            circle(108, 102, 99, "00000040", soft=9), circle(108, 108, 96, "FFFFFF"),
+            circle(108, 108, 84, top, color2=face)] + scaled(icon["shapes"], 2.1, 41, 41)}
+    out["BonusSpeedBig"] = big("6FC8FF", "2A8CE8", icon_speed())
+    out["BonusGoldBig"] = big("FFE57A", "F5A623", icon_coin())
+    out["BonusEXPBig"] = big("C79BFF", "8A4FE0", icon_star())
+    out["bonusDiamond"] = {"size": [216, 216], "shapes": scaled(icon_diamond()["shapes"], 3.375, 0, 0)}
+    for n, count in ((1, 1), (2, 2), (3, 3)):
+        shapes = []
+        for k in range(count):
+            shapes += moved(icon_diamond()["shapes"], 6 + 18 * k - 9 * (count - 1), 6 * (k % 2))
+        out["sign_diamond_%d" % n] = {"size": [96, 80], "shapes": shapes}
+    for skin, (body, body2) in ((3, ("3FB24A", "23803A")), (21, ("8A4FE0", "5E2FA8"))):
+        out["sign_skin_%d" % skin] = icon_car(96, 64, body, body2)
+    return out
+
+
 def main():
     sprites = {}
     for name, colour in BUTTONS.items():
@@ -701,6 +749,7 @@ def main():
     sprites.update(top_panel_sprites())
     sprites.update(bottom_panel_sprites())
     sprites.update(window_sprites())
+    sprites.update(wheel_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1, separators=(",", ": "))

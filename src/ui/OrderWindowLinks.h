@@ -1,0 +1,8 @@
+#pragma once
+// Fills the order manager's links with the four order windows.
+
+namespace lapyard {
+
+void ConnectOrderWindows();
+
+}  // namespace lapyard
