@@ -81,12 +81,17 @@ void SkinMgr::Init() {
 }
 
 void SkinMgr::InitList() {
-  skinInfoList.clear();
   randomSkinList.clear();
   skinInfoList.reserve(SKIN_COUNT);
   for (int i = 0; i < SKIN_COUNT; ++i) {
-    skinInfoList.push_back(std::make_unique<SkinInfo>(i));
-    SkinInfo* skin = skinInfoList.back().get();
+    // The records outlive a second start (a game booted again in the same process): the
+    // cars and views of the first still point at them, so they are read again in place.
+    if (static_cast<size_t>(i) < skinInfoList.size()) {
+      *skinInfoList[i] = SkinInfo(i);
+    } else {
+      skinInfoList.push_back(std::make_unique<SkinInfo>(i));
+    }
+    SkinInfo* skin = skinInfoList[i].get();
     if (!skin->IsUnlock() && std::find(randomList.begin(), randomList.end(), i) != randomList.end()) {
       randomSkinList.push_back(skin);
     }
