@@ -9,9 +9,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -27,17 +24,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Launch.h"
 #include "services/SimAdNetwork.h"
-#include "support/TempDir.h"
 #include "ui/AdOverlay.h"
 #include "ui/CollectWindow.h"
 #include "ui/WindowMgr.h"
-#include "window/PngImage.h"
+#include "window/ShotHarness.h"
 
 namespace lapyard {
 namespace {
 
-using engine::test::PngImage;
-using engine::test::Rgb;
+using namespace shot;
 
 enum Outcome {
   kShot = 0,
@@ -51,11 +46,6 @@ enum Outcome {
   kNotSkipped,
   kMusicHeld,
 };
-
-void Play(Game& game, double seconds) {
-  const double end = engine::Time().time + seconds;
-  for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
-}
 
 // A press and a release at the centre of the element, as the window reports a click.
 void Click(Game& game, const engine::GameObject& o) {
@@ -81,8 +71,7 @@ int ShootTheAdvert(const std::filesystem::path& dir) {
   TextFonts text;
   text.Install();
   Game game(backend);
-  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
-  if (!game.launch().started()) return kNoStart;
+  if (!shot::Start(game)) return kNoStart;
   SimAdNetwork::Instance().SetMode(AdMode::Ready);
   Play(game, 0.5);
 
@@ -113,38 +102,16 @@ int ShootTheAdvert(const std::filesystem::path& dir) {
   return kShot;
 }
 
-// The 720 × 1280 window shows the 750-unit canvas at 0.96 pixels per unit, y down.
-constexpr float kScale = 720.0f / 750.0f;
-int Px(float x) { return static_cast<int>((x + 375.0f) * kScale); }
-int Py(float y) { return static_cast<int>((1280.0f / kScale / 2.0f - y) * kScale); }
-
-// Pixels of a kind in a box given in canvas units from the screen's centre (y up).
-int Count(const PngImage& img, float x0, float y0, float x1, float y1, bool (*test)(const Rgb&)) {
-  int n = 0;
-  for (int y = Py(y1); y < Py(y0); ++y) {
-    for (int x = Px(x0); x < Px(x1); ++x) n += test(img.At(x, y));
-  }
-  return n;
-}
-
-bool PanelFace(const Rgb& c) { return c[0] > 220 && c[1] > 228 && c[2] > 240; }
 // The advert's own dark frame around its clip.
 bool Frame(const Rgb& c) { return c[0] < 30 && c[1] < 35 && c[2] > 20 && c[2] < 50; }
-bool CloseRed(const Rgb& c) { return c[0] > 200 && c[1] < 120 && c[2] < 110; }
 bool Light(const Rgb& c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }
 
 TEST(AdOverlayShot, TheAdvertCoversTheWindowAndItsCloseSkipsIt) {
   lapyard::test::TempDir temp;
-  const char* keep = std::getenv("LAPYARD_SHOT_DIR");
-  const std::filesystem::path dir = keep && *keep ? std::filesystem::path(keep) : temp.Path();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(ShootTheAdvert(dir));
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kShot) << "10 no window, 11 no start, 12 no ready x3, 13 no advert, 14 no picture, "
-                                           "15 the music played on, 16 no close, 17 not skipped, 18 the music held";
+  const std::filesystem::path dir = shot::Folder(temp);
+  ASSERT_EQ(shot::ShootInChild([&] { return ShootTheAdvert(dir); }), kShot)
+      << "10 no window, 11 no start, 12 no ready x3, 13 no advert, 14 no picture, "
+         "15 the music played on, 16 no close, 17 not skipped, 18 the music held";
   PngImage before, advert, close, skipped;
   ASSERT_TRUE(before.Load(dir / "Before.png"));
   ASSERT_TRUE(advert.Load(dir / "Advert.png"));

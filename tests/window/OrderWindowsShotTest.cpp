@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -20,22 +17,15 @@
 #include "engine/base/FrameTime.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "game/Launch.h"
-#include "support/TempDir.h"
 #include "ui/WindowMgr.h"
-#include "window/PngImage.h"
+#include "window/ShotHarness.h"
 
 namespace lapyard {
 namespace {
 
-using engine::test::PngImage;
-using engine::test::Rgb;
+using namespace shot;
 
 enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen, kNoPicture };
-
-void Play(Game& game, double seconds) {
-  const double end = engine::Time().time + seconds;
-  for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
-}
 
 int ShootTheOrder(const std::filesystem::path& dir) {
   engine::SdlBackend backend;
@@ -47,8 +37,7 @@ int ShootTheOrder(const std::filesystem::path& dir) {
   TextFonts text;
   text.Install();
   Game game(backend);
-  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
-  if (!game.launch().started()) return kNoStart;
+  if (!shot::Start(game)) return kNoStart;
   Play(game, 0.5);
 
   // The offers first, as the order button opens them with no order taken.
@@ -88,37 +77,15 @@ int ShootTheOrder(const std::filesystem::path& dir) {
   return kShot;
 }
 
-// The 720 × 1280 window shows the 750-unit canvas at 0.96 pixels per unit, y down.
-constexpr float kScale = 720.0f / 750.0f;
-int Px(float x) { return static_cast<int>((x + 375.0f) * kScale); }
-int Py(float y) { return static_cast<int>((1280.0f / kScale / 2.0f - y) * kScale); }
-
-// Pixels of a kind in a box given in canvas units from the screen's centre (y up).
-int Count(const PngImage& img, float x0, float y0, float x1, float y1, bool (*test)(const Rgb&)) {
-  int n = 0;
-  for (int y = Py(y1); y < Py(y0); ++y) {
-    for (int x = Px(x0); x < Px(x1); ++x) n += test(img.At(x, y));
-  }
-  return n;
-}
-
-bool Green(const Rgb& c) { return c[1] > 150 && c[0] < 150 && c[2] < 120; }
 bool Blue(const Rgb& c) { return c[2] > 200 && c[0] < 140 && c[1] > 120; }
-bool Gold(const Rgb& c) { return c[0] > 220 && c[1] > 140 && c[1] < 230 && c[2] < 110; }
 bool Red(const Rgb& c) { return c[0] > 180 && c[1] < 80 && c[2] < 90; }
 bool Coral(const Rgb& c) { return c[0] > 200 && c[1] < 150 && c[2] < 140 && c[0] - c[1] > 90; }
 
 TEST(OrderWindowsShot, TheRunningOrderAndTheOffersDrawTheirPanels) {
   lapyard::test::TempDir temp;
-  const char* keep = std::getenv("LAPYARD_SHOT_DIR");
-  const std::filesystem::path dir = keep && *keep ? std::filesystem::path(keep) : temp.Path();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(ShootTheOrder(dir));
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kShot) << "10 no window, 11 no start, 12 a window did not open, 13 no picture";
+  const std::filesystem::path dir = shot::Folder(temp);
+  ASSERT_EQ(shot::ShootInChild([&] { return ShootTheOrder(dir); }), kShot)
+      << "10 no window, 11 no start, 12 a window did not open, 13 no picture";
   PngImage order, offers, outTime, reward;
   ASSERT_TRUE(order.Load(dir / "OrderWindow.png"));
   ASSERT_TRUE(offers.Load(dir / "OrderSelectWindow.png"));

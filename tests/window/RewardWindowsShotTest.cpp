@@ -8,9 +8,6 @@
 
 #include <SDL.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -31,23 +28,16 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"
 #include "engine/prefs/MemoryPrefStore.h"
-#include "support/TempDir.h"
 #include "ui/StationWindow.h"
 #include "ui/WindowMgr.h"
-#include "window/PngImage.h"
+#include "window/ShotHarness.h"
 
 namespace lapyard {
 namespace {
 
-using engine::test::PngImage;
-using engine::test::Rgb;
+using namespace shot;
 
 enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen, kNoPicture, kNotClosed };
-
-void Play(Game& game, double seconds) {
-  const double end = engine::Time().time + seconds;
-  for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
-}
 
 // Opens the window the way the game does, plays its animation, takes the picture, closes it.
 template <class Open>
@@ -79,8 +69,7 @@ int ShootTheMap(const std::filesystem::path& file, Shape shape) {
   text.Install();
   BattleMgr::Instance().deviceOverride = shape.device;
   Game game(backend);
-  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
-  if (!game.launch().started()) return kNoStart;
+  if (!shot::Start(game)) return kNoStart;
   GradeMgr::Instance().SetCurGrade(50);
   CurrencyMgr::Instance().SetGold(12000);
   Play(game, 0.5);
@@ -101,8 +90,7 @@ int ShootTheWindows(const std::filesystem::path& dir, engine::SystemLanguage lan
   TextFonts text;
   text.Install();
   Game game(backend);
-  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
-  if (!game.launch().started()) return kNoStart;
+  if (!shot::Start(game)) return kNoStart;
   SettingsMgr::Instance().SetCurLang(language);
   Play(game, 0.5);
 
@@ -142,29 +130,10 @@ int ShootTheWindows(const std::filesystem::path& dir, engine::SystemLanguage lan
   return kShot;
 }
 
-// The 720 × 1280 window shows the 750-unit canvas at 0.96 pixels per unit, y down.
-constexpr float kScale = 720.0f / 750.0f;
-int Px(float x) { return static_cast<int>((x + 375.0f) * kScale); }
-int Py(float y) { return static_cast<int>((1280.0f / kScale / 2.0f - y) * kScale); }
-
-// Pixels of a kind in a box given in canvas units from the screen's centre (y up).
-int Count(const PngImage& img, float x0, float y0, float x1, float y1, bool (*test)(const Rgb&)) {
-  int n = 0;
-  for (int y = Py(y1); y < Py(y0); ++y) {
-    for (int x = Px(x0); x < Px(x1); ++x) n += test(img.At(x, y));
-  }
-  return n;
-}
-
-bool PanelFace(const Rgb& c) { return c[0] > 220 && c[1] > 228 && c[2] > 240; }
-bool Gold(const Rgb& c) { return c[0] > 220 && c[1] > 140 && c[1] < 230 && c[2] < 110; }
-bool Green(const Rgb& c) { return c[1] > 150 && c[0] < 150 && c[2] < 120; }
 bool Grey(const Rgb& c) { return std::abs(c[0] - c[1]) < 12 && std::abs(c[1] - c[2]) < 16 && c[0] > 120 && c[0] < 225; }
 bool Road(const Rgb& c) { return c[0] > 60 && c[0] < 125 && c[2] > c[0] && c[2] - c[0] < 30; }
 bool Orange(const Rgb& c) { return c[0] > 220 && c[1] > 110 && c[1] < 200 && c[2] < 90; }
 bool RowBlue(const Rgb& c) { return c[0] > 170 && c[0] < 215 && c[1] > 220 && c[2] > 245; }
-bool CloseRed(const Rgb& c) { return c[0] > 200 && c[1] < 120 && c[2] < 110; }
-bool Dark(const Rgb& c) { return c[0] < 90 && c[1] < 110 && c[2] < 130; }
 
 void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) {
   PngImage collect, collected, unlock, refit, station, tip;
@@ -203,16 +172,10 @@ void CheckPictures(const std::filesystem::path& dir, const std::string& suffix) 
 
 void RunAndCheck(engine::SystemLanguage language, const std::string& suffix) {
   lapyard::test::TempDir temp;
-  const char* keep = std::getenv("LAPYARD_SHOT_DIR");
-  const std::filesystem::path dir = keep && *keep ? std::filesystem::path(keep) : temp.Path();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(ShootTheWindows(dir, language, suffix));
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kShot) << "10 no window, 11 no start, 12 a window did not open, 13 no picture, "
-                                           "14 a window did not close";
+  const std::filesystem::path dir = shot::Folder(temp);
+  ASSERT_EQ(shot::ShootInChild([&] { return ShootTheWindows(dir, language, suffix); }), kShot)
+      << "10 no window, 11 no start, 12 a window did not open, 13 no picture, "
+         "14 a window did not close";
   CheckPictures(dir, suffix);
 }
 
@@ -230,28 +193,16 @@ TEST(RewardWindowsShot, TheMapFitsTheTallPhoneAndTheTablet) {
   for (const auto& [name, shape] : shapes) {
     SCOPED_TRACE(name);
     lapyard::test::TempDir temp;
-    const char* keep = std::getenv("LAPYARD_SHOT_DIR");
-    const std::filesystem::path file =
-        (keep && *keep ? std::filesystem::path(keep) : temp.Path()) / ("StationWindow_" + std::string(name) + ".png");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(ShootTheMap(file, shape));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), kShot);
+    const std::filesystem::path file = shot::Folder(temp) / ("StationWindow_" + std::string(name) + ".png");
+    ASSERT_EQ(shot::ShootInChild([&] { return ShootTheMap(file, shape); }), kShot);
     PngImage img;
     ASSERT_TRUE(img.Load(file));
     ASSERT_EQ(img.width, shape.width);
     // Canvas units: 750 across; the panel spans the height less 250, 20 below the centre.
-    const float k = static_cast<float>(shape.width) / 750.0f;
-    const float half = static_cast<float>(shape.height) / k / 2.0f;
+    const Canvas canvas(shape.width, shape.height);
+    const float half = canvas.half;
     auto count = [&](float x0, float y0, float x1, float y1, bool (*test)(const Rgb&)) {
-      int n = 0;
-      for (int y = static_cast<int>((half - y1) * k); y < static_cast<int>((half - y0) * k); ++y) {
-        for (int x = static_cast<int>((x0 + 375) * k); x < static_cast<int>((x1 + 375) * k); ++x) n += test(img.At(x, y));
-      }
-      return n;
+      return canvas.Count(img, x0, y0, x1, y1, test);
     };
     const float top = half - 145.0f, bottom = -half + 105.0f;
     EXPECT_GT(count(290, top - 50, 360, top + 20, CloseRed), 300) << "the close button";

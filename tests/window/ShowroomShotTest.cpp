@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -22,28 +19,15 @@
 #include "engine/ui/Button.h"
 #include "game/Launch.h"
 #include "scene/SkinViews.h"
-#include "support/TempDir.h"
 #include "ui/WindowMgr.h"
-#include "window/PngImage.h"
+#include "window/ShotHarness.h"
 
 namespace lapyard {
 namespace {
 
-using engine::test::PngImage;
-using engine::test::Rgb;
+using namespace shot;
 
 enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotShown, kNoPicture, kNotLowering };
-
-void Play(Game& game, double seconds) {
-  const double end = engine::Time().time + seconds;
-  for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
-}
-
-void Click(std::string_view window, std::string_view path) {
-  BaseWindow* w = WindowMgr::Instance().GetWindow(window);
-  engine::GameObject* o = w ? w->gameObject().Find(path) : nullptr;
-  if (engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr) b->Click();
-}
 
 int ShootTheShowroom(const std::filesystem::path& dir) {
   engine::SdlBackend backend;
@@ -57,17 +41,16 @@ int ShootTheShowroom(const std::filesystem::path& dir) {
   TextFonts text;
   text.Install();
   Game game(backend);
-  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
-  if (!game.launch().started()) return kNoStart;
+  if (!shot::Start(game)) return kNoStart;
   Play(game, 0.5);
   if (!backend.SaveScreenshot(dir / "Station.png")) return kNoPicture;
 
-  Click("MainWindow", "Root/TopPanel/btnNewCar");
+  ClickButton("MainWindow", "Root/TopPanel/btnNewCar");
   Play(game, 1.2);
   if (!SkinViews::Instance().Shown()) return kNotShown;
   if (!backend.SaveScreenshot(dir / "Showroom.png")) return kNoPicture;
 
-  Click("SkinWindow", "Root/btnRoot/btnNewCar");
+  ClickButton("SkinWindow", "Root/btnRoot/btnNewCar");
   Play(game, 3.2);
   if (SkinViews::Instance().stage() != SkinViews::Stage::PutDown) return kNotLowering;
   if (!backend.SaveScreenshot(dir / "ShowroomDelivery.png")) return kNoPicture;
@@ -82,25 +65,11 @@ bool Yellow(const Rgb& c) { return c[0] > 180 && c[1] > 130 && c[2] < 90; }
 // The station's grass and sky, which the showroom hides.
 bool Grass(const Rgb& c) { return c[1] > 120 && c[1] > c[0] + 30 && c[1] > c[2] + 30; }
 
-int Count(const PngImage& img, int x0, int y0, int x1, int y1, bool (*test)(const Rgb&)) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) n += test(img.At(x, y));
-  }
-  return n;
-}
-
 TEST(ShowroomShot, TheOwnedSkinsStandOnTheirPlinthsAndTheHelicopterBringsTheNextOne) {
   lapyard::test::TempDir temp;
-  const char* keep = std::getenv("LAPYARD_SHOT_DIR");
-  const std::filesystem::path dir = keep && *keep ? std::filesystem::path(keep) : temp.Path();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(ShootTheShowroom(dir));
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kShot) << "10 no window, 11 no start, 12 no showroom, 13 no picture, 14 not lowering";
+  const std::filesystem::path dir = shot::Folder(temp);
+  ASSERT_EQ(shot::ShootInChild([&] { return ShootTheShowroom(dir); }), kShot)
+      << "10 no window, 11 no start, 12 no showroom, 13 no picture, 14 not lowering";
   PngImage station, room, delivery;
   ASSERT_TRUE(station.Load(dir / "Station.png"));
   ASSERT_TRUE(room.Load(dir / "Showroom.png"));
@@ -108,10 +77,10 @@ TEST(ShowroomShot, TheOwnedSkinsStandOnTheirPlinthsAndTheHelicopterBringsTheNext
   const int w = room.width, h = room.height;
   // Between the back button and the new-car button only the scene shows.
   const int top = h / 5, bottom = h * 3 / 4;
-  EXPECT_GT(Count(station, 0, top, w, bottom, Grass), w * h / 20) << "the station has its grass";
-  EXPECT_LT(Count(room, 0, top, w, bottom, Grass), w * h / 200) << "the showroom hides the station";
-  EXPECT_GT(Count(room, 0, h / 4, w, h * 3 / 4, Floor), w * h / 8) << "the showroom's floor";
-  EXPECT_GT(Count(room, 0, h / 4, w, h * 3 / 4, Plinth), 2000) << "its plinths";
+  EXPECT_GT(CountPixels(station, 0, top, w, bottom, Grass), w * h / 20) << "the station has its grass";
+  EXPECT_LT(CountPixels(room, 0, top, w, bottom, Grass), w * h / 200) << "the showroom hides the station";
+  EXPECT_GT(CountPixels(room, 0, h / 4, w, h * 3 / 4, Floor), w * h / 8) << "the showroom's floor";
+  EXPECT_GT(CountPixels(room, 0, h / 4, w, h * 3 / 4, Plinth), 2000) << "its plinths";
   // Some skins are yellow too: the helicopter is what the delivery adds.
   int added = 0;
   for (int y = top; y < bottom; ++y) {

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -23,29 +20,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/Launch.h"
-#include "support/TempDir.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowMgr.h"
-#include "window/PngImage.h"
+#include "window/ShotHarness.h"
 
 namespace lapyard {
 namespace {
 
-using engine::test::PngImage;
-using engine::test::Rgb;
+using namespace shot;
 
 enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen, kNoPicture };
-
-void Play(Game& game, double seconds) {
-  const double end = engine::Time().time + seconds;
-  for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
-}
-
-void Click(std::string_view window, std::string_view path) {
-  BaseWindow* w = WindowMgr::Instance().GetWindow(window);
-  engine::GameObject* o = w ? w->gameObject().Find(path) : nullptr;
-  if (engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr) b->Click();
-}
 
 int Shoot(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file) {
   Play(game, 1.2);
@@ -63,59 +47,36 @@ int ShootTheWindows(const std::filesystem::path& dir) {
   TextFonts text;
   text.Install();
   Game game(backend);
-  for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();
-  if (!game.launch().started()) return kNoStart;
+  if (!shot::Start(game)) return kNoStart;
   Play(game, 0.5);
 
-  Click("MainWindow", "Root/TopPanel/btnNewCar");
+  ClickButton("MainWindow", "Root/TopPanel/btnNewCar");
   int r = Shoot(game, backend, "SkinWindow", dir / "SkinWindow.png");
   if (r != kShot) return r;
-  Click("SkinWindow", "Root/btnRoot/btnNewCar");
+  ClickButton("SkinWindow", "Root/btnRoot/btnNewCar");
   // The car is presented once the showroom's helicopter has set it down.
   Play(game, 4.0);
   r = Shoot(game, backend, "ShowCarWindow", dir / "ShowCarWindow.png");
   if (r != kShot) return r;
-  Click("ShowCarWindow", "Root/btnSure");
+  ClickButton("ShowCarWindow", "Root/btnSure");
   r = Shoot(game, backend, "SkinWindow", dir / "SkinWindowCooling.png");
   if (r != kShot) return r;
-  Click("SkinWindow", "Root/btnBack");
+  ClickButton("SkinWindow", "Root/btnBack");
   r = Shoot(game, backend, "NewCarWindow", dir / "NewCarWindow.png");
   LocalSave::UseStore(nullptr);
   return r;
 }
 
-// The 720 × 1280 window shows the 750-unit canvas at 0.96 pixels per unit, y down.
-constexpr float kScale = 720.0f / 750.0f;
-int Px(float x) { return static_cast<int>((x + 375.0f) * kScale); }
-int Py(float y) { return static_cast<int>((1280.0f / kScale / 2.0f - y) * kScale); }
-
-bool Green(const Rgb& c) { return c[1] > 150 && c[0] < 150 && c[2] < 120; }
 bool White(const Rgb& c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
 // Skin 14's paint (its model is the fifteenth).
 bool Khaki(const Rgb& c) { return c[0] > 165 && c[0] < 215 && c[1] > 145 && c[1] < 195 && c[2] > 95 && c[2] < 150; }
 bool Purple(const Rgb& c) { return c[2] > 180 && c[0] > 90 && c[0] < 170 && c[1] < 110; }
-bool Gold(const Rgb& c) { return c[0] > 220 && c[1] > 140 && c[1] < 230 && c[2] < 110; }
-bool Dark(const Rgb& c) { return c[0] < 90 && c[1] < 110 && c[2] < 130; }
-
-int Count(const PngImage& img, float x0, float y0, float x1, float y1, bool (*test)(const Rgb&)) {
-  int n = 0;
-  for (int y = Py(y1); y < Py(y0); ++y) {
-    for (int x = Px(x0); x < Px(x1); ++x) n += test(img.At(x, y));
-  }
-  return n;
-}
 
 TEST(SkinWindowsShot, TheSkinWindowThePresentedCarAndTheNewCarWindowDrawWhereTheirTemplatesPutThem) {
   lapyard::test::TempDir temp;
-  const char* keep = std::getenv("LAPYARD_SHOT_DIR");
-  const std::filesystem::path dir = keep && *keep ? std::filesystem::path(keep) : temp.Path();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(ShootTheWindows(dir));
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), kShot) << "10 no window, 11 no start, 12 a window did not open, 13 no picture";
+  const std::filesystem::path dir = shot::Folder(temp);
+  ASSERT_EQ(shot::ShootInChild([&] { return ShootTheWindows(dir); }), kShot)
+      << "10 no window, 11 no start, 12 a window did not open, 13 no picture";
   PngImage skin, car, cooling, newCar;
   ASSERT_TRUE(skin.Load(dir / "SkinWindow.png"));
   ASSERT_TRUE(car.Load(dir / "ShowCarWindow.png"));
