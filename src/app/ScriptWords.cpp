@@ -22,13 +22,6 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t count) {
   return v;
 }
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  for (auto n = r.ptr - buf; n < width; ++n) out += '0';
-  out.append(buf, r.ptr);
-}
-
 }  // namespace
 
 SplitLine SplitWords(std::string_view line) {
@@ -120,34 +113,7 @@ std::optional<int64_t> ParseUtc(std::string_view w) {
 }
 
 std::string UtcText(int64_t micros) {
-  int64_t seconds = micros / 1000000;
-  int64_t fraction = micros % 1000000;
-  if (fraction < 0) {
-    fraction += 1000000;
-    --seconds;
-  }
-  const engine::CivilTime t = engine::CivilTime::FromUnixSeconds(seconds);
-  std::string out;
-  AppendPadded(out, t.year, 4);
-  out += '-';
-  AppendPadded(out, t.month, 2);
-  out += '-';
-  AppendPadded(out, t.day, 2);
-  out += 'T';
-  AppendPadded(out, t.hour, 2);
-  out += ':';
-  AppendPadded(out, t.minute, 2);
-  out += ':';
-  AppendPadded(out, t.second, 2);
-  if (fraction != 0) {
-    std::string digits;
-    AppendPadded(digits, fraction, 6);
-    while (digits.back() == '0') digits.pop_back();
-    out += '.';
-    out += digits;
-  }
-  out += 'Z';
-  return out;
+  return engine::IsoUtcText(micros, false);
 }
 
 std::string Quoted(std::string_view word) {

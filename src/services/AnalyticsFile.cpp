@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void AppendDigits(std::string& out, int64_t value, int width) {
-  char digits[24];
-  int n = 0;
-  for (; n < width || value > 0; ++n, value /= 10) digits[n] = static_cast<char>('0' + value % 10);
-  while (n > 0) out += digits[--n];
-}
-
 std::string_view ServiceName(AnalyticsEvent::Form form) {
   return form == AnalyticsEvent::Form::Attribution ? "attribution" : "game";
 }
@@ -75,30 +68,7 @@ AnalyticsFile::~AnalyticsFile() {
 }
 
 std::string AnalyticsFile::TimeText(int64_t utcMicros) {
-  int64_t seconds = utcMicros / 1000000;
-  int64_t micros = utcMicros % 1000000;
-  if (micros < 0) {
-    micros += 1000000;
-    --seconds;
-  }
-  const engine::CivilTime t = engine::CivilTime::FromUnixSeconds(seconds);
-  std::string out;
-  out.reserve(24);
-  AppendDigits(out, t.year, 4);
-  out += '-';
-  AppendDigits(out, t.month, 2);
-  out += '-';
-  AppendDigits(out, t.day, 2);
-  out += 'T';
-  AppendDigits(out, t.hour, 2);
-  out += ':';
-  AppendDigits(out, t.minute, 2);
-  out += ':';
-  AppendDigits(out, t.second, 2);
-  out += '.';
-  AppendDigits(out, micros / 1000, 3);
-  out += 'Z';
-  return out;
+  return engine::IsoUtcText(utcMicros, true);
 }
 
 void AnalyticsFile::Receive(const AnalyticsEvent& e) {

@@ -1,9 +1,18 @@
 #include "engine/base/CivilTime.h"
 
+#include <charconv>
+
 namespace engine {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
+
+void AppendPadded(std::string& out, int64_t value, int width) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  for (auto n = r.ptr - buf; n < width; ++n) out += '0';
+  out.append(buf, r.ptr);
+}
 
 // Division rounding towards minus infinity (C++ rounds towards zero).
 constexpr int64_t FloorDiv(int64_t a, int64_t b) {
@@ -71,6 +80,39 @@ int CivilTime::DayOfWeek() const { return WeekdayFromDays(DaysFromCivil(year, mo
 bool CivilTime::IsValid() const {
   return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 &&
          hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
+std::string IsoUtcText(int64_t utcMicros, bool millis) {
+  int64_t seconds = utcMicros / 1000000;
+  int64_t fraction = utcMicros % 1000000;
+  if (fraction < 0) {
+    fraction += 1000000;
+    --seconds;
+  }
+  const CivilTime t = CivilTime::FromUnixSeconds(seconds);
+  std::string out;
+  out.reserve(27);
+  AppendPadded(out, t.year, 4);
+  out += '-';
+  AppendPadded(out, t.month, 2);
+  out += '-';
+  AppendPadded(out, t.day, 2);
+  out += 'T';
+  AppendPadded(out, t.hour, 2);
+  out += ':';
+  AppendPadded(out, t.minute, 2);
+  out += ':';
+  AppendPadded(out, t.second, 2);
+  if (millis) {
+    out += '.';
+    AppendPadded(out, fraction / 1000, 3);
+  } else if (fraction != 0) {
+    out += '.';
+    AppendPadded(out, fraction, 6);
+    while (out.back() == '0') out.pop_back();
+  }
+  out += 'Z';
+  return out;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // caller's: convert a Clock's UtcMicros() or LocalMicros() and you get that clock's reading.
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -40,5 +41,10 @@ int64_t DaysFromCivil(int64_t year, int month, int day);
 CivilTime CivilFromDays(int64_t days);
 // 0 = Sunday .. 6 = Saturday.
 int WeekdayFromDays(int64_t days);
+
+// A UTC instant as ISO 8601 text, "2026-12-24T08:00:12.814Z". With `millis` the fraction is
+// always three digits (fixed-width, for files read by tools); without, it keeps only the
+// digits it needs and is left out on a whole second ("2026-12-24T08:00:00Z").
+std::string IsoUtcText(int64_t utcMicros, bool millis);
 
 }  // namespace engine
