@@ -67,7 +67,9 @@ void ModeProxy::SetDes() {
     tip += " s";
     txtTip_->SetText(tip);
   }
-  if (auto* free = freeGO_ ? freeGO_->GetComponent<engine::Label>() : nullptr) free->SetText(RefLanguage::GetValue("Free"));
+  if (auto* free = freeGO_ ? freeGO_->GetComponent<engine::Label>() : nullptr) {
+    free->SetText(RefLanguage::GetValue("Free"));
+  }
 }
 
 void ModeProxy::Refresh() {

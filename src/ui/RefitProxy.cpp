@@ -10,6 +10,13 @@
 #include "ui/ListRows.h"
 
 namespace lapyard {
+namespace {
+
+// What a row shows follows these: the balance, the player's level, the refits, the language.
+constexpr SendType kRefreshOn[] = {SendType::GoldChange, SendType::GradeChange, SendType::RefitInfoChange,
+                                   SendType::RefitInfoAllChange, SendType::LangChange};
+
+}  // namespace
 
 void RefitProxy::Init() {
   sr_ = gameObject().GetComponent<engine::ScrollList>();
@@ -19,8 +26,7 @@ void RefitProxy::Init() {
 }
 
 void RefitProxy::OnOpen() {
-  for (SendType t : {SendType::GoldChange, SendType::GradeChange, SendType::RefitInfoChange,
-                     SendType::RefitInfoAllChange, SendType::LangChange}) {
+  for (SendType t : kRefreshOn) {
     Send::RegisterMsg<&RefitProxy::OnRefresh>(t, this);
   }
   Send::RegisterMsg<&RefitProxy::OnWorldChange>(SendType::WorldChange, this);
@@ -28,8 +34,7 @@ void RefitProxy::OnOpen() {
 }
 
 void RefitProxy::OnClose() {
-  for (SendType t : {SendType::GoldChange, SendType::GradeChange, SendType::RefitInfoChange,
-                     SendType::RefitInfoAllChange, SendType::LangChange}) {
+  for (SendType t : kRefreshOn) {
     Send::UnregisterMsg<&RefitProxy::OnRefresh>(t, this);
   }
   Send::UnregisterMsg<&RefitProxy::OnWorldChange>(SendType::WorldChange, this);
@@ -49,7 +54,8 @@ void RefitProxy::RefreshList() {
       // Named by the refit it shows, so a script can find a refit whatever its place.
       std::string name = "refitting";
       name += IntText(list[i]->refRefit().RefitID);
-      if (engine::GameObject* row = itemViewList_[i]->gameObject(); row && row->name() != name) row->SetName(std::move(name));
+      engine::GameObject* row = itemViewList_[i]->gameObject();
+      if (row && row->name() != name) row->SetName(std::move(name));
     } else {
       itemViewList_[i]->ClearData();
     }

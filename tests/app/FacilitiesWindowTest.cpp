@@ -33,14 +33,22 @@ constexpr const char* kWin = "FacilitiesWindow/Root/";
 constexpr const char* kWait = "FacilitiesWindow/Root/part/stationRoot/content/";
 constexpr const char* kRefit = "FacilitiesWindow/Root/part/refitRoot/content/refitting1001/";
 
-// The car level that reaches every facility's tutorial step (the ultra page's, 14, less one).
-constexpr int kAllRevealed = 13;
-
 std::string Lines(std::initializer_list<std::string> lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\n";
   return s;
 }
+
+// The waiting area's step reached (car level 2) and its button slid in.
+const std::string kWaitingArea = Lines({"set gold 1000", "upgrade 0 Car 2", "advance 6"});
+// Grade 30 and the refits' step (car level 6), the new road of grade 30 announced and seen.
+const std::string kRefitsReached = Lines({"set gold 1e9", "set grade 30", "upgrade 0 Car 6", "advance 6",
+                                          "tap UnlockWindow/Root/btnSure", "advance 0.5"});
+// The street lights bought once, and their announcement seen.
+const std::string kRefitBought = Lines({"refit 0 1001", "advance 1", "tap UnlockWindow/Root/btnSure", "advance 0.5"});
+// Every facility's step (the ultra page's, car level 13), and no gold left that the super
+// manager could spend on a refit, whose announcement would close the window.
+const std::string kEveryStep = Lines({"set gold 1e9", "upgrade 0 Car 13", "set gold 0"});
 
 struct Booted {
   Booted() { EXPECT_TRUE(h.StartUp()); }
@@ -56,10 +64,7 @@ struct Booted {
 TEST(FacilitiesWindow, TheBottomButtonAndTheStationOpenTheWaitingAreaAloneWithoutTabs) {
   Booted b;
   // Car level 2 reaches the waiting area's step; its button slides in five seconds later.
-  b.Run(Lines({
-      "set gold 1000",
-      "upgrade 0 Car 2",
-      "advance 6",
+  b.Run(kWaitingArea + Lines({
       "tap Root/BottomPanel/btnWait",
       "advance 1",
       "expect window FacilitiesWindow open",
@@ -86,13 +91,7 @@ TEST(FacilitiesWindow, TheBottomButtonAndTheStationOpenTheWaitingAreaAloneWithou
 
 TEST(FacilitiesWindow, ANewlyRevealedPageIsChosenEvenWithSomethingElseToBuyThenThePageStays) {
   Booted b;
-  b.Run(Lines({
-      "set gold 1e9",
-      "set grade 30",
-      "upgrade 0 Car 6",  // the refits' step too
-      "advance 6",
-      "tap UnlockWindow/Root/btnSure",  // the new road of grade 30
-      "advance 0.5",
+  b.Run(kRefitsReached + Lines({
       "tap Root/BottomPanel/btnWait",
       "advance 1",
       std::string("expect ui ") + kWin + "mulBG shown",
@@ -145,13 +144,7 @@ TEST_P(FacilitiesChoice, OpensThePageWithSomethingToBuy) {
     WindowMgr::Instance().CloseWindow("UnlockWindow");
     b.h.game->RunSeconds(1);
   }
-  b.Run(Lines({
-      "set gold 1e9",
-      "set grade 30",
-      "upgrade 0 Car 6",
-      "advance 6",
-      "tap UnlockWindow/Root/btnSure",  // the new road of grade 30
-      "advance 0.5",
+  b.Run(kRefitsReached + Lines({
       "tap Root/BottomPanel/btnWait",  // the refits revealed
       "advance 1",
       std::string("tap ") + kWin + "mulBG/pageRoot/" + c.before,
@@ -187,8 +180,7 @@ TEST_P(FacilityTabs, FollowTheFacilityListByPosition) {
   list.resize(c.rows, list.front());
   engine::LogCapture log;
   constexpr const char* kPages[] = {"stationRoot", "refitRoot", "managerRoot", "ultraRoot"};
-  std::string script = Lines({"set gold 1e9", "upgrade 0 Car 13", "set gold 0", "advance 6",
-                              "tap Root/BottomPanel/btnWait", "advance 1"});
+  std::string script = kEveryStep + Lines({"advance 6", "tap Root/BottomPanel/btnWait", "advance 1"});
   for (size_t i = 0; c.tabs > 1 && i < c.tabs; ++i) {
     script += std::string("tap ") + kWin + "mulBG/pageRoot/itemPage" + std::to_string(i) + "\n";
     for (size_t p = 0; p < 4; ++p) {
@@ -215,10 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FacilityTabs,
 
 TEST(FacilitiesWindow, AWaitingStatisticBoughtByTapThenItsFreeUpgradeAdvertASecondAfterItIsOutOfReach) {
   Booted b;
-  const ScriptRun r = b.Run(Lines({
-      "set gold 1000",
-      "upgrade 0 Car 2",
-      "advance 6",
+  const ScriptRun r = b.Run(kWaitingArea + Lines({
       "set gold 4500",
       "tap Root/BottomPanel/btnWait",
       "advance 1",
@@ -260,10 +249,7 @@ TEST(FacilitiesWindow, AStatisticAtItsTopLevelNeverOffersTheAdvert) {
   Booted b;
   const WaitData d = WaitingMgr::Instance().GetWaitData(0);
   d.QueueInfo->SetDataLevel(d.QueueInfo->maxLevel);
-  b.Run(Lines({
-      "set gold 1000",
-      "upgrade 0 Car 2",
-      "advance 6",
+  b.Run(kWaitingArea + Lines({
       "set gold 0",
       "tap Root/BottomPanel/btnWait",
       "advance 3",
@@ -275,13 +261,7 @@ TEST(FacilitiesWindow, AStatisticAtItsTopLevelNeverOffersTheAdvert) {
 
 TEST(FacilitiesWindow, ARefitBoughtByTapClosesTheWindowForItsAnnouncement) {
   Booted b;
-  b.Run(Lines({
-      "set gold 1e9",
-      "set grade 30",
-      "upgrade 0 Car 6",
-      "advance 6",
-      "tap UnlockWindow/Root/btnSure",  // the new road of grade 30
-      "advance 0.5",
+  b.Run(kRefitsReached + Lines({
       "tap Root/BottomPanel/btnWait",
       "advance 1",
       std::string("expect ui ") + kRefit + "txtDes text \"Street lights\"",
@@ -309,14 +289,7 @@ TEST(FacilitiesWindow, ARefitBoughtByTapClosesTheWindowForItsAnnouncement) {
 
 TEST(FacilitiesWindow, TheSuperUpgradeByAdvertGrantsTheRefitAndClosesBothWindows) {
   Booted b;
-  b.Run(Lines({
-      "set gold 1e9",
-      "set grade 30",
-      "upgrade 0 Car 6",
-      "refit 0 1001",
-      "advance 1",
-      "tap UnlockWindow/Root/btnSure",
-      "advance 6",
+  b.Run(kRefitsReached + kRefitBought + Lines({
       "ads loading",
       "tap Root/BottomPanel/btnWait",
       "advance 1",
@@ -344,9 +317,8 @@ TEST(FacilitiesWindow, TheSuperUpgradeByAdvertGrantsTheRefitAndClosesBothWindows
 
 TEST(FacilitiesWindow, TheRefitUpgradeWindowsCloseTakesTheFacilitiesWindowWithIt) {
   Booted b;
-  b.Run(Lines({
-      "set gold 1e9", "set grade 30", "upgrade 0 Car 6", "refit 0 1001", "advance 1", "tap UnlockWindow/Root/btnSure",
-      "advance 6", "tap Root/BottomPanel/btnWait", "advance 1", std::string("tap ") + kRefit + "btnAD", "advance 1",
+  b.Run(kRefitsReached + kRefitBought + Lines({
+      "tap Root/BottomPanel/btnWait", "advance 1", std::string("tap ") + kRefit + "btnAD", "advance 1",
       "tap RefitUpgradeWindow/Root/btnClose", "advance 1", "expect window RefitUpgradeWindow closed",
       "expect window FacilitiesWindow closed",
   }));
@@ -373,11 +345,8 @@ TEST_P(ModePage, IsBoughtFreeThenForDiamonds) {
   const std::string start = std::to_string(std::stoi(c.price) + 50);
   // No gold and an order running: the super manager finds nothing to buy and no order to
   // take, whose announcement or window would stand over the page.
-  const ScriptRun r = b.Run(Lines({
+  const ScriptRun r = b.Run(kEveryStep + Lines({
       "set diamond " + start,
-      "set gold 1e9",
-      "upgrade 0 Car 13",
-      "set gold 0",
       "order select 3",
       "advance 6",
       "tap OrderWindow/Root/btnClose",
@@ -407,8 +376,10 @@ TEST_P(ModePage, IsBoughtFreeThenForDiamonds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModePage,
-                         ::testing::Values(ModeCase{"Manager", "itemPage2", "managerRoot", "imgTimeBG/txtTime", "manager", "100"},
-                                           ModeCase{"Ultra", "itemPage3", "ultraRoot", "imgTime/txtTime", "ultra", "200"}),
+                         ::testing::Values(ModeCase{"Manager", "itemPage2", "managerRoot", "imgTimeBG/txtTime",
+                                                    "manager", "100"},
+                                           ModeCase{"Ultra", "itemPage3", "ultraRoot", "imgTime/txtTime", "ultra",
+                                                    "200"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FacilitiesWindow, AModeTheTuningSwitchesOffIsNotForSaleAndItsPageSaysWhatTheTuningLeaves) {
@@ -417,11 +388,8 @@ TEST(FacilitiesWindow, AModeTheTuningSwitchesOffIsNotForSaleAndItsPageSaysWhatTh
   test::WriteFile(dir / "tuning.json", R"({"ultra_enable": false, "saboteur_enable": true, "order_enable": false})");
   ASSERT_TRUE(JsonMgr::Instance().LoadFile(dir / "tuning.json"));
   Send::SendMsg(SendType::JsonFinish);
-  b.Run(Lines({
+  b.Run(kEveryStep + Lines({
       "set diamond 1000",
-      "set gold 1e9",
-      "upgrade 0 Car 13",
-      "set gold 0",
       "advance 6",
       "tap Root/BottomPanel/btnWait",
       "advance 1",
@@ -445,7 +413,7 @@ TEST(FacilitiesWindow, ARevealedModeSwitchedOffLaterKeepsItsTabButIsNotForSale) 
   test::WriteFile(dir / "tuning.json", R"({"super_manager_enable": false})");
   ASSERT_TRUE(JsonMgr::Instance().LoadFile(dir / "tuning.json"));
   Send::SendMsg(SendType::JsonFinish);
-  b.Run(Lines({"set diamond 1000", "set gold 1000", "upgrade 0 Car 2", "advance 6", "tap Root/BottomPanel/btnWait", "advance 1",
+  b.Run(kWaitingArea + Lines({"set diamond 1000", "tap Root/BottomPanel/btnWait", "advance 1",
                std::string("tap ") + kWin + "mulBG/pageRoot/itemPage2",
                std::string("expect ui ") + kWin + "part/managerRoot/btnDiamond \"not pressable\"",
                std::string("expect ui ") + kWin + "part/managerRoot/btnDiamond/free shown", "expect manager 0"}));
@@ -455,8 +423,7 @@ TEST(FacilitiesWindow, PostsItsOpenAndCloseOnEveryWayOfClosing) {
   Booted b;
   testing::Recorder rec;
   rec.Hear({SendType::OpenWaitWin, SendType::CloseWaitWin});
-  b.Run(Lines({"set gold 1e9", "set grade 30", "upgrade 0 Car 6", "advance 6", "tap UnlockWindow/Root/btnSure",
-               "advance 0.5", "tap Root/BottomPanel/btnWait",
+  b.Run(kRefitsReached + Lines({"tap Root/BottomPanel/btnWait",
                "advance 1", std::string("tap ") + kWin + "closeRoot/btnClose", "advance 1",
                "tap Root/BottomPanel/btnWait", "advance 1", std::string("tap ") + kRefit + "btnUpgrade", "advance 1",
                "expect window FacilitiesWindow closed"}));
