@@ -11,6 +11,9 @@
 #include "boosters/SuperManagerMgr.h"
 #include "boosters/UltraMgr.h"
 #include "core/bus/Send.h"
+#include "core/refdata/RefLanguage.h"
+#include "core/settings/SettingsMgr.h"
+#include "economy/BottomDataMgr.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/WaitingMgr.h"
@@ -204,6 +207,31 @@ INSTANTIATE_TEST_SUITE_P(Rows, FacilityTabs,
                          ::testing::Values(TabCase{"AsShipped", 4, 4, 0}, TabCase{"MoreRowsThanPages", 6, 4, 2},
                                            TabCase{"TwoRows", 2, 2, 0}, TabCase{"OneRow", 1, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FacilitiesWindow, ALanguageSwitchWhileItIsOpenChangesItsTabsRowsAndPages) {
+  Booted b;
+  BottomDataMgr::Instance().GetDatas(0).carData->SetDataLevel(13);  // every page revealed
+  WindowMgr::Instance().OpenWindow<FacilitiesWindow>();
+  b.h.game->RunSeconds(1);
+  FacilitiesWindow& w = b.window();
+  ASSERT_TRUE(w.hasOpen);
+  ASSERT_TRUE(w.multiPage());
+  const auto text = [&](std::string_view path) {
+    const auto* label = w.gameObject().FindComponent<engine::Label>(path);
+    return label ? label->text() : std::string("<none>");
+  };
+  EXPECT_EQ(text("Root/mulBG/pageRoot/itemPage0/txtTitle"), "Waiting area");
+  SettingsMgr::Instance().SetCurLang(Language::German);
+  EXPECT_EQ(text("Root/mulBG/pageRoot/itemPage0/txtTitle"), "Wartebereich");
+  EXPECT_EQ(text("Root/part/stationRoot/content/wait0/txtDes"), "Warteschlange");
+  EXPECT_EQ(text("Root/part/stationRoot/content/wait1/txtDes"), "Kunden");
+  EXPECT_EQ(text("Root/part/refitRoot/content/refitting1001/txtDes"),
+            RefLanguage::GetValue(RefitMgr::Instance().GetRefitInfoList(0)[0].refRefit().Des));
+  EXPECT_EQ(text("Root/part/managerRoot/btnDiamond/free"), "Gratis");
+  EXPECT_EQ(text("Root/part/ultraRoot/txtDes").substr(0, RefLanguage::GetValue("Flight reward").size()),
+            RefLanguage::GetValue("Flight reward"));
+  EXPECT_NE(RefLanguage::GetValue("Flight reward"), "Flight reward") << "a German text to look for";
+}
 
 TEST(FacilitiesWindow, AWaitingStatisticBoughtByTapThenItsFreeUpgradeAdvertASecondAfterItIsOutOfReach) {
   Booted b;
