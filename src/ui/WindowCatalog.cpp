@@ -51,6 +51,9 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/PurchWindow.h"
+#include "ui/RemoveADWindow.h"
+#include "ui/RestoreTipWindow.h"
 
 namespace lapyard {
 namespace {
@@ -90,6 +93,9 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<PurchWindow>(),
+    Entry<RemoveADWindow>(),
+    Entry<RestoreTipWindow>(),
 };
 
 const WindowPartEntry kParts[] = {

@@ -25,6 +25,7 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/RestoreTipWindow.h"
 
 namespace lapyard {
 
@@ -45,6 +46,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.openRestoreTip = [] { WindowMgr::Instance().OpenWindow<RestoreTipWindow>(); };
   ConnectOrderWindows();
   links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
     RewardTipWindow* w = RewardTipWindow::Instance();
