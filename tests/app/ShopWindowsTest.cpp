@@ -7,7 +7,6 @@
 
 #include "support/GameHarness.h"
 #include "support/ScriptRun.h"
-#include "ui/WindowMgr.h"
 
 namespace lapyard {
 namespace {
@@ -16,22 +15,19 @@ using testing::GameHarness;
 using testing::RunConsole;
 using testing::ScriptRun;
 
-struct Shop {
-  Shop() {
-    EXPECT_TRUE(h.StartUp());
-    // The store answers its start and first restore a moment after the game starts.
-    EXPECT_EQ(RunConsole(h, "advance 1\n").code, 0);
-  }
-  ScriptRun Open(const std::string& window, const std::string& script) {
-    WindowMgr::Instance().OpenWindow(window);
-    return RunConsole(h, "advance 0.5\n" + script);
-  }
+// A player who has reached the shop's step: its two buttons are on the bottom panel.
+ScriptRun AtTheShop(const std::string& script) {
   GameHarness h;
-};
+  EXPECT_TRUE(h.StartUp());
+  std::string all = "advance 1\nset gold 1e9\n";
+  for (int i = 0; i < 7; ++i) all += "tap Root/BottomPanel/content/btnCar\n";
+  all += "advance 31\n";
+  return RunConsole(h, all + script);
+}
 
 TEST(ShopWindows, TheShopListsTheDiamondPacksWithTheStoresPricesAndSellsThem) {
-  Shop s;
-  const ScriptRun r = s.Open("PurchWindow",
+  const ScriptRun r = AtTheShop("tap Root/BottomPanel/btnPurch\n"
+                             "advance 0.5\n"
                              "expect ui PurchWindow/Root/SR/content/item0/btnBuy/txtCost text $0.99\n"
                              "expect ui PurchWindow/Root/SR/content/item3/imgDiamond/txtCount text x2600\n"
                              "expect ui PurchWindow/Root/SR/content/item0/imgIcon hidden\n"
@@ -52,35 +48,29 @@ TEST(ShopWindows, TheShopListsTheDiamondPacksWithTheStoresPricesAndSellsThem) {
 }
 
 TEST(ShopWindows, TheRemoveAdsOffersFollowWhatIsOwned) {
-  Shop s;
-  const ScriptRun r = s.Open("RemoveADWindow",
-                             "expect ui RemoveADWindow/Root/BG/bg_7day/btnAD/txtPrice text $1.99\n"
-                             "expect ui RemoveADWindow/Root/BG/bg_7day/txtTime hidden\n"
-                             "store ok\n"
-                             "tap RemoveADWindow/Root/BG/bg_7day/btnAD\n"
-                             "advance 1\n"
-                             "expect ui RemoveADWindow/Root/BG/bg_7day/btnAD hidden\n"
-                             "expect ui RemoveADWindow/Root/BG/bg_7day/txtTime text \"current valid time:\n"
-                             "167:59:59\"\n");
-  // The time text holds a line break: checked apart from the script.
-  (void)r;
-  const ScriptRun plus = RunConsole(s.h,
-                                    "get ui RemoveADWindow/Root/BG/bg_7day/txtTime\n"
-                                    "store ok\n"
-                                    "tap RemoveADWindow/Root/BG/bg_forever/btnAD\n"
-                                    "advance 1\n"
-                                    "expect window RemoveADWindow closed\n"
-                                    "expect ui Root/BottomPanel/NoAds/btnNoAd hidden\n");
-  EXPECT_EQ(plus.code, 0) << plus.Failures();
+  const ScriptRun r = AtTheShop(
+      "tap Root/BottomPanel/NoAds/btnNoAds\n"
+      "advance 0.5\n"
+      "expect ui RemoveADWindow/Root/BG/bg_7day/btnAD/txtPrice text $1.99\n"
+      "expect ui RemoveADWindow/Root/BG/bg_7day/txtTime hidden\n"
+      "store ok\n"
+      "tap RemoveADWindow/Root/BG/bg_7day/btnAD\n"
+      "advance 1\n"
+      "expect ui RemoveADWindow/Root/BG/bg_7day/btnAD hidden\n"
+      "get ui RemoveADWindow/Root/BG/bg_7day/txtTime\n"
+      "store ok\n"
+      "tap RemoveADWindow/Root/BG/bg_forever/btnAD\n"
+      "advance 1\n"
+      "expect window RemoveADWindow closed\n"
+      "expect ui Root/BottomPanel/NoAds/btnNoAds hidden\n");
+  EXPECT_EQ(r.code, 0) << r.Failures();
   bool sawTime = false;
-  for (const std::string& l : plus.lines) sawTime = sawTime || l.find("167:59:5") != std::string::npos;
+  for (const std::string& l : r.lines) sawTime = sawTime || l.find("167:59:5") != std::string::npos;
   EXPECT_TRUE(sawTime);
 }
 
 TEST(ShopWindows, TheRestoreWaitsForTheStoreOrTenSeconds) {
-  Shop s;
-  ScriptRun r = RunConsole(s.h,
-                           "store ok\n"
+  const ScriptRun r = AtTheShop("store ok\n"
                            "buy product lapyard.removeads.plus\n"
                            "advance 1\n"
                            "restore\n"
