@@ -40,6 +40,7 @@
 #include "ui/SpinWindow.h"
 #include "ui/RepairSaboteurWindow.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
 #include "ui/ShowCarWindow.h"
@@ -143,6 +144,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("StoreOverlay", MakePlain<StoreOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
   engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);

@@ -36,15 +36,24 @@ TEST(ShopWindows, TheShopListsTheDiamondPacksWithTheStoresPricesAndSellsThem) {
                              "tap PurchWindow/Root/SR/content/item1/btnBuy\n"
                              "expect store \"initialised, EUR, next player, dialog lapyard.diamonds.medium, pending 0, "
                              "unfinished 0, owned 0, completed 0\"\n"
-                             "store ok\n"
+                             "advance 0.1\n"
+                             "expect ui StoreOverlay/Screen/Dialog/txtName text \"Bag of diamonds\"\n"
+                             "expect ui StoreOverlay/Screen/Dialog/txtPrice text \"4,99 \xE2\x82\xAC\"\n"
+                             "get ui PurchWindow/Root/btnClose\n"
+                             "tap StoreOverlay/Screen/Dialog/btnPay\n"
                              "advance 1\n"
+                             "expect ui StoreOverlay hidden\n"
                              "expect diamond 550\n"
                              "expect purch \"1 granted GPA.3300-0000-00001\"\n"
-                             "store cancel\n"
                              "tap PurchWindow/Root/SR/content/item1/btnBuy\n"
+                             "advance 0.1\n"
+                             "tap StoreOverlay/Screen/Dialog/btnCancel\n"
                              "advance 1\n"
-                             "expect diamond 550\n");
+                             "expect diamond 550\n"
+                             "expect ui PurchWindow/Root/btnClose pressable\n");
   EXPECT_EQ(r.code, 0) << r.Failures();
+  // While the store's dialog is up, nothing of the shop beneath takes a tap.
+  EXPECT_TRUE(r.Has("ui PurchWindow/Root/btnClose = shown \"\" not pressable")) << ::testing::PrintToString(r.lines);
 }
 
 TEST(ShopWindows, TheRemoveAdsOffersFollowWhatIsOwned) {
