@@ -222,7 +222,7 @@ void SimStore::Purchase(std::string_view productId) {
       return;
     }
     const Mode m = mode_;
-    mode_ = Mode{};
+    mode_ = standing_;
     Decide(id, m);
     return;
   }
@@ -248,6 +248,11 @@ bool SimStore::SetMode(Mode mode) {
   }
   mode_ = mode;
   return false;
+}
+
+void SimStore::SetStandingMode(Mode mode) {
+  standing_ = mode;
+  mode_ = mode;
 }
 
 void SimStore::Decide(const std::string& productId, const Mode& m) {
@@ -358,7 +363,7 @@ void SimStore::Restore() {
     return;
   }
   if (mode_.outcome == StoreOutcome::Hang) {
-    mode_ = Mode{};
+    mode_ = standing_;
     engine::Log::Info("[Store]restore: no answer will come");
     return;
   }

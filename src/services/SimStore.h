@@ -95,6 +95,9 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
   const Dialog& dialog() const { return dialog_; }
   // A scripted mode that answers an open dialog at once (true), or else the next purchase.
   bool SetMode(Mode mode);
+  // How every purchase goes once the scripted one is used (the command line's --store);
+  // the player's dialog by default.
+  void SetStandingMode(Mode mode);
   const Mode& mode() const { return mode_; }
   // Held purchases: approved ones are delivered, declined ones fail. The number affected.
   int ApprovePending(bool approve);
@@ -116,7 +119,7 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
  private:
   enum class AnswerKind { Initialized, InitFailed, Deferred, Purchased, Failed, RestoreDone };
   struct Answer {
-    float at = 0;
+    double at = 0;
     AnswerKind kind = AnswerKind::Initialized;
     StoreTransaction tx;
     PurchaseFailureReason reason = PurchaseFailureReason::PaymentDeclined;
@@ -144,13 +147,14 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
   std::string key_ = "lapyard-sim-store";
   std::string currency_ = "USD";
   Mode mode_;
+  Mode standing_;
   Dialog dialog_;
   std::vector<Entry> ledger_;
   std::vector<Answer> answers_;
   std::vector<std::string> completed_;
   long completedCount_ = 0;
   std::vector<std::string> dropComplete_;
-  float now_ = 0;
+  double now_ = 0;
 };
 
 }  // namespace lapyard
