@@ -10,18 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "ui/ChildNeeds.h"
 
 namespace lapyard {
-namespace {
-
-template <class C>
-C* Part(engine::GameObject& root, std::string_view path) {
-  engine::GameObject* o = root.Find(path);
-  return o ? o->GetComponent<C>() : nullptr;
-}
-
-}  // namespace
-
 bool PurchItemView::Bind(engine::GameObject& row) {
   row_ = row.Ref();
   diamondIcon_ = Part<engine::UiImage>(row, "imgDiamond/imgIcon");

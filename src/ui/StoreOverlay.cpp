@@ -1,44 +1,21 @@
 #include "ui/StoreOverlay.h"
 
-#include "core/refdata/LocalAssetMgr.h"
 #include "core/settings/SettingsMgr.h"
 #include "economy/IAPManager.h"
 #include "economy/PurchMgr.h"
-#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "services/SimStore.h"
 #include "services/VexaIAPManager.h"
-#include "ui/UIRootTwoD.h"
+#include "ui/TopLayer.h"
 
 namespace lapyard {
-namespace {
-
-template <class C>
-C* Part(engine::GameObject& root, std::string_view path) {
-  engine::GameObject* o = root.Find(path);
-  return o ? o->GetComponent<C>() : nullptr;
-}
-
-}  // namespace
-
 StoreOverlay* StoreOverlay::Install() {
   if (instance_ && !instance_->destroyed()) return instance_;
-  const nlohmann::json* tmpl = LocalAssetMgr::Load_UITemplate(kName);
-  engine::GameObject* go = tmpl ? engine::InstantiateTemplate(*tmpl, nullptr, kName, true) : nullptr;
-  StoreOverlay* overlay = go ? go->GetComponent<StoreOverlay>() : nullptr;
-  if (!overlay) {
-    engine::Log::Error("the store's confirm dialog could not be made from its template");
-    if (go) engine::GameObject::Destroy(go);
-    return nullptr;
-  }
-  go->SetName(std::string(kName));
-  CheckNeeds(kName, *go, kNeeds);
-  go->SetParent(&UIRootTwoD::Instance().gameObject());
-  go->SetPersistent(true);
+  StoreOverlay* overlay = MakeTopLayer<StoreOverlay>(kName, kNeeds, "the store's confirm dialog");
+  if (!overlay) return nullptr;
   overlay->Bind();
   instance_ = overlay;
-  go->SetActive(true);
+  overlay->gameObject().SetActive(true);
   return overlay;
 }
 

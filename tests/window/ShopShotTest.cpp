@@ -27,16 +27,6 @@ using namespace shot;
 
 enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNoShop, kNoDialog, kNotPaid, kNoOffers, kNoRestore, kNoPicture };
 
-void Click(Game& game, const engine::GameObject& o) {
-  game.ui().Layout();
-  const glm::vec2 px =
-      game.ui().CanvasToScreen(engine::RectTransform::Of(o)->CanvasBounds().center()) + game.areaOrigin();
-  for (auto kind : {engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up}) {
-    game.runtime().onPointer(engine::PointerEvent{kind, px.x, px.y, 0});
-    game.Frame();
-  }
-}
-
 int ShootTheShop(const std::filesystem::path& dir) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::SdlBackend backend;
