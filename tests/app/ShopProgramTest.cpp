@@ -5,28 +5,15 @@
 
 #include <string>
 
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/ProfileRuns.h"
 
 namespace lapyard {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ShopProgram : public ::testing::Test {
- protected:
-  testing::ProgramRun Run(const std::string& script) {
-    const fs::path p = dir / ("script" + std::to_string(++scripts) + ".txt");
-    test::WriteFile(p, script);
-    return testing::RunProgram("--headless --script " + p.string() + " --profile " + (dir / "p").string(),
-                               testing::Stderr::Dropped);
-  }
-  test::TempDir dir;
-  int scripts = 0;
-};
+class ShopProgram : public ::testing::Test, public testing::ProfileRuns {};
 
 TEST_F(ShopProgram, APurchaseLeftUncompletedIsGrantedOnceOverRestarts) {
-  const testing::ProgramRun paid = Run(
+  const testing::ProgramRun paid = RunOnProfile(
       "advance 1\n"
       "store crash-before-complete\n"
       "buy product lapyard.diamonds.small\n"
@@ -35,7 +22,7 @@ TEST_F(ShopProgram, APurchaseLeftUncompletedIsGrantedOnceOverRestarts) {
       "expect store \"initialised, USD, next player, pending 0, unfinished 1, owned 0, completed 0\"\n");
   ASSERT_EQ(paid.code, 0) << paid.out;
   for (int run = 0; run < 2; ++run) {
-    const testing::ProgramRun again = Run(
+    const testing::ProgramRun again = RunOnProfile(
         "advance 1\n"
         "expect diamond 100\n"
         "expect store \"initialised, USD, next player, pending 0, unfinished 0, owned 0, completed " +
@@ -46,14 +33,14 @@ TEST_F(ShopProgram, APurchaseLeftUncompletedIsGrantedOnceOverRestarts) {
 }
 
 TEST_F(ShopProgram, APendingPurchaseIsGrantedWhenApprovedInALaterRun) {
-  const testing::ProgramRun held = Run(
+  const testing::ProgramRun held = RunOnProfile(
       "advance 1\n"
       "store pending\n"
       "buy product lapyard.removeads.plus\n"
       "advance 1\n"
       "expect pref REMOVE_AD_PLUS_KEY <absent>\n");
   ASSERT_EQ(held.code, 0) << held.out;
-  const testing::ProgramRun approved = Run(
+  const testing::ProgramRun approved = RunOnProfile(
       "advance 1\n"
       "store approve\n"
       "advance 1\n"
