@@ -82,16 +82,25 @@ void PurchWindow::InitMsg() {
   if (btnClose_) btnClose_->onClick.Add<&PurchWindow::OnBtnClose>(this);
   Send::RegisterMsg<&PurchWindow::OnRefresh>(SendType::RefreshPurchView, this);
   Send::RegisterMsg<&PurchWindow::OnRefresh>(SendType::PurchaseRestoreResult, this);
+  Send::RegisterMsg<&PurchWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void PurchWindow::ClearMsg() {
   if (btnClose_) btnClose_->onClick.Remove<&PurchWindow::OnBtnClose>(this);
   Send::UnregisterMsg<&PurchWindow::OnRefresh>(SendType::RefreshPurchView, this);
   Send::UnregisterMsg<&PurchWindow::OnRefresh>(SendType::PurchaseRestoreResult, this);
+  Send::UnregisterMsg<&PurchWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void PurchWindow::OnRefresh(const MsgArgs&) {
   for (const auto& row : rows_) row->Refresh();
+}
+
+void PurchWindow::OnLangChange(const MsgArgs&) {
+  if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Shop"));
+  for (const auto& row : rows_) {
+    if (row->item()) row->SetData(row->item());
+  }
 }
 
 void PurchWindow::OnBtnClose() {

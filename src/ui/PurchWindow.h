@@ -49,6 +49,7 @@ class PurchWindow : public BaseWindowWrapper<PurchWindow> {
  private:
   void BuildRows();
   void OnRefresh(const MsgArgs& args);
+  void OnLangChange(const MsgArgs& args);
   void OnBtnClose();
 
   engine::ScrollList* scroll_ = nullptr;

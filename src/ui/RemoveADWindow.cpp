@@ -5,6 +5,7 @@
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/NumberText.h"
 #include "economy/IAPManager.h"
+#include "economy/PurchMgr.h"
 #include "engine/base/FrameTime.h"
 #include "services/VexaAdManager.h"
 
@@ -52,6 +53,8 @@ void RemoveADWindow::Refresh() {
     if (o->root) o->root->SetActive(!owned);
     const IAPData* d = IAPManager::Instance().GetIAPData(o->productId);
     if (o->txtPrice) o->txtPrice->SetText(d ? d->desc : std::string());
+    const PurchInfo* entry = PurchMgr::Instance().Find(o->productId);
+    if (o->txtTip && entry) o->txtTip->SetText(entry->GetDisPlay());
   }
   if (forever_.txtTime) forever_.txtTime->gameObject().SetActive(false);
   RefreshLimit();
@@ -85,6 +88,7 @@ void RemoveADWindow::InitMsg() {
   Send::RegisterMsg<&RemoveADWindow::OnRemoveAd>(SendType::RemoveAd, this);
   Send::RegisterMsg<&RemoveADWindow::OnLimitChange>(SendType::RemoveADLimitDayStateChange, this);
   Send::RegisterMsg<&RemoveADWindow::OnLimitChange>(SendType::RefreshPurchView, this);
+  Send::RegisterMsg<&RemoveADWindow::OnLimitChange>(SendType::LangChange, this);
 }
 
 void RemoveADWindow::ClearMsg() {
@@ -94,6 +98,7 @@ void RemoveADWindow::ClearMsg() {
   Send::UnregisterMsg<&RemoveADWindow::OnRemoveAd>(SendType::RemoveAd, this);
   Send::UnregisterMsg<&RemoveADWindow::OnLimitChange>(SendType::RemoveADLimitDayStateChange, this);
   Send::UnregisterMsg<&RemoveADWindow::OnLimitChange>(SendType::RefreshPurchView, this);
+  Send::UnregisterMsg<&RemoveADWindow::OnLimitChange>(SendType::LangChange, this);
 }
 
 void RemoveADWindow::OnRemoveAd(const MsgArgs& args) {
