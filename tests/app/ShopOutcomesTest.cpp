@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/CurrencyMgr.h"
+#include "economy/IAPManager.h"
 #include "services/VexaAdManager.h"
 #include "support/GameHarness.h"
 #include "support/ScriptRun.h"
@@ -73,6 +74,38 @@ INSTANTIATE_TEST_SUITE_P(Shop, StoreOutcome, ::testing::ValuesIn(kOutcomes),
                            for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return n;
                          });
+
+}  // namespace
+}  // namespace lapyard
+
+namespace lapyard {
+namespace {
+
+// What a delivered product grants, by its reward kind's name: a name that does not parse,
+// or a pack without diamonds, grants nothing and says so (the purchase then fails).
+TEST(ShopGrants, EachRewardKindGrantsAsNamedAndNothingElseCounts) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  IAPManager& shop = IAPManager::Instance();
+  VexaAdManager& ads = VexaAdManager::Instance();
+  const int64_t paidAt = 1766000000;  // some days before the harness's clock
+  EXPECT_FALSE(shop.OnReward({"x", ProductType::Consumable, 1, "", "Sparkles", 5, ""}, 1, paidAt));
+  EXPECT_FALSE(shop.OnReward({"x", ProductType::Consumable, 1, "", "Restore", 5, ""}, 1, paidAt));
+  EXPECT_FALSE(shop.OnReward({"x", ProductType::Consumable, 1, "", "Diamond", 0, ""}, 1, paidAt));
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
+  EXPECT_TRUE(shop.OnReward({"x", ProductType::Consumable, 1, "", "Diamond", 100, ""}, 2, paidAt));
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 200);
+
+  EXPECT_TRUE(shop.OnReward({"x", ProductType::NonConsumable, 1, "", "RemoveAds", 0, ""}, 1, paidAt));
+  EXPECT_TRUE(ads.IsOlderRemoveAD());
+  EXPECT_FALSE(ads.IsRemoveAllAD());
+  // The seven days run from the payment, however late the delivery.
+  EXPECT_TRUE(shop.OnReward({"x", ProductType::Consumable, 1, "", "RemoveAdsLimit", 0, ""}, 1, paidAt));
+  EXPECT_EQ(ads.LastRemoveADTime(), paidAt);
+  EXPECT_EQ(ads.RemoveADTime(), paidAt + 7 * 86400);
+  EXPECT_TRUE(shop.OnReward({"x", ProductType::NonConsumable, 1, "", "RemoveAdsPlus", 0, ""}, 1, paidAt));
+  EXPECT_TRUE(ads.IsRemoveADPlus());
+}
 
 }  // namespace
 }  // namespace lapyard
