@@ -64,6 +64,13 @@ int ShootTheShop(const std::filesystem::path& dir) {
   Play(game, 0.6);
   if (!windows.IsOpen("RemoveADWindow")) return kNoOffers;
   if (!backend.SaveScreenshot(dir / "RemoveAds.png")) return kNoPicture;
+  BaseWindow* offers = windows.GetWindow("RemoveADWindow");
+  Click(game, *offers->gameObject().Find("Root/BG/bg_7day/btnAD"));
+  Play(game, 0.3);
+  if (!overlay->shown()) return kNoDialog;
+  Click(game, *overlay->gameObject().Find("Screen/Dialog/btnPay"));
+  Play(game, 1.5);
+  if (!backend.SaveScreenshot(dir / "RemoveAdsRunning.png")) return kNoPicture;
   windows.CloseWindow("RemoveADWindow");
   SimStore::Mode hang;
   hang.outcome = StoreOutcome::Hang;
@@ -86,11 +93,12 @@ TEST(ShopShot, TheShopTheStoresDialogAndTheOffersShow) {
   ASSERT_EQ(shot::ShootInChild([&] { return ShootTheShop(dir); }), kShot)
       << "10 no window, 11 no start, 12 no shop, 13 no dialog, 14 not paid, 15 no offers, 16 no restore, "
          "17 no picture";
-  PngImage shop, confirm, paid, offers, restore;
+  PngImage shop, confirm, paid, offers, running, restore;
   ASSERT_TRUE(shop.Load(dir / "Shop.png"));
   ASSERT_TRUE(confirm.Load(dir / "Confirm.png"));
   ASSERT_TRUE(paid.Load(dir / "Paid.png"));
   ASSERT_TRUE(offers.Load(dir / "RemoveAds.png"));
+  ASSERT_TRUE(running.Load(dir / "RemoveAdsRunning.png"));
   ASSERT_TRUE(restore.Load(dir / "Restore.png"));
   // The shop's buy buttons run down the right of its rows.
   EXPECT_GT(Count(shop, 90, -180, 230, 330, Yellow), 8000) << "the buy buttons";
@@ -99,6 +107,10 @@ TEST(ShopShot, TheShopTheStoresDialogAndTheOffersShow) {
   EXPECT_LT(Count(confirm, 90, -180, 230, 330, Yellow), 1000) << "the shop dimmed";
   EXPECT_GT(Count(paid, 90, -180, 230, 330, Yellow), 8000) << "the shop after paying";
   EXPECT_GT(Count(offers, 0, -230, 180, 80, Yellow), 4000) << "the two buy buttons";
+  // While the seven days run, their offer shows the time left in place of its button.
+  EXPECT_GT(Count(offers, 0, 0, 180, 80, Yellow), 2000) << "the seven-day button";
+  EXPECT_LT(Count(running, 0, 0, 180, 80, Yellow), 200) << "the seven-day button, bought";
+  EXPECT_GT(Count(running, 0, -230, 180, -150, Yellow), 2000) << "the permanent offer's button";
 }
 
 }  // namespace
