@@ -27,15 +27,8 @@ constexpr ValidatorWord kValidatorWords[] = {{"check", ReceiptValidator::Mode::C
                                              {"reject", ReceiptValidator::Mode::Reject},
                                              {"throw", ReceiptValidator::Mode::Throw}};
 
-const PurchInfo* Restore() {
-  for (const PurchInfo& p : PurchMgr::Instance().PurchInfoList()) {
-    if (p.GetRewardIAPType() == IAPRewardType::Restore) return &p;
-  }
-  return nullptr;
-}
-
 Outcome RestoreEntry(const Words& words) {
-  const PurchInfo* entry = Restore();
+  const PurchInfo* entry = PurchMgr::Instance().RestoreEntry();
   if (!entry) return Done(Echo(words) + ": the shop has no restore entry");
   if (!VexaIAPManager::Instance().IsInitialized()) return Done(Echo(words) + ": the store is not initialised");
   entry->TryBuy();

@@ -28,6 +28,13 @@ const PurchInfo* PurchMgr::Find(std::string_view productId) const {
   return nullptr;
 }
 
+const PurchInfo* PurchMgr::RestoreEntry() const {
+  for (const PurchInfo& p : purchInfoList) {
+    if (p.GetRewardIAPType() == IAPRewardType::Restore) return &p;
+  }
+  return nullptr;
+}
+
 void PurchMgr::OnPurchaseEnd(const MsgArgs&) { Send::SendMsg(SendType::RefreshPurchView); }
 
 }  // namespace lapyard

@@ -21,6 +21,8 @@ class PurchMgr : public Singleton<PurchMgr> {
   const std::vector<PurchInfo>& PurchInfoList() const { return purchInfoList; }
   // The entry with that store id; null for none.
   const PurchInfo* Find(std::string_view productId) const;
+  // The entry that restores earlier purchases; null for a table without one.
+  const PurchInfo* RestoreEntry() const;
 
  private:
   friend class Singleton<PurchMgr>;

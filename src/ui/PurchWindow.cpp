@@ -33,6 +33,8 @@ void PurchWindow::InitCtrl() {
   layout_ = Child<engine::VerticalLayout>("Root/SR/content");
   btnClose_ = Child<engine::Button>("Root/btnClose");
   txtTitle_ = Child<engine::Label>("Root/BG/txtTitle");
+  btnRestore_ = Child<engine::Button>("Root/btnRestore");
+  txtRestore_ = Child<engine::Label>("Root/btnRestore/txtRestore");
   if (auto* bg = Child<engine::RectTransform>("Root/BG")) {
     bg->SetAnchoredPosition(kBgPos);
     bg->SetSizeDelta(kBgSize);
@@ -46,7 +48,20 @@ void PurchWindow::InitCtrl() {
 void PurchWindow::OnPreOpen() {
   IAPManager::Instance().CheckIAPInit();
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Shop"));
+  SetRestoreText();
   BuildRows();
+}
+
+// The shop's rows leave the restore entry out; a player still needs a way to it.
+void PurchWindow::SetRestoreText() {
+  const PurchInfo* entry = PurchMgr::Instance().RestoreEntry();
+  if (btnRestore_) btnRestore_->gameObject().SetActive(entry != nullptr);
+  if (entry && txtRestore_) txtRestore_->SetText(entry->GetDisPlay());
+}
+
+void PurchWindow::OnBtnRestore() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  if (const PurchInfo* entry = PurchMgr::Instance().RestoreEntry()) entry->TryBuy();
 }
 
 void PurchWindow::BuildRows() {
@@ -80,6 +95,7 @@ void PurchWindow::BuildRows() {
 
 void PurchWindow::InitMsg() {
   if (btnClose_) btnClose_->onClick.Add<&PurchWindow::OnBtnClose>(this);
+  if (btnRestore_) btnRestore_->onClick.Add<&PurchWindow::OnBtnRestore>(this);
   Send::RegisterMsg<&PurchWindow::OnRefresh>(SendType::RefreshPurchView, this);
   Send::RegisterMsg<&PurchWindow::OnRefresh>(SendType::PurchaseRestoreResult, this);
   Send::RegisterMsg<&PurchWindow::OnLangChange>(SendType::LangChange, this);
@@ -87,6 +103,7 @@ void PurchWindow::InitMsg() {
 
 void PurchWindow::ClearMsg() {
   if (btnClose_) btnClose_->onClick.Remove<&PurchWindow::OnBtnClose>(this);
+  if (btnRestore_) btnRestore_->onClick.Remove<&PurchWindow::OnBtnRestore>(this);
   Send::UnregisterMsg<&PurchWindow::OnRefresh>(SendType::RefreshPurchView, this);
   Send::UnregisterMsg<&PurchWindow::OnRefresh>(SendType::PurchaseRestoreResult, this);
   Send::UnregisterMsg<&PurchWindow::OnLangChange>(SendType::LangChange, this);
@@ -98,6 +115,7 @@ void PurchWindow::OnRefresh(const MsgArgs&) {
 
 void PurchWindow::OnLangChange(const MsgArgs&) {
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Shop"));
+  SetRestoreText();
   for (const auto& row : rows_) {
     if (row->item()) row->SetData(row->item());
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The shop: a row per diamond pack (the remove-ads kinds have their own window, and the
-// restore entry sits elsewhere), each with the store's price and a buy button. Opening it
+// The shop: a row per diamond pack (the remove-ads kinds have their own window), each with
+// the store's price and a buy button, and under them the restore entry's button. Opening it
 // starts the store again when it is not up; the rows follow the store's answers.
 
 #include <array>
@@ -25,7 +25,9 @@ class PurchWindow : public BaseWindowWrapper<PurchWindow> {
   static constexpr std::string_view kRowTemplate = "Root/SR/content/item";
   static constexpr glm::vec2 kBgPos{0, 109};
   static constexpr glm::vec2 kBgSize{560, 568};
-  static constexpr std::array<ChildNeed, 9> kNeeds = {
+  static constexpr std::array<ChildNeed, 11> kNeeds = {
+      Need<engine::Button>("Root/btnRestore", "Button"),
+      Need<engine::Label>("Root/btnRestore/txtRestore", "Label"),
       Need<engine::ScrollList>("Root/SR", "ScrollList"),
       Need<engine::VerticalLayout>("Root/SR/content", "VerticalLayout"),
       Need<engine::RectTransform>("Root/BG", "RectTransform"),
@@ -51,11 +53,15 @@ class PurchWindow : public BaseWindowWrapper<PurchWindow> {
   void OnRefresh(const MsgArgs& args);
   void OnLangChange(const MsgArgs& args);
   void OnBtnClose();
+  void OnBtnRestore();
+  void SetRestoreText();
 
   engine::ScrollList* scroll_ = nullptr;
   engine::RectTransform* content_ = nullptr;
   engine::VerticalLayout* layout_ = nullptr;
   engine::Button* btnClose_ = nullptr;
+  engine::Button* btnRestore_ = nullptr;
+  engine::Label* txtRestore_ = nullptr;
   engine::Label* txtTitle_ = nullptr;
   float cellHeight_ = 0;
   std::vector<std::unique_ptr<PurchItemView>> rows_;
