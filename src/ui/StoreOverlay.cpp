@@ -1,5 +1,6 @@
 #include "ui/StoreOverlay.h"
 
+#include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
 #include "economy/IAPManager.h"
 #include "economy/PurchMgr.h"
@@ -25,6 +26,8 @@ void StoreOverlay::Bind() {
   txtName_ = Part<engine::Label>(root, "Screen/Dialog/txtName");
   txtPrice_ = Part<engine::Label>(root, "Screen/Dialog/txtPrice");
   btnPay_ = Part<engine::Button>(root, "Screen/Dialog/btnPay");
+  txtPay_ = Part<engine::Label>(root, "Screen/Dialog/btnPay/txtPay");
+  txtCancel_ = Part<engine::Label>(root, "Screen/Dialog/btnCancel/txtCancel");
   btnCancel_ = Part<engine::Button>(root, "Screen/Dialog/btnCancel");
   if (btnPay_) {
     btnPay_->onClick.Add<&StoreOverlay::OnBtnPay>(this);
@@ -68,7 +71,11 @@ void StoreOverlay::Update() {
 void StoreOverlay::Show(bool on) {
   if (screen_) screen_->SetActive(on);
   shownProduct_.clear();
-  if (on) gameObject().SetAsLastSibling();
+  if (!on) return;
+  gameObject().SetAsLastSibling();
+  // A phone's store speaks the phone's language, which is the game's here.
+  if (txtPay_) txtPay_->SetText(RefLanguage::GetValue("Pay"));
+  if (txtCancel_) txtCancel_->SetText(RefLanguage::GetValue("Cancel"));
 }
 
 void StoreOverlay::OnBtnPay() {

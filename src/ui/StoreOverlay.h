@@ -57,6 +57,8 @@ class StoreOverlay : public engine::Component {
   engine::Label* txtPrice_ = nullptr;
   engine::Button* btnPay_ = nullptr;
   engine::Button* btnCancel_ = nullptr;
+  engine::Label* txtPay_ = nullptr;
+  engine::Label* txtCancel_ = nullptr;
   engine::ObjectRef payRef_;
   engine::ObjectRef cancelRef_;
   std::string shownProduct_;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/settings/SettingsMgr.h"
 #include "support/GameHarness.h"
 #include "support/ScriptRun.h"
 
@@ -101,6 +102,30 @@ TEST(ShopWindows, TheRestoreWaitsForTheStoreOrTenSeconds) {
                            "advance 1\n"
                            "expect ui RestoreTipWindow/Root/btnSure shown\n"
                            "expect ui RestoreTipWindow/Root/BG/txtDes text \"Waiting for server...\"\n");
+  EXPECT_EQ(r.code, 0) << r.Failures();
+}
+
+}  // namespace
+}  // namespace lapyard
+
+namespace lapyard {
+namespace {
+
+// The store's dialog speaks the game's language, as a phone's store speaks the phone's.
+TEST(ShopWindows, TheStoresDialogAndTheShopFollowTheLanguage) {
+  GameHarness h;
+  ASSERT_TRUE(h.StartUp());
+  SettingsMgr::Instance().SetCurLang(engine::SystemLanguage::German);
+  const ScriptRun r = RunConsole(h,
+                                 "advance 1\n"
+                                 "buy product lapyard.diamonds.small\n"
+                                 "advance 0.1\n"
+                                 "expect ui StoreOverlay/Screen/Dialog/txtName text \"Handvoll Diamanten\"\n"
+                                 "expect ui StoreOverlay/Screen/Dialog/btnPay text Bezahlen\n"
+                                 "expect ui StoreOverlay/Screen/Dialog/btnCancel text Abbrechen\n"
+                                 "tap StoreOverlay/Screen/Dialog/btnCancel\n"
+                                 "advance 1\n"
+                                 "expect diamond 0\n");
   EXPECT_EQ(r.code, 0) << r.Failures();
 }
 
