@@ -46,7 +46,7 @@ Outcome Mode(const Words& words, StoreOutcome outcome) {
     m.quantity = static_cast<int>(*n);
   } else if (outcome == StoreOutcome::Fail && words.size() == 3) {
     if (words[2] == "network") {
-      m.reason = PurchaseFailureReason::NetworkError;
+      m.reason = PurchaseFailureReason::Network;
     } else if (words[2] != "declined") {
       return Bad("store fail needs network or declined, not '" + words[2] + "'");
     }

@@ -26,13 +26,13 @@ std::string_view StoreKindName(StoreKind kind);
 enum class InitFailureReason : int32_t { BillingDisabled = 0, NoProductsAvailable = 1, Failed = 2 };
 
 enum class PurchaseFailureReason : int32_t {
-  UserCancelled = 0,
-  NetworkError = 1,
-  PaymentDeclined = 2,
-  ProductUnavailable = 3,
-  ExistingPurchasePending = 4,
-  DuplicateTransaction = 5,
-  NotInitialized = 6,
+  Cancelled = 0,          // the player cancelled in the store's dialog
+  Network = 1,            // the store could not be reached
+  Declined = 2,           // the payment was declined
+  UnknownProduct = 3,     // the store does not sell it
+  AnotherInProgress = 4,  // a purchase already waits for the player
+  AlreadyOwned = 5,       // a non-consumable bought before
+  NotInitialised = 6,
 };
 std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason);
 

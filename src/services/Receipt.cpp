@@ -48,8 +48,8 @@ std::string MakeReceipt(StoreKind kind, const StoreTransaction& tx, std::string_
   payload["json"] = json;
   payload["signature"] = SignPurchaseRecord(json, key);
   nlohmann::ordered_json outer;
-  outer["Store"] = StoreKindName(kind);
-  outer["TransactionID"] = tx.transactionId;
+  outer["store"] = StoreKindName(kind);
+  outer["transaction"] = tx.transactionId;
   outer["Payload"] = payload.dump();
   return outer.dump();
 }

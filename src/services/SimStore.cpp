@@ -108,22 +108,22 @@ std::string_view StoreKindName(StoreKind kind) {
 
 std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason) {
   switch (reason) {
-    case PurchaseFailureReason::UserCancelled:
-      return "UserCancelled";
-    case PurchaseFailureReason::NetworkError:
-      return "NetworkError";
-    case PurchaseFailureReason::PaymentDeclined:
-      return "PaymentDeclined";
-    case PurchaseFailureReason::ProductUnavailable:
-      return "ProductUnavailable";
-    case PurchaseFailureReason::ExistingPurchasePending:
-      return "ExistingPurchasePending";
-    case PurchaseFailureReason::DuplicateTransaction:
-      return "DuplicateTransaction";
-    case PurchaseFailureReason::NotInitialized:
+    case PurchaseFailureReason::Cancelled:
+      return "Cancelled";
+    case PurchaseFailureReason::Network:
+      return "Network";
+    case PurchaseFailureReason::Declined:
+      return "Declined";
+    case PurchaseFailureReason::UnknownProduct:
+      return "UnknownProduct";
+    case PurchaseFailureReason::AnotherInProgress:
+      return "AnotherInProgress";
+    case PurchaseFailureReason::AlreadyOwned:
+      return "AlreadyOwned";
+    case PurchaseFailureReason::NotInitialised:
       break;
   }
-  return "NotInitialized";
+  return "NotInitialised";
 }
 
 std::string_view StoreOutcomeName(StoreOutcome outcome) {
@@ -207,13 +207,13 @@ void SimStore::Purchase(std::string_view productId) {
   fail.kind = AnswerKind::Failed;
   fail.tx.productId = id;
   if (!initialized_) {
-    fail.reason = PurchaseFailureReason::NotInitialized;
+    fail.reason = PurchaseFailureReason::NotInitialised;
   } else if (dialog_.open) {
-    fail.reason = PurchaseFailureReason::ExistingPurchasePending;
+    fail.reason = PurchaseFailureReason::AnotherInProgress;
   } else if (!Product(id)) {
-    fail.reason = PurchaseFailureReason::ProductUnavailable;
+    fail.reason = PurchaseFailureReason::UnknownProduct;
   } else if (TypeOf(id) != ProductType::Consumable && Owns(id)) {
-    fail.reason = PurchaseFailureReason::DuplicateTransaction;
+    fail.reason = PurchaseFailureReason::AlreadyOwned;
   } else {
     if (mode_.outcome == StoreOutcome::Player) {
       dialog_.open = true;
@@ -280,7 +280,7 @@ void SimStore::Decide(const std::string& productId, const Mode& m) {
     }
     case StoreOutcome::Cancel:
       a.kind = AnswerKind::Failed;
-      a.reason = PurchaseFailureReason::UserCancelled;
+      a.reason = PurchaseFailureReason::Cancelled;
       break;
     case StoreOutcome::Fail:
       a.kind = AnswerKind::Failed;
@@ -326,7 +326,7 @@ int SimStore::ApprovePending(bool approve) {
       ++i;
     } else {
       a.kind = AnswerKind::Failed;
-      a.reason = PurchaseFailureReason::PaymentDeclined;
+      a.reason = PurchaseFailureReason::Declined;
       ledger_.erase(ledger_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     Queue(std::move(a));

@@ -61,7 +61,7 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
   struct Mode {
     StoreOutcome outcome = StoreOutcome::Player;
     int quantity = 1;
-    PurchaseFailureReason reason = PurchaseFailureReason::PaymentDeclined;
+    PurchaseFailureReason reason = PurchaseFailureReason::Declined;
   };
 
   // The player's dialog: open while a purchase waits for pay or cancel.
@@ -122,7 +122,7 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
     double at = 0;
     AnswerKind kind = AnswerKind::Initialized;
     StoreTransaction tx;
-    PurchaseFailureReason reason = PurchaseFailureReason::PaymentDeclined;
+    PurchaseFailureReason reason = PurchaseFailureReason::Declined;
     InitFailureReason initReason = InitFailureReason::Failed;
     bool flag = false;
   };
