@@ -19,6 +19,25 @@ constexpr double kLimitDays = 7;
 
 }  // namespace
 
+IAPData MakeIAPData(const PurchInfo& info) {
+  IAPData d;
+  d.id = info.GetProductID();
+  d.productType = info.GetProductType();
+  d.defaultPrice = info.GetPrice();
+  d.desc = info.GetPriceDes();
+  d.rewardType = EnumName(info.GetRewardIAPType());
+  d.rewardNum = info.GetRewardNum();
+  if (info.GetRewardIAPType() == IAPRewardType::RemoveAdsLimit && d.productType != ProductType::Consumable) {
+    std::string line = "[Vexa_IAP]";
+    line += d.id;
+    line += " gives seven days without ads: registered as Consumable, not ";
+    line += EnumName(d.productType);
+    engine::Log::Warning(line);
+    d.productType = ProductType::Consumable;
+  }
+  return d;
+}
+
 void IAPManager::Init() {
   InitData();
   Layer().SetListener(this);
@@ -30,14 +49,7 @@ void IAPManager::InitData() {
   list.clear();
   for (const PurchInfo& info : PurchMgr::Instance().PurchInfoList()) {
     if (info.GetRewardIAPType() == IAPRewardType::Restore) continue;
-    IAPData d;
-    d.id = info.GetProductID();
-    d.productType = info.GetProductType();
-    d.defaultPrice = info.GetPrice();
-    d.desc = info.GetPriceDes();
-    d.rewardType = EnumName(info.GetRewardIAPType());
-    d.rewardNum = info.GetRewardNum();
-    list.push_back(std::move(d));
+    list.push_back(MakeIAPData(info));
   }
 }
 

@@ -12,9 +12,15 @@
 #include <vector>
 
 #include "core/base/Singleton.h"
+#include "economy/PurchInfo.h"
 #include "services/VexaIAPManager.h"
 
 namespace lapyard {
+
+// The purchase layer's record of a shop entry. The seven-day removal is always registered
+// as a consumable: owned for good, the store would hand it back at every start and the seven
+// days would never end.
+IAPData MakeIAPData(const PurchInfo& info);
 
 class IAPManager : public Singleton<IAPManager>, public IAPListener {
  public:

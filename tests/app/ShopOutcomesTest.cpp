@@ -107,5 +107,26 @@ TEST(ShopGrants, EachRewardKindGrantsAsNamedAndNothingElseCounts) {
   EXPECT_TRUE(ads.IsRemoveADPlus());
 }
 
+TEST(ShopGrants, TheSevenDayRemovalIsAlwaysAConsumable) {
+  struct Case {
+    IAPRewardType reward;
+    ProductType declared, registered;
+  };
+  for (const Case& c : {Case{IAPRewardType::RemoveAdsLimit, ProductType::NonConsumable, ProductType::Consumable},
+                        Case{IAPRewardType::RemoveAdsLimit, ProductType::Subscription, ProductType::Consumable},
+                        Case{IAPRewardType::RemoveAdsPlus, ProductType::NonConsumable, ProductType::NonConsumable},
+                        Case{IAPRewardType::Diamond, ProductType::Consumable, ProductType::Consumable}}) {
+    RefPurch row;
+    row.IAPRewardType = c.reward;
+    row.ProductType = c.declared;
+    row.ProductAndroidID = "p";
+    row.Price = 1.99f;
+    const IAPData d = MakeIAPData(PurchInfo(row));
+    EXPECT_EQ(d.productType, c.registered) << EnumName(c.reward) << " " << EnumName(c.declared);
+    EXPECT_EQ(d.rewardType, EnumName(c.reward));
+    EXPECT_EQ(d.desc, "$1.99");
+  }
+}
+
 }  // namespace
 }  // namespace lapyard
