@@ -1,6 +1,6 @@
 // The shop's costs. A whole headless frame with the shop open and the store's confirm
-// dialog over it, against the same frame with nothing open: the dialog is polled every
-// frame and must cost nothing more, nor allocate. And one purchase from the store's answer
+// dialog over it, with the shop open alone, and with nothing open: the dialog is polled
+// every frame and must cost next to nothing, nor allocate. And one purchase from the store's answer
 // to its grant (the receipt read and checked, the grant and its order id saved, the
 // transaction completed), on a store and purchase layer of their own over a save in memory.
 #include <benchmark/benchmark.h>
@@ -45,17 +45,14 @@ ShopGame& Boot() {
   return *g;
 }
 
-void Frames(benchmark::State& state, bool dialog) {
+void Frames(benchmark::State& state, bool shop, bool dialog) {
   ShopGame& g = Boot();
   WindowMgr& windows = WindowMgr::Instance();
-  if (dialog) {
-    if (!windows.IsOpen("PurchWindow")) windows.OpenWindow("PurchWindow");
-    for (int i = 0; i < 60; ++i) g.game->Frame();
-    if (!SimStore::Instance().dialog().open) IAPManager::Instance().Purchase("lapyard.diamonds.small");
-  } else {
-    SimStore::Instance().Confirm(false);
-    windows.CloseWindow("PurchWindow");
-  }
+  if (!dialog) SimStore::Instance().Confirm(false);
+  if (shop && !windows.IsOpen("PurchWindow")) windows.OpenWindow("PurchWindow");
+  if (!shop) windows.CloseWindow("PurchWindow");
+  for (int i = 0; i < 60; ++i) g.game->Frame();
+  if (dialog && !SimStore::Instance().dialog().open) IAPManager::Instance().Purchase("lapyard.diamonds.small");
   for (int i = 0; i < 60; ++i) g.game->Frame();
   const bool shown = StoreOverlay::Instance() && StoreOverlay::Instance()->shown();
   if (shown != dialog) state.SkipWithError("the dialog is not as asked");
@@ -68,9 +65,11 @@ void Frames(benchmark::State& state, bool dialog) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 
-void BM_FrameWithStoreDialog(benchmark::State& state) { Frames(state, true); }
-void BM_FrameWithoutShop(benchmark::State& state) { Frames(state, false); }
+void BM_FrameWithStoreDialog(benchmark::State& state) { Frames(state, true, true); }
+void BM_FrameWithShopOpen(benchmark::State& state) { Frames(state, true, false); }
+void BM_FrameWithoutShop(benchmark::State& state) { Frames(state, false, false); }
 BENCHMARK(BM_FrameWithStoreDialog);
+BENCHMARK(BM_FrameWithShopOpen);
 BENCHMARK(BM_FrameWithoutShop);
 
 class Grants : public IAPListener {
