@@ -173,7 +173,7 @@ const CloseCase kCases[] = {
      },
      {"Root/btnClose"}, SendType::CloseWaitWin},
     {"Purch", "PurchWindow", [](GameHarness&) { Open("PurchWindow"); }, {"Root/btnClose"}, std::nullopt},
-    {"RemoveAD", "RemoveADWindow", [](GameHarness&) { Open("RemoveADWindow"); }, {"Root/btnClose"}, std::nullopt},
+    {"RemoveAD", "RemoveADWindow", [](GameHarness&) { Open("RemoveADWindow"); }, {"Root/BG/btnClose"}, std::nullopt},
     // Its close comes once the store has answered.
     {"RestoreTip", "RestoreTipWindow",
      [](GameHarness&) {
