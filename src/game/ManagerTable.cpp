@@ -38,6 +38,9 @@
 #include "scene/SkinViews.h"
 #include "scene/SceneryBuilder.h"
 #include "services/AdManager.h"
+#include "services/NoticeMgr.h"
+#include "services/NotificationsMgr.h"
+#include "services/RateMgr.h"
 #include "services/VexaAdManager.h"
 #include "station/CarMgr.h"
 #include "station/EarnMgr.h"
@@ -152,6 +155,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(CarMgr, Update{5}),
     LAPYARD_MANAGER(CarViews),
     LAPYARD_MANAGER(PlayerMgr, Update{3}),
+    LAPYARD_MANAGER(RateMgr),
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
@@ -171,6 +175,8 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
     LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(SkinViews, Untraced{}, Update{19}),
+    LAPYARD_MANAGER(NotificationsMgr, Untraced{}, Update{20}),
+    LAPYARD_MANAGER(NoticeMgr, Battle{8}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
 };
 

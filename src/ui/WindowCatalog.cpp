@@ -31,6 +31,7 @@
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
+#include "ui/RateWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/SettingWindow.h"
@@ -90,6 +91,7 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<RateWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
