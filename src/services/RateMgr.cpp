@@ -31,7 +31,12 @@ void RateMgr::Clear() {
   Send::UnregisterMsg<&RateMgr::OnAlreadyRate>(SendType::AlreadyRate, this);
 }
 
-void RateMgr::OnGradeChange(const MsgArgs& args) { ShowRate(args.Int(1)); }
+// A level the player earned comes one at a time; a jump of several is the developer's
+// cheat, over which a prompt to rate the game would only be in the way.
+void RateMgr::OnGradeChange(const MsgArgs& args) {
+  if (args.Int(0) != 1) return;
+  ShowRate(args.Int(1));
+}
 
 void RateMgr::OnAlreadyRate(const MsgArgs&) { HasRate(); }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BannerAdapt.h"
 #include "ui/BonusPanelProxy.h"
 #include "ui/BonusTimeProxy.h"
 #include "ui/BonusWindow.h"
@@ -129,6 +130,7 @@ std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("WindowInfo", MakeWindowInfo);
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
+  engine::ComponentRegistry::Register("BannerAdapt", MakePlain<BannerAdapt>);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);

@@ -82,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, RatePrompt,
     ::testing::Values(RateCase{"levels 1 and 2", Nothing, "12", false},
                       RateCase{"level 3", Nothing, "23", true},
-                      RateCase{"a jump to 5", Nothing, "5", true},
-                      RateCase{"already rated", Rated, "3", false},
-                      RateCase{"shown in an earlier run", ShownBefore, "3", false},
-                      RateCase{"count reset an hour after it showed", CountResetHourAgo, "3", false},
-                      RateCase{"count reset two hours after it showed", CountResetTwoHoursAgo, "3", true},
-                      RateCase{"a damaged time counts as never", DamagedTime, "3", true}),
+                      RateCase{"a developer's jump to 5", Nothing, "5", false},
+                      RateCase{"one level at a time", Nothing, "2345", true},
+                      RateCase{"already rated", Rated, "23", false},
+                      RateCase{"shown in an earlier run", ShownBefore, "23", false},
+                      RateCase{"count reset an hour after it showed", CountResetHourAgo, "23", false},
+                      RateCase{"count reset two hours after it showed", CountResetTwoHoursAgo, "23", true},
+                      RateCase{"a damaged time counts as never", DamagedTime, "23", true}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n) {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RatePromptFlow, ClosingLeavesItUnratedAndItNeverComesBack) {
   Player p;
   const ScriptRun r = p.Run(
-      "set grade 3\nadvance 0.5\ntap RateWindow/Root/btnClose\nadvance 0.5\nget rate\n"
+      "set grade 2\nset grade 3\nadvance 0.5\ntap RateWindow/Root/btnClose\nadvance 0.5\nget rate\n"
       "clock advance 86400\nset grade 4\nadvance 0.5\nget window RateWindow\n");
   EXPECT_TRUE(r.Has("rate = \"shown 1, rated no, store asked 0\"")) << ::testing::PrintToString(r.lines);
   EXPECT_TRUE(r.Has("window RateWindow = closed"));
@@ -110,7 +111,7 @@ TEST(RatePromptFlow, ClosingLeavesItUnratedAndItNeverComesBack) {
 TEST(RatePromptFlow, RatingAsksTheStoreOnceAndIsRemembered) {
   Player p;
   const ScriptRun r = p.Run(
-      "set grade 3\nadvance 0.5\nexpect ui RateWindow/Root/txtDes text \"Do you like our game?\"\n"
+      "set grade 2\nset grade 3\nadvance 0.5\nexpect ui RateWindow/Root/txtDes text \"Do you like our game?\"\n"
       "tap RateWindow/Root/btnSure\nadvance 0.5\nget window RateWindow\nget rate\n");
   EXPECT_TRUE(r.Has("window RateWindow = closed"));
   EXPECT_TRUE(r.Has("rate = \"shown 1, rated yes, store asked 1\"")) << ::testing::PrintToString(r.lines);
@@ -121,7 +122,7 @@ TEST(RatePromptFlow, AFailingBridgeIsSilentAndThePlayerStillCountsAsRated) {
   Player p;
   VexaManager::Instance().SetRatingBridge([] { throw std::runtime_error("no store app"); });
   engine::LogCapture log;
-  p.Run("set grade 3\nadvance 0.5\ntap RateWindow/Root/btnSure\nadvance 0.5\n");
+  p.Run("set grade 2\nset grade 3\nadvance 0.5\ntap RateWindow/Root/btnSure\nadvance 0.5\n");
   EXPECT_EQ(VexaManager::Instance().rateFailures(), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the rating bridge failed: no store app"));
   EXPECT_TRUE(RateMgr::HasRating());
@@ -130,7 +131,7 @@ TEST(RatePromptFlow, AFailingBridgeIsSilentAndThePlayerStillCountsAsRated) {
 
 TEST(RatePromptFlow, AClockSetBackSinceTheStartKeepsItShut) {
   Player p;
-  const ScriptRun r = p.Run("clock advance -60\nset grade 3\nadvance 0.5\nget window RateWindow\nget rate\n");
+  const ScriptRun r = p.Run("clock advance -60\nset grade 2\nset grade 3\nadvance 0.5\nget window RateWindow\nget rate\n");
   EXPECT_TRUE(r.Has("window RateWindow = closed"));
   EXPECT_TRUE(r.Has("rate = \"shown 0, rated no, store asked 0\""));
 }
