@@ -114,6 +114,12 @@ void Launch::OnAppEvent(engine::AppEvent e) {
   TraceLifecycle(std::string("AppEvent ") + engine::AppEventName(e));
   switch (e) {
     case engine::AppEvent::Quit:
+      if (clearSaveAtQuit_) {
+        LocalSave::DeleteAll();
+        Flush();
+        engine::Log::Info("the save was cleared; the next start is a first run");
+        break;
+      }
       // A quit is no focus loss, yet the next start measures the time away from it, and the
       // reminders to come back are scheduled as on any leaving.
       QuitSave();

@@ -15,6 +15,7 @@
 #include "ui/BonusWindow.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/CheatWindow.h"
 #include "ui/ClickTeach.h"
 #include "ui/CollectWindow.h"
 #include "ui/FlyBonusProxy.h"
@@ -93,6 +94,7 @@ const WindowEntry kWindows[] = {
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
     Entry<RateWindow>(),
+    Entry<CheatWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
