@@ -15,11 +15,11 @@ namespace lapyard {
 
 void NoticeMgr::Init() {
   CleanNotification();
+  if (listening_) return;
+  // Seeded once a start: every leaving draws on, so the texts vary from one to the next.
   random_.Seed(static_cast<uint64_t>(TimeMgr::Instance().OpenTime()));
-  if (!listening_) {
-    Send::RegisterMsg<&NoticeMgr::OnFocusOut>(SendType::FocusOut, this);
-    listening_ = true;
-  }
+  Send::RegisterMsg<&NoticeMgr::OnFocusOut>(SendType::FocusOut, this);
+  listening_ = true;
 }
 
 void NoticeMgr::CleanNotification() { NotificationsMgr::Instance().CleanNotification(); }
