@@ -54,6 +54,8 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/FacilitiesWindow.h"
+#include "ui/RefitUpgradeWindow.h"
 
 namespace lapyard {
 namespace {
@@ -93,6 +95,8 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<FacilitiesWindow>(),
+    Entry<RefitUpgradeWindow>(),
     Entry<RateWindow>(),
     Entry<CheatWindow>(),
 };

@@ -27,6 +27,8 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/FacilitiesWindow.h"
+#include "ui/RefitUpgradeWindow.h"
 
 namespace lapyard {
 
@@ -69,6 +71,11 @@ void ConnectScreenLinks() {
   };
   SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
+  links.openFacilitiesWindow = [] { WindowMgr::Instance().OpenWindow<FacilitiesWindow>(); };
+  links.closeRefitWindows = [] {
+    WindowMgr::Instance().CloseWindow<RefitUpgradeWindow>();
+    WindowMgr::Instance().CloseWindow<FacilitiesWindow>();
+  };
   RateMgr::Instance().openRateWindow = [] { WindowMgr::Instance().OpenWindow<RateWindow>(); };
 
   SkinLinks& skins = SkinLinks::Get();
