@@ -1,10 +1,13 @@
 // The rating prompt and the developer window as they are drawn in a real window: each
-// opened over the station the way the game opens it, and its picture checked for the panel,
+// opened over the station the way the game opens it (the prompt by the level-up to 3, the
+// developer window by F12), and its picture checked for the panel,
 // its text and its buttons where the template puts them. Set LAPYARD_SHOT_DIR to keep the
 // pictures. The game runs in a child process, so its singletons leave the other window
 // tests alone.
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <string>
 
@@ -14,7 +17,6 @@
 #include "economy/GradeMgr.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/prefs/MemoryPrefStore.h"
-#include "ui/CheatWindow.h"
 #include "ui/WindowMgr.h"
 #include "window/ShotHarness.h"
 
@@ -49,7 +51,11 @@ int ShootTheWindows(const std::filesystem::path& dir) {
   if (r != kShot) return r;
   ClickButton("RateWindow", "Root/btnClose");
   Play(game, 0.5);
-  CheatWindow::Open();
+  // F12 in the window, through the window's own event queue.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F12;
+  SDL_PushEvent(&key);
   r = Shoot(game, backend, "CheatWindow", dir / "CheatWindow.png");
   LocalSave::UseStore(nullptr);
   return r;
