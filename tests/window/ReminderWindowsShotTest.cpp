@@ -25,13 +25,7 @@ namespace {
 
 using namespace shot;
 
-enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen, kNoPicture };
-
-int Shoot(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file) {
-  Play(game, 1.2);
-  if (!WindowMgr::Instance().IsOpen(window)) return kNotOpen;
-  return backend.SaveScreenshot(file) ? kShot : kNoPicture;
-}
+enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen = kShotNotOpen, kNoPicture = kShotNoPicture };
 
 int ShootTheWindows(const std::filesystem::path& dir) {
   engine::SdlBackend backend;
@@ -47,7 +41,7 @@ int ShootTheWindows(const std::filesystem::path& dir) {
   // The prompt comes with the level-up to 3.
   GradeMgr::Instance().SetCurGrade(2);
   GradeMgr::Instance().SetCurGrade(3);
-  int r = Shoot(game, backend, "RateWindow", dir / "RateWindow.png");
+  int r = ShootWindow(game, backend, "RateWindow", dir / "RateWindow.png");
   if (r != kShot) return r;
   ClickButton("RateWindow", "Root/btnClose");
   Play(game, 0.5);
@@ -56,7 +50,7 @@ int ShootTheWindows(const std::filesystem::path& dir) {
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_F12;
   SDL_PushEvent(&key);
-  r = Shoot(game, backend, "CheatWindow", dir / "CheatWindow.png");
+  r = ShootWindow(game, backend, "CheatWindow", dir / "CheatWindow.png");
   LocalSave::UseStore(nullptr);
   return r;
 }

@@ -49,6 +49,12 @@ void Play(Game& game, double seconds) {
   for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
 }
 
+int ShootWindow(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file) {
+  Play(game, 1.2);
+  if (!WindowMgr::Instance().IsOpen(window)) return kShotNotOpen;
+  return backend.SaveScreenshot(file) ? 0 : kShotNoPicture;
+}
+
 void ClickButton(std::string_view window, std::string_view path) {
   BaseWindow* w = WindowMgr::Instance().GetWindow(window);
   engine::GameObject* o = w ? w->gameObject().Find(path) : nullptr;
