@@ -11,6 +11,7 @@
 #include "engine/ui/UiTemplates.h"
 #include "ui/AdOverlay.h"
 #include "ui/StoreOverlay.h"
+#include "ui/CheatWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowCatalog.h"
 
@@ -56,7 +57,14 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   launch_.profileDir = config.profileDir;
   launch_.tuningFile = config.tuningFile;
   runtime_.onAppEvent = [this](engine::AppEvent e) { launch_.OnAppEvent(e); };
-  runtime_.onFrame = [this] { launch_.Tick(); };
+  runtime_.onFrame = [this] {
+    TakeKeys();
+    launch_.Tick();
+  };
+  CheatWindow::clearAndQuit = [this] {
+    launch_.ClearSaveAtQuit();
+    Quit();
+  };
   runtime_.onView = [this](engine::FrameView& view) { ViewFrame(view); };
   // Every window template is built from these; before the first frame opens a window.
   engine::RegisterUiComponents();
@@ -85,6 +93,8 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   };
 }
 
+Game::~Game() { CheatWindow::clearAndQuit = nullptr; }
+
 void Game::FitUi() {
   const engine::PixelArea area = GameArea(backend_);
   // A minimised window has no area: the UI keeps the last one.
@@ -99,6 +109,17 @@ void Game::ViewFrame(engine::FrameView& view) {
   FitUi();
   ui_.Layout();
   view.ui = &ui_.BuildDrawList();
+}
+
+// F12 in the window opens the developer window, as five quick taps on the level caption do.
+void Game::TakeKeys() {
+  auto* window = dynamic_cast<engine::SdlBackend*>(&backend_);
+  if (!window) return;
+  window->TakeKeys(keys_);
+  for (int32_t key : keys_) {
+    if (key == SDLK_F12 && launch_.started()) CheatWindow::Open();
+  }
+  keys_.clear();
 }
 
 bool Game::Frame() { return runtime_.RunFrame(); }

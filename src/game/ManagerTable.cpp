@@ -40,6 +40,9 @@
 #include "scene/SkinViews.h"
 #include "scene/SceneryBuilder.h"
 #include "services/AdManager.h"
+#include "services/NoticeMgr.h"
+#include "services/NotificationsMgr.h"
+#include "services/RateMgr.h"
 #include "services/VexaAdManager.h"
 #include "station/CarMgr.h"
 #include "station/EarnMgr.h"
@@ -154,6 +157,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(CarMgr, Update{5}),
     LAPYARD_MANAGER(CarViews),
     LAPYARD_MANAGER(PlayerMgr, Update{3}),
+    LAPYARD_MANAGER(RateMgr),
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
@@ -174,9 +178,11 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
     LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(SkinViews, Untraced{}, Update{19}),
+    LAPYARD_MANAGER(NotificationsMgr, Untraced{}, Update{20}),
+    LAPYARD_MANAGER(NoticeMgr, Battle{8}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
     // Last: the store's answers (and its restore at start) may grant through every manager.
-    LAPYARD_MANAGER(IAPManager, Update{20}),
+    LAPYARD_MANAGER(IAPManager, Update{21}),
 };
 
 #undef LAPYARD_MANAGER

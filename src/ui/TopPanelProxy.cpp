@@ -8,6 +8,8 @@
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/NumberText.h"
 #include "core/tool/ToolMgr.h"
+#include "engine/base/FrameTime.h"
+#include "ui/CheatWindow.h"
 #include "core/tuning/JsonMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
@@ -51,6 +53,7 @@ void TopPanelProxy::Init() {
   btnLevel = At<engine::Button>(root, "Head/btnLevel");
   txtUp = At<engine::Label>(root, "Head/btnLevel/txtUp");
   btnGold = At<engine::Button>(root, "Head/bottomGold/txtGold");
+  btnCaption = At<engine::Button>(root, "Head/levelProgress");
   btnSpin = At<engine::Button>(root, "btnSpin");
   txtGold = At<engine::Label>(root, "Head/bottomGold/txtGold");
   txtSuper = At<engine::Label>(root, "Head/bottomDiamond/txtSuper");
@@ -137,6 +140,7 @@ void TopPanelProxy::Connect(bool on) {
     if (btnLevel) btnLevel->onClick.Add<&TopPanelProxy::OnBtnLevelClick>(this);
     if (btnSetting) btnSetting->onClick.Add<&TopPanelProxy::OnBtnSetClick>(this);
     if (btnGold) btnGold->onClick.Add<&TopPanelProxy::OnBtnGoldClick>(this);
+    if (btnCaption) btnCaption->onClick.Add<&TopPanelProxy::OnBtnCaptionClick>(this);
     if (btnSpin) btnSpin->onClick.Add<&TopPanelProxy::OnBtnSpinClick>(this);
     Send::RegisterMsg<&TopPanelProxy::OnGradeChange>(SendType::GradeChange, this);
     Send::RegisterMsg<&TopPanelProxy::OnDiamondChange>(SendType::DiamondChange, this);
@@ -159,6 +163,7 @@ void TopPanelProxy::Connect(bool on) {
   if (btnLevel) btnLevel->onClick.Remove<&TopPanelProxy::OnBtnLevelClick>(this);
   if (btnSetting) btnSetting->onClick.Remove<&TopPanelProxy::OnBtnSetClick>(this);
   if (btnGold) btnGold->onClick.Remove<&TopPanelProxy::OnBtnGoldClick>(this);
+  if (btnCaption) btnCaption->onClick.Remove<&TopPanelProxy::OnBtnCaptionClick>(this);
   if (btnSpin) btnSpin->onClick.Remove<&TopPanelProxy::OnBtnSpinClick>(this);
   Send::UnregisterReceiver(this);
 }
@@ -249,7 +254,7 @@ void TopPanelProxy::CheckSignAnim() {
 void TopPanelProxy::SetClickCount(int count) {
   m_clickCount = count;
   if (m_clickCount >= CHEAT_COUNT) {
-    WindowMgr::Instance().OpenWindow("CheatWindow");
+    CheatWindow::Open();
     m_clickCount = 0;
   }
 }
@@ -268,6 +273,15 @@ void TopPanelProxy::OnBtnSetClick() {
 
 // The gold balance is a button only so that taps on it stay in the panel.
 void TopPanelProxy::OnBtnGoldClick() {}
+
+// The developer's way in: taps in quick succession on the level caption; a pause starts
+// the count again, so a player's odd tap now and then never opens it.
+void TopPanelProxy::OnBtnCaptionClick() {
+  const double now = engine::Time().unscaledTime;
+  const int count = m_clickCount > 0 && now - lastCaptionTap_ <= CHEAT_TAP_GAP ? m_clickCount : 0;
+  lastCaptionTap_ = now;
+  SetClickCount(count + 1);
+}
 
 void TopPanelProxy::OnBtnSpinClick() {
   SettingsMgr::Instance().PlaySound(SoundType::Click, false);

@@ -57,6 +57,8 @@ class TopPanelProxy : public engine::Component {
   static constexpr float COIN_FLY_TIME = 0.55f;
   static constexpr float COIN_GAP = 0.06f;
   static constexpr int CHEAT_COUNT = 5;
+  // Seconds within which the next tap on the level caption still counts towards CHEAT_COUNT.
+  static constexpr double CHEAT_TAP_GAP = 1.5;
   // Boarding tips in flight at once. A full lot sends two dozen cars in one wave; a handful
   // of icons already reads as "they are boarding", and a bounded number of pooled nodes,
   // made when the panel is built, keeps steady play free of allocations.
@@ -66,7 +68,7 @@ class TopPanelProxy : public engine::Component {
 
   // What the code finds below the panel; the window template test holds the shipped
   // template to it.
-  static constexpr std::array<ChildNeed, 30> kNeeds = {{
+  static constexpr std::array<ChildNeed, 31> kNeeds = {{
       Need<engine::RectTransform>("", "RectTransform"),
       Need<engine::Button>("Head/btnSetting", "Button"),
       Need<engine::UiImage>("Head/btnSetting", "Image"),
@@ -97,6 +99,7 @@ class TopPanelProxy : public engine::Component {
       Need<engine::Animator>("btnNewCar", "Animator"),
       Need<engine::Label>("btnNewCar/txtTime", "Label"),
       Need<engine::RectTransform>("Head/bottomGold/txtGold", "RectTransform"),
+      Need<engine::Button>("Head/levelProgress", "Button"),
   }};
 
 
@@ -146,6 +149,7 @@ class TopPanelProxy : public engine::Component {
   void OnBtnLevelClick();
   void OnBtnSetClick();
   void OnBtnGoldClick();
+  void OnBtnCaptionClick();
   void OnBtnSpinClick();
 
   // The tutorial.
@@ -186,6 +190,7 @@ class TopPanelProxy : public engine::Component {
   engine::Button* btnSetting = nullptr;
   engine::Button* btnLevel = nullptr;
   engine::Button* btnGold = nullptr;
+  engine::Button* btnCaption = nullptr;
   engine::Button* btnSpin = nullptr;
   engine::Label* txtGold = nullptr;
   engine::Label* txtSuper = nullptr;
@@ -218,6 +223,7 @@ class TopPanelProxy : public engine::Component {
   std::vector<Tip> sparks_;
   std::vector<Tip> coins_;
   int m_clickCount = 0;
+  double lastCaptionTap_ = 0;
 };
 
 }  // namespace lapyard

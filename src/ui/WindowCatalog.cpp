@@ -9,11 +9,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BannerAdapt.h"
 #include "ui/BonusPanelProxy.h"
 #include "ui/BonusTimeProxy.h"
 #include "ui/BonusWindow.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/CheatWindow.h"
 #include "ui/ClickTeach.h"
 #include "ui/CollectWindow.h"
 #include "ui/FlyBonusProxy.h"
@@ -31,6 +33,7 @@
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
+#include "ui/RateWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/SettingWindow.h"
@@ -101,6 +104,8 @@ const WindowEntry kWindows[] = {
     Entry<PurchWindow>(),
     Entry<RemoveADWindow>(),
     Entry<RestoreTipWindow>(),
+    Entry<RateWindow>(),
+    Entry<CheatWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
@@ -138,6 +143,7 @@ std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("WindowInfo", MakeWindowInfo);
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
+  engine::ComponentRegistry::Register("BannerAdapt", MakePlain<BannerAdapt>);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);

@@ -5,6 +5,7 @@
 #include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
+#include "services/RateMgr.h"
 #include "services/VexaAdManager.h"
 #include "station/CarLinks.h"
 #include "scene/SkinViews.h"
@@ -15,6 +16,7 @@
 #include "ui/OrderWindowLinks.h"
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/ShowCarWindow.h"
@@ -76,6 +78,7 @@ void ConnectScreenLinks() {
     WindowMgr::Instance().CloseWindow<RefitUpgradeWindow>();
     WindowMgr::Instance().CloseWindow<FacilitiesWindow>();
   };
+  RateMgr::Instance().openRateWindow = [] { WindowMgr::Instance().OpenWindow<RateWindow>(); };
 
   SkinLinks& skins = SkinLinks::Get();
   skins.openNewCarWin = [](std::string_view percent) {

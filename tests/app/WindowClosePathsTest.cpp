@@ -181,6 +181,11 @@ const CloseCase kCases[] = {
        Send::SendMsg(SendType::PurchaseRestoreResult, false);
      },
      {"Root/btnSure"}, std::nullopt},
+    // Only its rate button says the player rated.
+    {"Rate", "RateWindow", [](GameHarness&) { Open("RateWindow"); }, {"Root/btnClose", "Root/btnSure"},
+     std::nullopt},
+    {"Cheat", "CheatWindow", [](GameHarness&) { Open("CheatWindow"); },
+     {kOutside, "Root/btnClose", "Root/btn/btnLog"}, std::nullopt},
 };
 
 // The windows no player closes: the loading screen and the main window under everything.

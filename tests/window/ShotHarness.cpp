@@ -60,6 +60,12 @@ void Click(Game& game, const engine::GameObject& o) {
   }
 }
 
+int ShootWindow(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file) {
+  Play(game, 1.2);
+  if (!WindowMgr::Instance().IsOpen(window)) return kShotNotOpen;
+  return backend.SaveScreenshot(file) ? 0 : kShotNoPicture;
+}
+
 void ClickButton(std::string_view window, std::string_view path) {
   BaseWindow* w = WindowMgr::Instance().GetWindow(window);
   engine::GameObject* o = w ? w->gameObject().Find(path) : nullptr;
