@@ -29,6 +29,12 @@ class EarnProxy : public engine::Component {
   // When the fade starts, in seconds after the start.
   static constexpr float FADE_DELAY = 0.65f;
   static constexpr float FADE_TIME = MOVE_TIME - FADE_DELAY;
+  // A capital letter's height as a share of the picture's height.
+  static constexpr float kScreenShare = 0.03f;
+  // Where a text starts in each lane, in letter heights across (the picture's right) and up:
+  // side by side a little higher each, never lower, as the booth and the ground are below.
+  static constexpr int kLaneCount = 4;
+  static constexpr glm::vec2 kLanes[kLaneCount] = {{0.0f, 0.0f}, {2.6f, 0.5f}, {-2.6f, 1.0f}, {0.0f, 1.9f}};
 
   void SetData(double num) { SetData(num, SpawnPos); }
   void SetData(double num, const glm::vec3& position);
@@ -37,6 +43,11 @@ class EarnProxy : public engine::Component {
   static EarnProxy* Show(double num);
   static EarnProxy* Show(double num, const glm::vec3& position);
   static void Register();
+
+  // The lanes are shared by every text; a fresh game starts them empty.
+  static void ResetLanes();
+  // The lane the last text started in.
+  static int lastLane() { return lastLane_; }
 
   engine::TextMesh* txtEarn() const { return txtEarn_; }
   double lastNum() const { return lastNum_; }
@@ -47,6 +58,12 @@ class EarnProxy : public engine::Component {
  private:
   engine::TextMesh* txtEarn_ = nullptr;
   double lastNum_ = -1;
+  int lane_ = -1;  // the lane this text took last, while it still holds it
+  double laneStamp_ = 0;
+
+  static int PickLane(double now, float freeAfter);
+  static inline double laneTime_[kLaneCount] = {-1e9, -1e9, -1e9, -1e9};
+  static inline int lastLane_ = 0;
 };
 
 }  // namespace lapyard

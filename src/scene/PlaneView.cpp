@@ -11,6 +11,9 @@
 #include "economy/WorldMgr.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/MeshBuilder.h"
@@ -93,6 +96,19 @@ void PlaneView::Refresh() {
   currentPlane_ = plane->Ref();
   // The sky shows only at the top of a tall window; it follows the world's mood.
   if (engine::Camera* camera = engine::Camera::Main()) camera->clearColour = LookOf(world).sky;
+  const WorldLight& light = LightOf(world);
+  if (engine::DirectionalLight* sun = engine::RenderWorld::Get().MainLight()) {
+    sun->colour = light.sun;
+    sun->intensity = light.intensity;
+    sun->ambient = light.ambient;
+  }
+  // Whether the glow shows is the camera's business; how it looks is the world's.
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    if (auto* glow = camera->gameObject().GetComponent<engine::Glow>()) {
+      glow->threshold = light.glowThreshold;
+      glow->strength = light.glowStrength;
+    }
+  }
 }
 
 engine::GameObject* PlaneView::BuildPlane(int world) {

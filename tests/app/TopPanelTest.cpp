@@ -5,6 +5,8 @@
 // each and go back to the pool once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -475,7 +477,9 @@ TEST(TopPanel, ACollectedRewardsCoinsFlyFromItsAmountIntoTheGoldBalance) {
   }
   p.Run(0.1);
   EXPECT_EQ(p.panel->coinsInFlight(), 0u);
-  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgCoin(Clone)"), static_cast<size_t>(TopPanelProxy::COIN_COUNT));
+  // Every coin back in the pool, which holds those the panel made in advance for the laps.
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgCoin(Clone)"),
+            static_cast<size_t>(std::max(TopPanelProxy::COIN_COUNT, TopPanelProxy::MAX_COINS_IN_FLIGHT)));
 }
 
 TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {
