@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "boosters/SaboteurInfo.h"
+#include "boosters/SaboteurMgr.h"
 #include "core/bus/Send.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"
@@ -118,6 +120,10 @@ engine::GameObject* PlaneView::BuildPlane(int world) {
   }
   std::vector<std::vector<glm::vec3>> walks;
   for (const engine::SplinePathComponent* walk : Walks(world)) walks.push_back(SampleWalk(*walk, 4.0f));
+  // The saboteur runs and waits on open ground: no tree or house may stand in its way.
+  if (const SaboteurInfo* saboteur = SaboteurMgr::Instance().CurSaboteurInfo()) {
+    if (const engine::SplinePathComponent* run = saboteur->Path()) walks.push_back(SampleWalk(*run, 4.0f));
+  }
   SceneryMeshes scenery = BuildScenery(world, laps, walks);
   engine::GameObject* plane = engine::GameObject::Create("Plane " + IntText(world + 1), planeRoot_.get());
   AddRenderer(plane, std::move(scenery.lit), "Default");
