@@ -34,7 +34,7 @@ class EarnProxy : public engine::Component {
   // Where a text starts in each lane, in letter heights across (the picture's right) and up:
   // side by side a little higher each, never lower, as the booth and the ground are below.
   static constexpr int kLaneCount = 4;
-  static constexpr glm::vec2 kLanes[kLaneCount] = {{0.0f, 0.0f}, {2.6f, 0.5f}, {-2.6f, 1.0f}, {0.0f, 1.9f}};
+  static constexpr glm::vec2 kLanes[kLaneCount] = {{0.0f, 0.0f}, {3.6f, 0.7f}, {-3.6f, 1.4f}, {0.0f, 2.2f}};
 
   void SetData(double num) { SetData(num, SpawnPos); }
   void SetData(double num, const glm::vec3& position);
