@@ -76,13 +76,11 @@ int EarnProxy::PickLane(double now, float freeAfter) {
     if (laneTime_[i] < laneTime_[lane]) lane = i;
   }
   laneTime_[lane] = now;
-  lastLane_ = lane;
   return lane;
 }
 
 void EarnProxy::ResetLanes() {
   for (double& t : laneTime_) t = -1e9;
-  lastLane_ = 0;
 }
 
 EarnProxy* EarnProxy::Show(double num) { return Show(num, SpawnPos); }

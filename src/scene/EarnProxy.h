@@ -6,7 +6,11 @@
 // object's tweens when it takes it back, so a fade can never outlive its text and reach
 // the next amount shown by the same object.
 //
-//   EarnProxy::Show(45.0);   // a lap paid 45 gold: "+45" rises above the station
+// The text is sized by its distance to the main camera, so it stands the same share of the
+// picture in every world's framing. Amounts that come close together (a wave of cars passing
+// the reward point) start in different lanes, so each reads on its own.
+//
+//   EarnProxy::Show(45.0);   // a lap paid 45 gold: "+45" rises over the reward point's booth
 
 #include <string_view>
 
@@ -46,8 +50,6 @@ class EarnProxy : public engine::Component {
 
   // The lanes are shared by every text; a fresh game starts them empty.
   static void ResetLanes();
-  // The lane the last text started in.
-  static int lastLane() { return lastLane_; }
 
   engine::TextMesh* txtEarn() const { return txtEarn_; }
   double lastNum() const { return lastNum_; }
@@ -63,7 +65,6 @@ class EarnProxy : public engine::Component {
 
   static int PickLane(double now, float freeAfter);
   static inline double laneTime_[kLaneCount] = {-1e9, -1e9, -1e9, -1e9};
-  static inline int lastLane_ = 0;
 };
 
 }  // namespace lapyard
