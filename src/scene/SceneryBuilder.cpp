@@ -201,7 +201,7 @@ struct Builder {
     glow->Append(m::Cylinder(2.6f * s, 0.1f, Detail(10, 8), C(1.0f, 0.62f, 0.16f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
   }
   void Dome(const vec3& p, float s, const vec4& light) {
-    lit->Append(m::Dome(4.0f * s, Detail(12, 9), 3, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
+    lit->Append(m::Dome(4.0f * s, Detail(12, 9), 3, C(0.74f, 0.77f, 0.86f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
     glow->Append(m::Box(vec3(1.4f, 0.6f, 0.2f) * s, light), At(p + vec3(0, 1.0f * s, 3.9f * s)));
   }
   void Crater(const vec3& p, float s) {
