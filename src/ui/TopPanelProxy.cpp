@@ -11,6 +11,7 @@
 #include "engine/base/FrameTime.h"
 #include "ui/CheatWindow.h"
 #include "core/tuning/JsonMgr.h"
+#include "station/EffectLinks.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/TeachInfo.h"
@@ -96,7 +97,11 @@ void TopPanelProxy::Init() {
   if (txtUp) txtUp->Lines();
   tips_.reserve(32);
   sparks_.reserve(16);
+  coins_.reserve(16);
   FillPool("Env", "imgDrive", MAX_DRIVE_TIPS);
+  FillPool("Env", "imgCoin", MAX_COINS_IN_FLIGHT);
+  lapCoins_ = this;
+  EffectLinks::Get().flyCoinsFrom = &TopPanelProxy::OnLapCoins;
   if (clickRoot) FillPool("Particles", "Exp", SPARKS_READY);
 }
 
@@ -124,6 +129,12 @@ void TopPanelProxy::OnClose() {
 
 void TopPanelProxy::OnDestroy() {
   Send::UnregisterReceiver(this);
+  if (lapCoins_ == this) {
+    lapCoins_ = nullptr;
+    EffectLinks::Get().flyCoinsFrom = nullptr;
+  }
+  for (Tip& t : coins_) t.seq.Kill();
+  coins_.clear();
   // Their completions point at this panel.
   for (Tip& t : tips_) t.seq.Kill();
   for (Tip& t : sparks_) t.seq.Kill();
