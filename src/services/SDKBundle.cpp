@@ -19,28 +19,39 @@ State& S() {
   return *state;
 }
 
-// Every event goes the same way: to the recorder, then to the sink set for the run.
-void Keep(AnalyticsEvent&& e) {
-  State& s = S();
+// Every event is written straight into the recorder's next slot, so sending one during play
+// allocates nothing; then it goes to the sink set for the run.
+AnalyticsEvent& Begin(AnalyticsEvent::Form form, std::string_view eventName) {
+  AnalyticsEvent& e = S().recorder.Next();
+  e.form = form;
+  e.name.assign(eventName);
+  return e;
+}
+
+void Deliver(AnalyticsEvent& e) {
   e.timeMicros = engine::Clock::Current().UtcMicros();
-  s.recorder.Receive(e);
-  if (s.sink) s.sink->Receive(e);
+  if (AnalyticsSink* sink = S().sink) sink->Receive(e);
 }
 
 void TrackProperties(std::string_view eventName, std::initializer_list<EventProperty> properties) {
   if (!S().initialised) return;
-  AnalyticsEvent e;
-  e.form = AnalyticsEvent::Form::Properties;
-  e.name = eventName;
-  e.properties.reserve(properties.size());
+  AnalyticsEvent& e = Begin(AnalyticsEvent::Form::Properties, eventName);
   for (const EventProperty& p : properties) e.properties.emplace_back(std::string(p.key), p.value.text());
-  Keep(std::move(e));
+  Deliver(e);
 }
 
 }  // namespace
 
 EventValue::EventValue(int32_t value) : text_(IntText(value)) {}
 EventValue::EventValue(int64_t value) : text_(IntText(value)) {}
+
+void AnalyticsEvent::Clear() {
+  form = Form::List;
+  timeMicros = 0;
+  name.clear();
+  values.clear();
+  properties.clear();
+}
 
 std::vector<std::string> AnalyticsEvent::DesignIds() const {
   std::vector<std::string> ids;
@@ -66,12 +77,9 @@ void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_li
     engine::Log::Error("Event Error: More than  " + IntText(static_cast<int64_t>(maxEventCount)) +
                        " events count, please use other methods!");
   }
-  AnalyticsEvent e;
-  e.form = AnalyticsEvent::Form::List;
-  e.name = eventName;
-  e.values.reserve(args.size());
+  AnalyticsEvent& e = Begin(AnalyticsEvent::Form::List, eventName);
   for (const EventValue& a : args) e.values.push_back(a.text());
-  Keep(std::move(e));
+  Deliver(e);
 }
 
 void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_list<EventProperty> properties) {
@@ -83,16 +91,13 @@ void SDKBundle::TrackCustomEvent(std::string_view eventName) { TrackProperties(e
 void SDKBundle::LevelTotalEvent() { TrackAttributionEvent("level_Total_Count"); }
 
 void SDKBundle::TrackAttributionEvent(std::string_view eventName) {
-  AnalyticsEvent e;
-  e.form = AnalyticsEvent::Form::Attribution;
-  e.name = eventName;
-  Keep(std::move(e));
+  Deliver(Begin(AnalyticsEvent::Form::Attribution, eventName));
 }
 
 void SDKBundle::SetInitialised(bool initialised) { S().initialised = initialised; }
 bool SDKBundle::IsInitialised() { return S().initialised; }
 
-const std::deque<AnalyticsEvent>& SDKBundle::Events() { return S().recorder.Events(); }
+const EventRing& SDKBundle::Events() { return S().recorder.Events(); }
 void SDKBundle::ClearEvents() { S().recorder.Clear(); }
 
 void SDKBundle::SetSink(AnalyticsSink* sink) {
