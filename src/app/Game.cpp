@@ -96,7 +96,9 @@ void Game::ViewFrame(engine::FrameView& view) {
   FillView(view);
   FitUi();
   ui_.Layout();
-  view.ui = &ui_.BuildDrawList();
+  // Nobody looks at the headless frame, and its draw list was a third of a full station's
+  // frame there.
+  if (backend_.Presents()) view.ui = &ui_.BuildDrawList();
 }
 
 bool Game::Frame() { return runtime_.RunFrame(); }
