@@ -1,7 +1,5 @@
 #include "services/EventRing.h"
 
-#include "services/SDKBundle.h"
-
 namespace lapyard {
 namespace {
 
@@ -12,10 +10,11 @@ constexpr size_t kNameReserve = 32;
 
 EventRing::EventRing(size_t capacity) : slots_(capacity) {
   for (AnalyticsEvent& e : slots_) {
-    // What play sends by itself (the minutes, a level); the property events follow a tap,
-    // and reserving for those too would double the ring's memory for nothing.
+    // What play sends by itself, one number with a name (the minutes, a level); the
+    // property events follow a tap, and reserving for those too would double the ring's
+    // memory for nothing.
     e.name.reserve(kNameReserve);
-    e.values.reserve(SDKBundle::maxEventCount);
+    e.values.reserve(1);
   }
 }
 

@@ -17,6 +17,7 @@ constexpr int kMinSamplesPerSegment = 16;
 constexpr int kMaxSamplesPerSegment = 4096;
 constexpr float kTinySquared = 1e-12f;
 constexpr size_t kSamplesPerBucket = 8;
+constexpr float kFacingScale = 32767.0f;
 
 glm::vec3 Bezier(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float u) {
   float v = 1.0f - u;
@@ -137,7 +138,9 @@ void SplinePath::BuildTable() {
   for (size_t k = 0; k < lengths_.size(); ++k) {
     const int segment = std::min(static_cast<int>(params_[k]), segmentCount_ - 1);
     const Where w{segment, std::clamp(params_[k] - static_cast<float>(segment), 0.0f, 1.0f), k, 0.0f};
-    facings_[k] = LookAlong(TangentOn(w, lengths_[k] / lengths_.back()));
+    const glm::quat q = LookAlong(TangentOn(w, lengths_[k] / lengths_.back()));
+    const auto fraction = [](float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kFacingScale)); };
+    facings_[k] = {fraction(q.w), fraction(q.x), fraction(q.y), fraction(q.z)};
   }
 }
 
@@ -182,9 +185,12 @@ SplinePath::Where SplinePath::Locate(float t01) const {
 
 glm::quat SplinePath::FacingOn(Where w) const {
   if (facings_.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  const glm::quat& a = facings_[w.sample];
-  if (w.f <= 0.0f) return a;
-  glm::quat b = facings_[w.sample + 1];
+  const auto quat = [](const Facing& f) {
+    return glm::quat(static_cast<float>(f.w), static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.z));
+  };
+  const glm::quat a = quat(facings_[w.sample]);
+  if (w.f <= 0.0f) return glm::normalize(a);
+  glm::quat b = quat(facings_[w.sample + 1]);
   // The nearer of the two quaternions for the same turn, so the blend takes the short way.
   if (glm::dot(a, b) < 0.0f) b = -b;
   return glm::normalize(a * (1.0f - w.f) + b * w.f);

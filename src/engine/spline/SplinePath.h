@@ -115,8 +115,13 @@ class SplinePath {
   std::vector<float> params_;
   std::vector<uint32_t> buckets_;
   // LookAlong of the tangent at each entry: building a rotation from its axes for every
-  // body every frame was a quarter of the station's frame.
-  std::vector<glm::quat> facings_;
+  // body every frame was a quarter of the station's frame. Kept as 16-bit fractions (a
+  // hundred-thousandth of a turn at worst): the paths of all worlds have over a hundred
+  // thousand entries.
+  struct Facing {
+    int16_t w, x, y, z;
+  };
+  std::vector<Facing> facings_;
   int anchorCount_ = 0;
   int segmentCount_ = 0;
   bool closed_ = false;
