@@ -144,7 +144,9 @@ int CountCommit(void* self) {
 SqlitePrefStore::SqlitePrefStore(fs::path dir, int lockFd) : dir_(std::move(dir)), lockFd_(lockFd) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
+  sync_.Wait();
   CloseDb();
+  if (walFd_ >= 0) ::close(walFd_);
   if (lockFd_ >= 0) ::close(lockFd_);  // releases the profile
 }
 
@@ -446,10 +448,48 @@ bool SqlitePrefStore::FailFlush(const char* what, int rc) {
 }
 
 bool SqlitePrefStore::Flush() {
+  // Written in full below or not, what an earlier background flush wrote must be on the
+  // disk when this returns.
+  const bool written = Write(true);
+  if (const int error = sync_.Wait(); error != 0) {
+    lastFault_ = error == ENOSPC ? StoreFault::DiskFull : StoreFault::Io;
+    Log::Error("could not save the preferences to " + File().string() + " (sync): " + std::strerror(error) +
+               "; the last save may not be on the disk");
+    return false;
+  }
+  return written;
+}
+
+bool SqlitePrefStore::FlushInBackground() {
+  if (walFd_ < 0) walFd_ = ::open((File().string() + "-wal").c_str(), O_RDWR | O_CLOEXEC);
+  // Without the log to sync apart, the whole wait stays here, as in a full flush.
+  if (walFd_ < 0) return Flush();
+  if (!map_.HasPending()) return true;
+  if (!Write(false)) return false;
+  sync_.Request(walFd_);
+  return true;
+}
+
+bool SqlitePrefStore::SetSynchronous(bool full) {
+  if (fullSync_ == full) return true;
+  std::string reason;
+  if (Exec(db_, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", reason) != SQLITE_OK) return false;
+  fullSync_ = full;
+  return true;
+}
+
+bool SqlitePrefStore::Write(bool waitForDisk) {
   if (!map_.HasPending()) {
     lastFlush_ = FlushStats{};
     lastFault_ = StoreFault::None;
     return true;
+  }
+  // NORMAL in WAL mode commits without the disk's wait; the caller has it waited for.
+  if (!SetSynchronous(waitForDisk)) {
+    lastFault_ = StoreFault::Io;
+    Log::Error("could not save the preferences to " + File().string() + " (sync mode): " + sqlite3_errmsg(db_) +
+               "; the changes stay pending for the next save");
+    return false;
   }
   FlushStats stats;
   int rc = Run(begin_);

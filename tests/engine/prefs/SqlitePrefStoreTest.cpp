@@ -501,6 +501,40 @@ TEST(SqlitePrefStore, AKillRightAfterAFlushKeepsWhatWasFlushed) {
   EXPECT_FALSE(store->HasKey("unflushed"));
 }
 
+// The autosave's flush leaves the disk's wait to the store's thread: a kill right after it
+// keeps what it wrote, and a full flush after it returns only once that wait is over.
+TEST(SqlitePrefStore, ABackgroundFlushIsKeptByAKillAndWaitedForByTheNextFlush) {
+  TempDir dir;
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto store = SqlitePrefStore::Open(dir.Path(), nullptr);
+    if (!store) _exit(3);
+    store->SetInt("level", 5);
+    if (!store->FlushInBackground()) _exit(4);
+    store->SetInt("level", 6);
+    raise(SIGKILL);
+    _exit(5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+  {
+    auto store = OpenOk(dir.Path());
+    EXPECT_EQ(store->GetInt("level", 0), 5);
+    for (int i = 0; i < 3; ++i) {
+      store->SetInt("level", 10 + i);
+      ASSERT_TRUE(store->FlushInBackground());
+    }
+    EXPECT_TRUE(store->Flush()) << "nothing left to write, yet the waits before it";
+    EXPECT_GE(store->BackgroundSyncs(), 1u) << "the disk's waits ran on the store's thread";
+    store->SetInt("unflushed", 1);
+  }
+  auto store = OpenOk(dir.Path());
+  EXPECT_EQ(store->GetInt("level", 0), 12);
+  EXPECT_FALSE(store->HasKey("unflushed"));
+}
+
 TEST(SqlitePrefStore, AFolderThatCannotBeMadeIsAnError) {
   TempDir dir;
   WriteFile(dir / "file", "x");
