@@ -3,7 +3,8 @@
 // (forty autosaves). Reports the median frame, the slowest frame, and how many frames took
 // longer than the median plus 1 ms, which must be none: the disk's wait belongs to the
 // store's own thread. The second run waits for the disk in the frame, as a full flush does,
-// to show what that costs.
+// to show what that costs. `x_floor` is the median against the floor frame of
+// StationFloor.h, timed in the same sitting.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "StationFloor.h"
 #include "app/Game.h"
 #include "core/save/LocalSave.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -35,26 +37,6 @@ constexpr int kFrames = 20 * 60 * 60;
 bool g_autosaved = false;
 void OnLifecycle(void*, std::string_view call) { g_autosaved |= call == "Autosave"; }
 
-// A store whose background flush is a full one: the frame waits for the disk.
-class WaitingStore final : public engine::PrefStore {
- public:
-  explicit WaitingStore(engine::PrefStore& inner) : inner_(inner) {}
-  bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
-  int32_t GetInt(std::string_view key, int32_t d) const override { return inner_.GetInt(key, d); }
-  float GetFloat(std::string_view key, float d) const override { return inner_.GetFloat(key, d); }
-  std::string GetString(std::string_view key, std::string_view d) const override { return inner_.GetString(key, d); }
-  void SetInt(std::string_view key, int32_t v) override { inner_.SetInt(key, v); }
-  void SetFloat(std::string_view key, float v) override { inner_.SetFloat(key, v); }
-  void SetString(std::string_view key, std::string_view v) override { inner_.SetString(key, v); }
-  void DeleteKey(std::string_view key) override { inner_.DeleteKey(key); }
-  void DeleteAll() override { inner_.DeleteAll(); }
-  bool Flush() override { return inner_.Flush(); }
-  engine::StoreFault LastFault() const override { return inner_.LastFault(); }
-
- private:
-  engine::PrefStore& inner_;
-};
-
 void BM_AutosaveFrames(benchmark::State& state) {
   const bool waitInFrame = state.range(0) == 1;
   const char* tmp = getenv("TMPDIR");
@@ -70,12 +52,11 @@ void BM_AutosaveFrames(benchmark::State& state) {
       state.SkipWithError("cannot open the store");
       return;
     }
-    WaitingStore waiting(*sqlite);
-    engine::PrefStore& store = waitInFrame ? static_cast<engine::PrefStore&>(waiting) : *sqlite;
+    sqlite->SetWaitInEveryFlush(waitInFrame);
     engine::ManualClock clock{1766491200000000};
     engine::Clock::SetCurrent(&clock);
     engine::Random::Global().Seed(1);
-    LocalSave::UseStore(&store);
+    LocalSave::UseStore(sqlite.get());
     engine::HeadlessBackend backend;
     auto game = std::make_unique<Game>(backend);
     while (!game->launch().started()) game->Frame();
@@ -97,6 +78,8 @@ void BM_AutosaveFrames(benchmark::State& state) {
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
     state.counters["median_us"] = median;
+    // A fresh profile's frame against the bare arithmetic of a full station: within 1.5.
+    state.counters["x_floor"] = median / bench::StationFloorMicros();
     state.counters["max_us"] = sorted.back();
     state.counters["autosaves"] = static_cast<double>(autosaveUs.size());
     state.counters["autosave_max_us"] = autosaveUs.empty() ? 0.0 : *std::max_element(autosaveUs.begin(), autosaveUs.end());

@@ -1,9 +1,5 @@
 #include "engine/prefs/BackgroundSync.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 namespace engine {
 
 BackgroundSync::~BackgroundSync() {
@@ -16,10 +12,11 @@ BackgroundSync::~BackgroundSync() {
   thread_.join();
 }
 
-void BackgroundSync::Request(int fd) {
+void BackgroundSync::Request(SyncFn sync, void* target) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    fd_ = fd;
+    sync_ = sync;
+    target_ = target;
     ++asked_;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
@@ -47,10 +44,10 @@ void BackgroundSync::Run() {
     // Requests that came while the last sync ran are served by one more: a sync covers
     // everything written to the file before it began.
     const uint64_t covering = asked_;
-    const int fd = fd_;
+    const SyncFn sync = sync_;
+    void* target = target_;
     lock.unlock();
-    const int result = ::fdatasync(fd);
-    const int error = result == 0 ? 0 : errno;
+    const int error = sync(target);
     lock.lock();
     if (error != 0 && error_ == 0) error_ = error;
     finished_ = covering;

@@ -1,7 +1,8 @@
 #pragma once
-// Waits for the disk on a thread of its own: the store hands it a file whose writes must
-// reach the disk and goes on, and whoever must know they did waits for it. The thread is
-// started at the first request, so a store that only ever flushes in full makes none.
+// Waits for the disk on a thread of its own: the store hands it a sync to run (a file whose
+// writes must reach the disk) and goes on, and whoever must know they did waits for it. The
+// thread is started at the first request, so a store that only ever flushes in full makes
+// none.
 
 #include <condition_variable>
 #include <cstdint>
@@ -18,10 +19,12 @@ class BackgroundSync {
   BackgroundSync(const BackgroundSync&) = delete;
   BackgroundSync& operator=(const BackgroundSync&) = delete;
 
-  // The data written to `fd` so far goes to the disk (fdatasync) soon; the fd stays open
-  // until Wait has returned.
-  void Request(int fd);
-  // Returns when every sync asked for has finished: 0, or the errno of the first that
+  // Puts the data written so far on the disk; 0 on success, else a code of the caller's.
+  using SyncFn = int (*)(void* target);
+
+  // Runs sync(target) soon; what target names stays valid until Wait has returned.
+  void Request(SyncFn sync, void* target);
+  // Returns when every sync asked for has finished: 0, or the code of the first that
   // failed since the last Wait.
   int Wait();
   // Syncs finished since the start, for tests.
@@ -33,7 +36,8 @@ class BackgroundSync {
   mutable std::mutex mutex_;
   std::condition_variable cv_;
   std::thread thread_;
-  int fd_ = -1;
+  SyncFn sync_ = nullptr;
+  void* target_ = nullptr;
   uint64_t asked_ = 0;
   uint64_t finished_ = 0;
   int error_ = 0;

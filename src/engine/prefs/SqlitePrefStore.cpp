@@ -146,7 +146,6 @@ SqlitePrefStore::SqlitePrefStore(fs::path dir, int lockFd) : dir_(std::move(dir)
 SqlitePrefStore::~SqlitePrefStore() {
   sync_.Wait();
   CloseDb();
-  if (walFd_ >= 0) ::close(walFd_);
   if (lockFd_ >= 0) ::close(lockFd_);  // releases the profile
 }
 
@@ -448,25 +447,39 @@ bool SqlitePrefStore::FailFlush(const char* what, int rc) {
 }
 
 bool SqlitePrefStore::Flush() {
-  // Written in full below or not, what an earlier background flush wrote must be on the
-  // disk when this returns.
-  const bool written = Write(true);
-  if (const int error = sync_.Wait(); error != 0) {
-    lastFault_ = error == ENOSPC ? StoreFault::DiskFull : StoreFault::Io;
-    Log::Error("could not save the preferences to " + File().string() + " (sync): " + std::strerror(error) +
-               "; the last save may not be on the disk");
-    return false;
+  // What an earlier background flush wrote reaches the disk first, so the saves land in
+  // the order they were made, and it is on the disk when this returns, whether or not this
+  // flush has anything of its own to write.
+  if (sync_.Wait() != SQLITE_OK) {
+    // Once more here: a sync that works now puts what the failed one missed on the disk.
+    if (const int rc = SyncLog(backgroundLog_); rc != SQLITE_OK) {
+      lastFault_ = ClassifyStoreError(rc, 0);
+      Log::Error("could not save the preferences to " + File().string() + " (sync): " + sqlite3_errstr(rc) +
+                 "; the last save may not be on the disk");
+      return false;
+    }
   }
-  return written;
+  return Write(true);
+}
+
+// The write-ahead log's own sync, through the file system layer the database writes with.
+int SqlitePrefStore::SyncLog(void* log) {
+  auto* file = static_cast<sqlite3_file*>(log);
+  return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
 }
 
 bool SqlitePrefStore::FlushInBackground() {
-  if (walFd_ < 0) walFd_ = ::open((File().string() + "-wal").c_str(), O_RDWR | O_CLOEXEC);
-  // Without the log to sync apart, the whole wait stays here, as in a full flush.
-  if (walFd_ < 0) return Flush();
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods) {
+    log = nullptr;
+  }
+  // Without the log open apart, the whole wait stays here, as in a full flush.
+  if (!log || waitInEveryFlush_) return Flush();
   if (!map_.HasPending()) return true;
   if (!Write(false)) return false;
-  sync_.Request(walFd_);
+  backgroundLog_ = log;
+  sync_.Request(&SyncLog, log);
   return true;
 }
 

@@ -67,6 +67,9 @@ class SqlitePrefStore final : public CachedPrefStore {
   bool FlushInBackground() override;
   // Disk waits handed to the store's thread and finished, for tests.
   uint64_t BackgroundSyncs() const { return sync_.finished(); }
+  // Every flush waits for the disk, the background one too: what the thread saves a frame
+  // can then be measured.
+  void SetWaitInEveryFlush(bool wait) { waitInEveryFlush_ = wait; }
   StoreFault LastFault() const override { return lastFault_; }
 
   const std::filesystem::path& Dir() const { return dir_; }
@@ -98,6 +101,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   bool FailFlush(const char* what, int rc);
   bool Write(bool waitForDisk);
   bool SetSynchronous(bool full);
+  static int SyncLog(void* log);
 
   std::filesystem::path dir_;
   int lockFd_ = -1;
@@ -113,7 +117,8 @@ class SqlitePrefStore final : public CachedPrefStore {
   int64_t commits_ = 0;
   StoreFault lastFault_ = StoreFault::None;
   bool fullSync_ = true;  // the connection's synchronous setting
-  int walFd_ = -1;        // the write-ahead log, for the background sync
+  bool waitInEveryFlush_ = false;
+  void* backgroundLog_ = nullptr;  // the log the last background sync was for
   BackgroundSync sync_;
 };
 

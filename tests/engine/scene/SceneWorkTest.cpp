@@ -16,6 +16,7 @@ using engine::GameObject;
 using scenetest::Drain;
 using scenetest::Frame;
 using scenetest::Recorder;
+using scenetest::Updates;
 
 namespace {
 
@@ -42,17 +43,6 @@ std::string Expected() {
   std::string out;
   for (const GameObject* root : engine::Scene::Get().roots()) Expected(root, out);
   return out;
-}
-
-std::string Updates(const std::vector<std::string>& journal) {
-  std::string s;
-  const std::string hook = ".Update";
-  for (const std::string& e : journal) {
-    if (e.size() > hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0) {
-      s += e.substr(0, e.size() - hook.size()) + " ";
-    }
-  }
-  return s;
 }
 
 class SceneWork : public scenetest::SceneTest {};
