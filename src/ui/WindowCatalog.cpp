@@ -51,6 +51,8 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/FacilitiesWindow.h"
+#include "ui/RefitUpgradeWindow.h"
 
 namespace lapyard {
 namespace {
@@ -90,6 +92,8 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<FacilitiesWindow>(),
+    Entry<RefitUpgradeWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
