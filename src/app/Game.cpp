@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/ProfileDir.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/SplinePathComponent.h"
 #include "engine/ui/UiTemplates.h"
@@ -74,6 +75,8 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   RegisterWindowComponents();
   // Headless too: the layout is cheap and gives images their native sizes and borders as
   // in a window; only the window's UI pass ever has the pictures drawn.
+  // A window keeps its painted sprites for the next start.
+  if (backend_.Presents()) sprites_.SetCacheDir(engine::DefaultCacheDir() / "atlas");
   sprites_.LoadFolder("Atlas");
   sprites_.Install();
   FitUi();
@@ -108,7 +111,9 @@ void Game::ViewFrame(engine::FrameView& view) {
   FillView(view);
   FitUi();
   ui_.Layout();
-  view.ui = &ui_.BuildDrawList();
+  // Nobody looks at the headless frame, and its draw list was a third of a full station's
+  // frame there.
+  if (backend_.Presents()) view.ui = &ui_.BuildDrawList();
 }
 
 // F12 in the window opens the developer window, as five quick taps on the level caption do.

@@ -24,6 +24,9 @@
 #include "station/StationTypes.h"
 
 namespace lapyard {
+namespace {
+constexpr const char* kSaveFailedText = "the save could not be written; it is kept for the next try";
+}  // namespace
 
 Launch& BootGame() {
   engine::GameObject* go = engine::GameObject::Create("Launch");
@@ -90,7 +93,9 @@ void Launch::Tick() {
     QuitSave();
     Send::SendMsg(SendType::SaveLastTime);
     Send::SendMsg(SendType::SaveData);
-    Flush();
+    // The disk's wait (up to a few milliseconds) would hold this frame up; the focus loss
+    // and the quit below wait for it in full.
+    if (!LocalSave::SaveDataInBackground()) engine::Log::Error(kSaveFailedText);
   }
 }
 
@@ -107,7 +112,7 @@ void Launch::PostSave(bool focusOut) {
 }
 
 void Launch::Flush() {
-  if (!LocalSave::SaveData()) engine::Log::Error("the save could not be written; it is kept for the next try");
+  if (!LocalSave::SaveData()) engine::Log::Error(kSaveFailedText);
 }
 
 void Launch::OnAppEvent(engine::AppEvent e) {
