@@ -30,7 +30,9 @@
 #include "ui/OrderSelectWindow.h"
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
+#include "ui/LanguageWindow.h"
 #include "ui/PressScale.h"
+#include "ui/SwitchProxy.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/SettingWindow.h"
@@ -75,6 +77,7 @@ const WindowEntry kWindows[] = {
     Entry<SpinWindow>(),
     Entry<SpinTipWindow>(),
     Entry<SettingWindow>(),
+    Entry<LanguageWindow>(),
     Entry<SignTipWindow>(),
     Entry<OrderWindow>(),
     Entry<OrderSelectWindow>(),
@@ -96,6 +99,8 @@ const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
     {SettingWindow::kName, "Root/proxyRoot/SignRoot", SignProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SettingRoot/Sound", SwitchProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SettingRoot/Vibrate", SwitchProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
@@ -135,6 +140,8 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("PressScale", MakePressScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
+  engine::ComponentRegistry::Register("SoundProxy", MakePlain<SoundProxy>);
+  engine::ComponentRegistry::Register("VibrateProxy", MakePlain<VibrateProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
