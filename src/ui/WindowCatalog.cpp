@@ -1,5 +1,7 @@
 #include "ui/WindowCatalog.h"
 
+#include <algorithm>
+
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -30,6 +32,7 @@
 #include "ui/OrderSelectWindow.h"
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
+#include "core/settings/LangProxy.h"
 #include "ui/LanguageWindow.h"
 #include "ui/PressScale.h"
 #include "ui/SwitchProxy.h"
@@ -122,6 +125,32 @@ constexpr ChildNeed kMaskNeeds[] = {
     {"", "Image that takes taps", &TakesTaps},
 };
 
+// Windows are built before the language table is read, so any authored text with a letter
+// may be a key; a number or a placeholder ("+0", "00:00") never is.
+bool HasWords(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+// Every label authored with a text of the language table follows the language, so no
+// template has to remember a translator on each caption; "lang": false opts out.
+void TranslateAuthoredLabels() {
+  // The toolkit's own factory, taken once: registering again must not wrap the wrapper.
+  static const engine::ComponentRegistry::Factory make = [] {
+    const engine::ComponentRegistry::Factory* label = engine::ComponentRegistry::Find("Label");
+    return label ? *label : engine::ComponentRegistry::Factory();
+  }();
+  if (!make) return;
+  engine::ComponentRegistry::Register(
+      "Label", [](engine::GameObject& go, const nlohmann::json& entry) -> engine::Component* {
+        engine::Component* made = make(go, entry);
+        if (!made || !engine::TemplateBool(entry, "lang", true)) return made;
+        if (HasWords(engine::TemplateString(entry, "text", ""))) go.AddComponent<LangProxy>();
+        return made;
+      });
+}
+
 }  // namespace
 
 std::span<const WindowEntry> AllWindows() { return kWindows; }
@@ -152,6 +181,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);
   engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
+  TranslateAuthoredLabels();
 }
 
 }  // namespace lapyard
