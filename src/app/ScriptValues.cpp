@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/ScriptOrder.h"
+#include "app/ScriptSettings.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
 #include "boosters/SignMgr.h"
@@ -65,6 +66,7 @@ constexpr ValueName kValueNames[] = {
     {"skin", Params::Skin},          {"skins", Params::None},
     {"saboteur", Params::None},      {"manager", Params::None},   {"ultra", Params::None},
     {"order", Params::None},         {"showroom", Params::None},
+    {"setting", Params::Key},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -414,6 +416,10 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     q.stat = *stat;
   }
   if (known->params == Params::Key) q.key = words[first + 1];
+  if (name == "setting" && !IsSettingName(q.key)) {
+    r.error = v + " setting needs one of " + std::string(kSettingNames) + ", not '" + q.key + "'";
+    return r;
+  }
   if (known->params == Params::WorldRefit) {
     const std::string& id = words[first + 2];
     if (!FindRefit(q.world, id)) {
@@ -473,6 +479,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(lapsHeard));
   }
   if (n == "pref") return ReadPref(q.key);
+  if (n == "setting") return {Value::OfText(SettingText(q.key)), {}};
   if (n == "offline") {
     const OfflineMgr& offline = OfflineMgr::Instance();
     return Number(offline.isWaitReward ? offline.TotalMoney() : 0);

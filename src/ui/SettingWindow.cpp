@@ -136,6 +136,14 @@ void SettingWindow::ShowSettingTexts() {
   if (txtNotation_) txtNotation_->SetText(ToolMgr::ACNum(kNotationSample, false, 3));
 }
 
+void SettingWindow::RefreshSwitches() {
+  if (!hasOpen) return;
+  for (std::string_view path : {kSoundPath, kVibratePath}) {
+    if (auto* s = Child<SwitchProxy>(path)) s->Refresh(true);
+  }
+  ShowSettingTexts();
+}
+
 void SettingWindow::OnLangChange(const MsgArgs&) { ShowSettingTexts(); }
 
 void SettingWindow::OnBtnLanguage() {

@@ -53,6 +53,8 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   enum class Page { Setting, Sign };
   Page page() const { return page_; }
   SignProxy* signProxy() const { return signProxy_; }
+  // After a setting changed elsewhere (the console): the switches and texts show it.
+  void RefreshSwitches();
 
  protected:
   void InitCtrl() override;
