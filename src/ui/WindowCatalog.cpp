@@ -34,7 +34,8 @@
 #include "ui/OrderProxy.h"
 #include "core/settings/LangProxy.h"
 #include "ui/LanguageWindow.h"
-#include "ui/PressScale.h"
+#include "scene/SceneWidgets.h"
+#include "ui/ButtonScale.h"
 #include "ui/SwitchProxy.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
@@ -166,7 +167,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
   engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
-  engine::ComponentRegistry::Register("PressScale", MakePressScale);
+  engine::ComponentRegistry::Register("ButtonScale", MakeButtonScale);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
   engine::ComponentRegistry::Register("SoundProxy", MakePlain<SoundProxy>);
@@ -182,6 +183,8 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
   TranslateAuthoredLabels();
+  ScaleEveryButton();
+  RegisterSceneWidgets();
 }
 
 }  // namespace lapyard

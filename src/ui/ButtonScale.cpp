@@ -1,0 +1,76 @@
+#include "ui/ButtonScale.h"
+
+#include "engine/scene/Template.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace lapyard {
+
+void ButtonScale::TakeBase() {
+  if (_mStarted) return;
+  _mStarted = true;
+  if (!tweenTarget && !tweenTargetPath.empty()) tweenTarget = gameObject().Find(tweenTargetPath);
+  if (!tweenTarget) tweenTarget = &gameObject();
+  _mScale = tweenTarget->LocalScale();
+}
+
+void ButtonScale::OnDestroy() { tween_.Kill(); }
+
+// The selected object lives with the UI system of the canvas this button is drawn on.
+bool ButtonScale::IsSelected() const {
+  for (const engine::GameObject* o = &gameObject(); o; o = o->parent()) {
+    if (const auto* canvas = o->GetComponent<engine::Canvas>(); canvas && canvas->system()) {
+      return canvas->system()->selected() == &gameObject();
+    }
+  }
+  return false;
+}
+
+void ButtonScale::TweenTo(const glm::vec3& scale, float duration) {
+  tween_.Kill();
+  tween_ = engine::Tweens::Main().Scale(tweenTarget, scale, duration).SetEase(engine::Ease::InOutQuad);
+}
+
+void ButtonScale::OnPress(bool isPressed) {
+  TakeBase();
+  _isPressed = isPressed;
+  if (!enabled() || !showPressed) return;
+  const glm::vec3 to = isPressed ? _mScale * pressed : IsSelected() ? _mScale * hover : _mScale;
+  TweenTo(to, pressedDuration);
+}
+
+void ButtonScale::OnHover(bool isOver) {
+  TakeBase();
+  if (!enabled() || !showHover || _isPressed) return;
+  TweenTo(isOver ? _mScale * hover : _mScale, hoverDuration);
+}
+
+engine::Component* MakeButtonScale(engine::GameObject& object, const nlohmann::json& entry) {
+  // The Button before it made one already; this entry tunes it.
+  auto* s = object.GetOrAddComponent<ButtonScale>();
+  s->showHover = engine::TemplateBool(entry, "showHover", s->showHover);
+  s->showPressed = engine::TemplateBool(entry, "showPressed", s->showPressed);
+  s->hover = engine::TemplateVec3(entry, "hover", s->hover);
+  s->pressed = engine::TemplateVec3(entry, "pressed", s->pressed);
+  s->hoverDuration = engine::TemplateFloat(entry, "hoverDuration", s->hoverDuration);
+  s->pressedDuration = engine::TemplateFloat(entry, "pressedDuration", s->pressedDuration);
+  s->tweenTargetPath = engine::TemplateString(entry, "tweenTarget", s->tweenTargetPath);
+  return s;
+}
+
+void ScaleEveryButton() {
+  // The toolkit's own factory, taken once: registering again must not wrap the wrapper.
+  static const engine::ComponentRegistry::Factory make = [] {
+    const engine::ComponentRegistry::Factory* button = engine::ComponentRegistry::Find("Button");
+    return button ? *button : engine::ComponentRegistry::Factory();
+  }();
+  if (!make) return;
+  engine::ComponentRegistry::Register("Button", [](engine::GameObject& go, const nlohmann::json& entry) {
+    engine::Component* made = make(go, entry);
+    if (made && engine::TemplateBool(entry, "scale", true)) go.GetOrAddComponent<ButtonScale>();
+    return made;
+  });
+}
+
+}  // namespace lapyard
