@@ -1,7 +1,10 @@
 #include "ui/ButtonScale.h"
 
+#include <cmath>
+
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -13,6 +16,17 @@ void ButtonScale::TakeBase() {
   if (!tweenTarget && !tweenTargetPath.empty()) tweenTarget = gameObject().Find(tweenTargetPath);
   if (!tweenTarget) tweenTarget = &gameObject();
   _mScale = tweenTarget->LocalScale();
+  lastTarget_ = _mScale;
+  const bool degenerate = std::abs(_mScale.x) < 1e-4f || std::abs(_mScale.y) < 1e-4f;
+  standAside_ = degenerate || tweenTarget->GetComponent<engine::Animator>() != nullptr;
+}
+
+bool ButtonScale::OwnsScale() const {
+  if (standAside_) return false;
+  if (tween_.IsActive()) return true;
+  const glm::vec3 now = tweenTarget->LocalScale();
+  const auto near = [&](const glm::vec3& v) { return glm::all(glm::lessThan(glm::abs(now - v), glm::vec3(1e-4f))); };
+  return near(lastTarget_) || near(_mScale);
 }
 
 void ButtonScale::OnDestroy() { tween_.Kill(); }
@@ -28,7 +42,9 @@ bool ButtonScale::IsSelected() const {
 }
 
 void ButtonScale::TweenTo(const glm::vec3& scale, float duration) {
+  if (!OwnsScale()) return;
   tween_.Kill();
+  lastTarget_ = scale;
   tween_ = engine::Tweens::Main().Scale(tweenTarget, scale, duration).SetEase(engine::Ease::InOutQuad);
 }
 

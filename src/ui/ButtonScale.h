@@ -4,7 +4,9 @@
 // is still the UI's selected object it settles at the hover size, as the pointer is still
 // over it. Every button of a template gets one; a template tunes it with an entry of its
 // own ({"type": "ButtonScale", "showHover": false}) or leaves it out with
-// {"type": "Button", "scale": false}.
+// {"type": "Button", "scale": false}. A button whose scale is someone else's (an animation,
+// a show-and-hide of its own) is left alone: one hidden at zero size or with an animator
+// when first used, or whose scale was moved by other code since this last touched it.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -48,10 +50,13 @@ class ButtonScale : public engine::PointerTarget {
   void TakeBase();
   void TweenTo(const glm::vec3& scale, float duration);
   bool IsSelected() const;
+  bool OwnsScale() const;
 
   glm::vec3 _mScale{1.0f};
   bool _mStarted = false;
   bool _isPressed = false;
+  bool standAside_ = false;
+  glm::vec3 lastTarget_{1.0f};
   engine::Tween tween_;
 };
 

@@ -86,7 +86,12 @@ TEST(ButtonScale, TheBaseIsKeptForGoodAndATemplateTunesOrLeavesItOut) {
   EXPECT_FLOAT_EQ(go->LocalScale().x, 0.5f);
   s->OnPress(false);
   Tween(0.3f);
-  go->SetLocalScale(glm::vec3(3.0f));  // someone else scaled it since: the base stays 1
+  // Someone else scaled it since: the scale is theirs until it is back at the base.
+  go->SetLocalScale(glm::vec3(3.0f));
+  s->OnPress(true);
+  Tween(0.3f);
+  EXPECT_FLOAT_EQ(go->LocalScale().x, 3.0f);
+  go->SetLocalScale(glm::vec3(1.0f));
   s->OnPress(true);
   Tween(0.3f);
   EXPECT_FLOAT_EQ(go->LocalScale().x, 0.5f);
@@ -99,6 +104,17 @@ TEST(ButtonScale, TheBaseIsKeptForGoodAndATemplateTunesOrLeavesItOut) {
   engine::GameObject* plain =
       Build(R"({"name": "btn", "components": [{"type": "RectTransform"}, {"type": "Button", "scale": false}]})");
   EXPECT_EQ(plain->GetComponent<ButtonScale>(), nullptr);
+
+  // Hidden at zero size when first used, a button shows and hides by its own code.
+  engine::GameObject* popping = Build(R"({"name": "btn", "components": [{"type": "RectTransform"}, {"type": "Button"}]})");
+  popping->SetLocalScale(glm::vec3(0.0f));
+  auto* ps = popping->GetComponent<ButtonScale>();
+  ps->OnHover(true);
+  popping->SetLocalScale(glm::vec3(1.0f));
+  ps->OnPress(true);
+  Tween(0.3f);
+  EXPECT_FLOAT_EQ(popping->LocalScale().x, 1.0f);
+  engine::GameObject::Destroy(popping);
   engine::GameObject::Destroy(go);
   engine::GameObject::Destroy(plain);
 }
