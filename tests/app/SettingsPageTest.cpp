@@ -25,6 +25,7 @@
 #include "ui/SettingWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/SwitchProxy.h"
+#include "ui/WindowCatalog.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -221,9 +222,12 @@ TEST(SettingsPage, TheLanguageWindowListsEveryLanguageAndChoosingOneSwitchesAndK
 TEST(SettingsPage, ALanguageSwitchRewritesEveryKeyShownInEveryOpenWindow) {
   Page p;
   p.Start();
-  const std::string_view windows[] = {"MainWindow", SettingWindow::kName, SpinWindow::kName, LanguageWindow::kName};
-  for (std::string_view name : windows) {
-    if (name != "MainWindow") WindowMgr::Instance().OpenWindow(name);
+  // Every window the game has, open at once over the main one (the loading screen has gone).
+  std::vector<std::string_view> windows;
+  for (const WindowEntry& entry : AllWindows()) {
+    if (entry.name == "LoadingWindow") continue;
+    windows.push_back(entry.name);
+    if (entry.name != "MainWindow") WindowMgr::Instance().OpenWindow(entry.name);
   }
   p.Play(1);
   struct Shown {
@@ -244,7 +248,7 @@ TEST(SettingsPage, ALanguageSwitchRewritesEveryKeyShownInEveryOpenWindow) {
     ASSERT_NE(w, nullptr) << name;
     collect(collect, w->gameObject(), name);
   }
-  ASSERT_GE(shown.size(), 6u);
+  ASSERT_GE(shown.size(), 20u);
   SettingsMgr::Instance().SetCurLang(Language::German);
   for (const Shown& s : shown) {
     EXPECT_EQ(s.label->text(), RefLanguage::GetValue(s.key)) << s.window << " " << s.key;
