@@ -75,18 +75,8 @@ engine::Component* MakeButtonScale(engine::GameObject& object, const nlohmann::j
   return s;
 }
 
-void ScaleEveryButton() {
-  // The toolkit's own factory, taken once: registering again must not wrap the wrapper.
-  static const engine::ComponentRegistry::Factory make = [] {
-    const engine::ComponentRegistry::Factory* button = engine::ComponentRegistry::Find("Button");
-    return button ? *button : engine::ComponentRegistry::Factory();
-  }();
-  if (!make) return;
-  engine::ComponentRegistry::Register("Button", [](engine::GameObject& go, const nlohmann::json& entry) {
-    engine::Component* made = make(go, entry);
-    if (made && engine::TemplateBool(entry, "scale", true)) go.GetOrAddComponent<ButtonScale>();
-    return made;
-  });
+void AddButtonScale(engine::GameObject& object, const nlohmann::json& entry) {
+  if (engine::TemplateBool(entry, "scale", true)) object.GetOrAddComponent<ButtonScale>();
 }
 
 }  // namespace lapyard

@@ -61,7 +61,7 @@ class ButtonScale : public engine::PointerTarget {
 };
 
 engine::Component* MakeButtonScale(engine::GameObject& object, const nlohmann::json& entry);
-// Wraps the toolkit's Button so every button gets its ButtonScale.
-void ScaleEveryButton();
+// What every Button of a template gets beside it, unless its entry says "scale": false.
+void AddButtonScale(engine::GameObject& object, const nlohmann::json& entry);
 
 }  // namespace lapyard

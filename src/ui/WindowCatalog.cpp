@@ -36,6 +36,7 @@
 #include "ui/LanguageWindow.h"
 #include "scene/SceneWidgets.h"
 #include "ui/ButtonScale.h"
+#include "ui/FactoryExtend.h"
 #include "ui/SwitchProxy.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
@@ -136,20 +137,9 @@ bool HasWords(std::string_view text) {
 
 // Every label authored with a text of the language table follows the language, so no
 // template has to remember a translator on each caption; "lang": false opts out.
-void TranslateAuthoredLabels() {
-  // The toolkit's own factory, taken once: registering again must not wrap the wrapper.
-  static const engine::ComponentRegistry::Factory make = [] {
-    const engine::ComponentRegistry::Factory* label = engine::ComponentRegistry::Find("Label");
-    return label ? *label : engine::ComponentRegistry::Factory();
-  }();
-  if (!make) return;
-  engine::ComponentRegistry::Register(
-      "Label", [](engine::GameObject& go, const nlohmann::json& entry) -> engine::Component* {
-        engine::Component* made = make(go, entry);
-        if (!made || !engine::TemplateBool(entry, "lang", true)) return made;
-        if (HasWords(engine::TemplateString(entry, "text", ""))) go.AddComponent<LangProxy>();
-        return made;
-      });
+void AddTranslator(engine::GameObject& go, const nlohmann::json& entry) {
+  if (!engine::TemplateBool(entry, "lang", true)) return;
+  if (HasWords(engine::TemplateString(entry, "text", ""))) go.AddComponent<LangProxy>();
 }
 
 }  // namespace
@@ -182,8 +172,8 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);
   engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
-  TranslateAuthoredLabels();
-  ScaleEveryButton();
+  ExtendFactory("Label", AddTranslator);
+  ExtendFactory("Button", AddButtonScale);
   RegisterSceneWidgets();
 }
 
