@@ -1,4 +1,4 @@
-// The settings page and the language list as a real window draws them, in French, Japanese
+// The settings window's two tabs and the language list as a real window draws them, in French, Japanese
 // and Thai: every caption's glyphs are in its font, its text fits its rectangle and the
 // rectangle lies inside the element it labels; the switches show their green and grey
 // tracks. Set LAPYARD_SHOT_DIR to keep the pictures. The game runs in a child process,
@@ -54,7 +54,8 @@ int Shoot(engine::SystemLanguage language, const std::filesystem::path& dir, con
   engine::SdlBackend backend;
   if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
   engine::MemoryPrefStore store;
-  store.SetInt("TeachCar", 1);  // no tutorial hand over the pictures
+  store.SetInt("TeachCar", 1);   // no tutorial hand over the pictures
+  store.SetInt("TeachSkin", 1);  // the sign-in's tab beside the settings'
   store.SetInt(std::string(SettingsMgr::VIRATE_KEY), 0);  // one switch of each state
   store.SetInt(std::string(SettingsMgr::CUR_LANGUAGE_KEY), static_cast<int32_t>(language));
   LocalSave::UseStore(&store);
@@ -67,6 +68,13 @@ int Shoot(engine::SystemLanguage language, const std::filesystem::path& dir, con
   windows.OpenWindow<SettingWindow>();
   Play(game, 1.0);
   if (!windows.IsOpen(SettingWindow::kName)) return kNotOpen;
+  if (!backend.SaveScreenshot(dir / ("Sign" + suffix + ".png"))) return kNoPicture;
+  {
+    std::ofstream out(dir / ("Sign" + suffix + ".txt"));
+    Report(out, text, SettingWindow::Instance()->gameObject(), "SettingWindow");
+  }
+  ClickButton(SettingWindow::kName, "Root/mulPage/settingPage");
+  Play(game, 0.5);
   if (!backend.SaveScreenshot(dir / ("Setting" + suffix + ".png"))) return kNoPicture;
   {
     std::ofstream out(dir / ("Setting" + suffix + ".txt"));
@@ -102,7 +110,7 @@ TEST_P(SettingsShot, EveryCaptionFitsItsBoxAndTheSwitchesShowTheirState) {
   const std::string suffix = std::string("_") + c.name;
   ASSERT_EQ(shot::ShootInChild([&] { return Shoot(c.language, dir, suffix); }), kShot)
       << "10 no window, 11 no fonts, 12 no start, 13 a window did not open, 14 no picture";
-  for (const char* picture : {"Setting", "Language"}) {
+  for (const char* picture : {"Sign", "Setting", "Language"}) {
     std::ifstream in(dir / (picture + suffix + ".txt"));
     size_t captions = 0;
     for (std::string line; std::getline(in, line);) {
@@ -119,7 +127,7 @@ TEST_P(SettingsShot, EveryCaptionFitsItsBoxAndTheSwitchesShowTheirState) {
       EXPECT_TRUE(inside) << what << ": outside the element it labels";
       ++captions;
     }
-    EXPECT_GE(captions, std::string(picture) == "Setting" ? 7u : c.languageButtons) << picture;
+    EXPECT_GE(captions, std::string(picture) == "Language" ? c.languageButtons : 9u) << picture;
   }
   PngImage page;
   ASSERT_TRUE(page.Load(dir / ("Setting" + suffix + ".png")));
