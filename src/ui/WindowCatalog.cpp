@@ -58,6 +58,8 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/FacilitiesWindow.h"
+#include "ui/RefitUpgradeWindow.h"
 
 namespace lapyard {
 namespace {
@@ -98,6 +100,8 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<FacilitiesWindow>(),
+    Entry<RefitUpgradeWindow>(),
 };
 
 const WindowPartEntry kParts[] = {

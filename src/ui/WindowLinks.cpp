@@ -25,6 +25,8 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/FacilitiesWindow.h"
+#include "ui/RefitUpgradeWindow.h"
 
 namespace lapyard {
 
@@ -67,6 +69,11 @@ void ConnectScreenLinks() {
   };
   SaboteurMgr::Instance().openTipWindow = [] { WindowMgr::Instance().OpenWindow<TipSaboteurWindow>(); };
   links.showInterstitial = [] { VexaAdManager::Instance().ShowInterstitialAD(); };
+  links.openFacilitiesWindow = [] { WindowMgr::Instance().OpenWindow<FacilitiesWindow>(); };
+  links.closeRefitWindows = [] {
+    WindowMgr::Instance().CloseWindow<RefitUpgradeWindow>();
+    WindowMgr::Instance().CloseWindow<FacilitiesWindow>();
+  };
 
   SkinLinks& skins = SkinLinks::Get();
   skins.openNewCarWin = [](std::string_view percent) {
