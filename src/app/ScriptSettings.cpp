@@ -9,11 +9,6 @@
 namespace lapyard::script {
 namespace {
 
-// English reads the key column of the language table; a script calls it EN.
-std::string_view LanguageCode(const LanguageInfo& info) {
-  return info.language == Language::English ? std::string_view("EN") : info.column;
-}
-
 bool SameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));

@@ -29,7 +29,7 @@ void LanguageWindow::InitCtrl() {
     engine::GameObject* item = InstantiateTemplateChild(windowTemplate, kButtonTemplate, tmpl->parent());
     if (!item) break;
     std::string name = "Button_";
-    name += info.column;
+    name += LanguageCode(info);
     item->SetName(name);
     views_.push_back(std::make_unique<LangBtnView>(*this, *item, info.language));
   }

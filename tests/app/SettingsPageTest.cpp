@@ -205,7 +205,7 @@ TEST(SettingsPage, TheLanguageWindowListsEveryLanguageAndChoosingOneSwitchesAndK
   ASSERT_EQ(lw->ButtonCount(), languages.size());
   for (const LanguageInfo& info : languages) {
     std::string path = "Root/BG/Bg/Layout/Button_";
-    path += info.column;
+    path += LanguageCode(info);
     EXPECT_EQ(Page::Get<engine::Label>(lw, path + "/Text")->text(), info.displayName) << info.column;
   }
   Page::Get<engine::Button>(lw, "Root/BG/Bg/Layout/Button_KO")->Click();

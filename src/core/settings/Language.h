@@ -44,6 +44,11 @@ constexpr Language NormaliseLanguage(Language language) {
 
 // The offered language, or nullptr.
 const LanguageInfo* FindLanguage(Language language);
+// The short code players and scripts know a language by: its table column, and EN for
+// English (whose column is the key itself).
+constexpr std::string_view LanguageCode(const LanguageInfo& info) {
+  return info.language == Language::English ? std::string_view("EN") : info.column;
+}
 // The table column of a language; "Key" (the English key itself) for any other number.
 std::string_view LanguageColumn(Language language);
 
