@@ -34,6 +34,7 @@
 #include "ui/OrderProxy.h"
 #include "core/settings/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/ParMoveProxy.h"
 #include "scene/SceneWidgets.h"
 #include "ui/ButtonScale.h"
 #include "ui/FactoryExtend.h"
@@ -162,6 +163,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
   engine::ComponentRegistry::Register("ButtonScale", MakeButtonScale);
+  engine::ComponentRegistry::Register("ParMoveProxy", MakeParMoveProxy);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
   engine::ComponentRegistry::Register("SoundProxy", MakePlain<SoundProxy>);

@@ -18,7 +18,10 @@
 #include "engine/tween/Tweens.h"
 #include "scene/CarModelParts.h"
 #include "scene/SceneWidgets.h"
+#include "engine/ui/UiParticles.h"
+#include "engine/ui/UiKit.h"
 #include "ui/ButtonScale.h"
+#include "ui/ParMoveProxy.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -187,6 +190,38 @@ TEST(SpawnMeshProxy, SaysWhenAModelHasNoMeshAndFindsOneThatComesLater) {
   part->AddComponent<engine::MeshRenderer>()->SetMesh(mesh);
   EXPECT_EQ(proxy->Mesh(), mesh);
   engine::GameObject::Destroy(model);
+}
+
+class ParMove : public uitest::UiTest {};
+
+// Played towards a counter, the sparks fly as their effect makes them for the wait, then
+// gather on the counter's pivot by the end of the pull.
+TEST_F(ParMove, TheParticlesWaitThenGatherOnTheTarget) {
+  engine::GameObject* fx = Box("fx", {100, 300}, {10, 10});
+  auto* par = fx->AddComponent<engine::UiParticles>();
+  par->look.lifetime = 10;
+  par->look.radius = 120;
+  par->look.burst = 12;
+  auto* pull = fx->AddComponent<ParMoveProxy>();
+  engine::GameObject* counter = Node("counter", uitest::Place{{0, 0}, {0, 0}, {600, 1200}, {80, 40}, {0.5f, 0.5f}});
+  Frame();
+  pull->Play(counter);
+  ASSERT_EQ(par->alive(), 12);
+  std::vector<glm::vec2> start;
+  for (int i = 0; i < par->alive(); ++i) start.push_back(par->ParticlePosition(i));
+  for (int i = 0; i < 24; ++i) Frame();  // 0.4 s: still waiting
+  EXPECT_FALSE(pull->IsPlayOver());
+  for (int i = 0; i < par->alive(); ++i) EXPECT_EQ(par->ParticlePosition(i), start[static_cast<size_t>(i)]) << i;
+  for (int i = 0; i < 12; ++i) Frame();
+  EXPECT_TRUE(pull->IsPlayOver());
+  for (int i = 0; i < 90; ++i) Frame();  // the 1.5 s of the pull
+  const glm::vec2 pivot = engine::RectTransform::Of(*counter)->LocalToCanvas({0, 0});
+  const engine::RectTransform* fxRect = engine::RectTransform::Of(*fx);
+  for (int i = 0; i < par->alive(); ++i) {
+    const glm::vec2 at = fxRect->LocalToCanvas(par->ParticlePosition(i));
+    EXPECT_NEAR(at.x, pivot.x, 0.01f) << i;
+    EXPECT_NEAR(at.y, pivot.y, 0.01f) << i;
+  }
 }
 
 }  // namespace
