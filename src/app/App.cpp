@@ -234,6 +234,12 @@ int RunApp(int argc, char** argv) {
 
   if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
   if (options.ads) SimAdNetwork::Instance().SetMode(*options.ads);
+  if (options.store) {
+    SimStore::Mode standing;
+    standing.outcome = *options.store;
+    SimStore::Instance().SetStandingMode(standing);
+  }
+  if (!options.currency.empty()) SimStore::Instance().SetCurrency(options.currency);
   if (options.analytics) LocalSave::SetBool(AnalyticsFile::kSettingKey, *options.analytics);
   std::unique_ptr<AnalyticsFile> eventFile;
   if (LocalSave::GetBool(AnalyticsFile::kSettingKey, true)) {

@@ -10,6 +10,7 @@
 #include "engine/spline/SplinePathComponent.h"
 #include "engine/ui/UiTemplates.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowCatalog.h"
 
@@ -70,6 +71,7 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   FitUi();
   ui_.AddCanvas(UIRootTwoD::Instance().canvas());
   AdOverlay::Install();
+  StoreOverlay::Install();
   // Taps meet the UI first, in the game area's pixels; what it does not take goes on to
   // the station.
   runtime_.onPointer = [this](const engine::PointerEvent& e) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/ScriptCommands.h"
 #include "app/ScriptOrder.h"
 #include "app/ScriptSettings.h"
 #include "app/ScriptWords.h"
@@ -66,6 +67,7 @@ constexpr ValueName kValueNames[] = {
     {"skin", Params::Skin},          {"skins", Params::None},
     {"saboteur", Params::None},      {"manager", Params::None},   {"ultra", Params::None},
     {"order", Params::None},         {"showroom", Params::None},
+    {"store", Params::None},         {"purch", Params::None},     {"purchases", Params::None},
     {"setting", Params::Key},
 };
 
@@ -545,6 +547,8 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
   if (n == "ad") return ReadAd();
+  if (n == "store") return {Value::OfText(StoreText()), {}};
+  if (n == "purch" || n == "purchases") return {Value::OfText(PurchText()), {}};
   return Missing(n);
 }
 

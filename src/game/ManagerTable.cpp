@@ -19,6 +19,8 @@
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/IAPManager.h"
+#include "economy/PurchMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
@@ -119,7 +121,7 @@ struct LotPictures {
 //                6 TrafficLightMgr, 7 TeachMgr, 8 SkinMgr, 9 WaitingMgr, 10 SaboteurMgr,
 //                11 OrderMgr, 12 SuperManagerMgr, 13 UltraMgr, 14 SignMgr, 15 SceneViews,
 //                16 SaboteurView, 17 TimeMgr, 18 VexaAdManager, 19 SkinViews (the showroom's
-//                deliveries, after everything that can start one)
+//                deliveries, after everything that can start one), 20 IAPManager (the store)
 // and the Init order is: SettingsMgr, TimeMgr, SkinMgr, BattleMgr, GradeMgr, ObjectPool,
 // ParticleMgr, WorldMgr, EarnMgr, BottomDataMgr, TeachMgr, WaitingMgr, BonusMgr,
 // CurrencyMgr, RoadMgr, RefitMgr, PathMgr, HumanMgr, CarMgr, CarViews, PlayerMgr, RateMgr,
@@ -163,6 +165,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(FacilityMgr),
     LAPYARD_MANAGER(SignMgr, Update{14}),
     LAPYARD_MANAGER(OfflineMgr, Battle{4}),
+    LAPYARD_MANAGER(PurchMgr),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),
     LAPYARD_MANAGER(HumanViews),
@@ -172,6 +175,8 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(SkinViews, Untraced{}, Update{19}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
+    // Last: the store's answers (and its restore at start) may grant through every manager.
+    LAPYARD_MANAGER(IAPManager, Update{20}),
 };
 
 #undef LAPYARD_MANAGER

@@ -48,6 +48,7 @@
 #include "ui/SpinWindow.h"
 #include "ui/RepairSaboteurWindow.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
 #include "ui/ShowCarWindow.h"
@@ -61,6 +62,9 @@
 #include "ui/WorldTipWindow.h"
 #include "ui/FacilitiesWindow.h"
 #include "ui/RefitUpgradeWindow.h"
+#include "ui/PurchWindow.h"
+#include "ui/RemoveADWindow.h"
+#include "ui/RestoreTipWindow.h"
 
 namespace lapyard {
 namespace {
@@ -103,6 +107,9 @@ const WindowEntry kWindows[] = {
     Entry<RewardTipWindow>(),
     Entry<FacilitiesWindow>(),
     Entry<RefitUpgradeWindow>(),
+    Entry<PurchWindow>(),
+    Entry<RemoveADWindow>(),
+    Entry<RestoreTipWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
@@ -170,6 +177,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("VibrateProxy", MakePlain<VibrateProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("StoreOverlay", MakePlain<StoreOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
   engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);

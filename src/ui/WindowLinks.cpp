@@ -27,6 +27,7 @@
 #include "ui/WorldTipWindow.h"
 #include "ui/FacilitiesWindow.h"
 #include "ui/RefitUpgradeWindow.h"
+#include "ui/RestoreTipWindow.h"
 
 namespace lapyard {
 
@@ -47,6 +48,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.openRestoreTip = [] { WindowMgr::Instance().OpenWindow<RestoreTipWindow>(); };
   ConnectOrderWindows();
   links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
     RewardTipWindow* w = RewardTipWindow::Instance();

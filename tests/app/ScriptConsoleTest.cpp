@@ -186,10 +186,10 @@ const BadLine kBadLines[] = {
      "line 1: post: a message carries at most 6 arguments, not 7"},
     {"GetNothing", "get\n", 2,
      "line 1: get needs a value to look at: one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, setting"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, setting"},
     {"GetUnknown", "get silver\n", 2,
      "line 1: get: unknown value 'silver'; one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, setting"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, setting"},
     {"GetTooMuch", "get gold 3\n", 2, "line 1: usage: get gold"},
     {"GetNoWorld", "get level 8 Speed\n", 2, "line 1: get level needs a world from 0 to 7, not '8'"},
     {"GetLowerCaseStat", "get price 0 speed\n", 2,

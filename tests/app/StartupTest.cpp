@@ -46,8 +46,8 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init TeachMgr", "Init WaitingMgr", "Init BonusMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
                                                  "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init ParkMgr",
-                                                 "Init TrafficLightMgr", "Init SpinMgr", "Init SaboteurMgr", "Init OrderMgr", "Init SuperManagerMgr", "Init UltraMgr", "Init FacilityMgr", "Init SignMgr", "Init OfflineMgr", "Init ParkViews", "Init HumanViews",
-                                                 "Init VexaAdManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
+                                                 "Init TrafficLightMgr", "Init SpinMgr", "Init SaboteurMgr", "Init OrderMgr", "Init SuperManagerMgr", "Init UltraMgr", "Init FacilityMgr", "Init SignMgr", "Init OfflineMgr", "Init PurchMgr", "Init ParkViews", "Init HumanViews",
+                                                 "Init VexaAdManager", "Init IAPManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
                                                  "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
                                                  "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

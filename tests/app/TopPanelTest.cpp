@@ -223,9 +223,10 @@ TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
     int step;
     const char* path;
     float from, to;
+    int nextTeaches;  // the step's NexTeach posts: the bottom panel's shop buttons share step 5
   } cases[] = {
-      {"new skin at step 5", TeachMgr::TEACH_SKIN, "Root/TopPanel/btnNewCar", 500, 307},
-      {"spin at step 10", TeachMgr::TEACH_SPIN, "Root/TopPanel/btnSpin", -450, -310},
+      {"new skin at step 5", TeachMgr::TEACH_SKIN, "Root/TopPanel/btnNewCar", 500, 307, 3},
+      {"spin at step 10", TeachMgr::TEACH_SPIN, "Root/TopPanel/btnSpin", -450, -310, 1},
   };
   for (const auto& c : cases) {
     TeachInfo& step = TeachMgr::Instance().GetTeachInfo(c.step);
@@ -235,7 +236,7 @@ TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
     p.Frames(3);
     EXPECT_TRUE(p.Active(c.path)) << c.what;
     EXPECT_TRUE(step.HasTeach()) << c.what;
-    EXPECT_EQ(p.Heard(SendType::NexTeach), nexts + 1) << c.what;
+    EXPECT_EQ(p.Heard(SendType::NexTeach), nexts + c.nextTeaches) << c.what;
     auto* rt = p.Get<engine::RectTransform>(c.path);
     EXPECT_GT(std::abs(rt->anchoredPosition().x - c.to), 10.0f) << c.what << ": still sliding";
     EXPECT_LT(std::abs(rt->anchoredPosition().x - c.from), std::abs(c.to - c.from)) << c.what;

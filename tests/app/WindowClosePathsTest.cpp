@@ -183,6 +183,15 @@ const CloseCase kCases[] = {
        RefitUpgradeWindow::Instance()->SetData(FirstRefit());
      },
      {"Root/btnClose"}, SendType::CloseWaitWin},
+    {"Purch", "PurchWindow", [](GameHarness&) { Open("PurchWindow"); }, {"Root/btnClose"}, std::nullopt},
+    {"RemoveAD", "RemoveADWindow", [](GameHarness&) { Open("RemoveADWindow"); }, {"Root/BG/btnClose"}, std::nullopt},
+    // Its close comes once the store has answered.
+    {"RestoreTip", "RestoreTipWindow",
+     [](GameHarness&) {
+       Open("RestoreTipWindow");
+       Send::SendMsg(SendType::PurchaseRestoreResult, false);
+     },
+     {"Root/btnSure"}, std::nullopt},
 };
 
 // The windows no player closes: the loading screen and the main window under everything.

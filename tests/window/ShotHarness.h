@@ -27,6 +27,9 @@ int ShootInChild(const std::function<int()>& shoot);
 bool Start(Game& game);
 // Frames until `seconds` of game time have passed.
 void Play(Game& game, double seconds);
+// A press and a release at the centre of the element, through the pointer's routing, each
+// with its frame, as the window reports a click: what is over the element takes it.
+void Click(Game& game, const engine::GameObject& o);
 // Clicks the button at `path` in the open window `window`, if both are there.
 void ClickButton(std::string_view window, std::string_view path);
 
