@@ -2,6 +2,7 @@
 // go through the same purchase commands a button calls, so the game's own check decides,
 // and when it refuses, the answer says which of its rules did.
 #include "app/ScriptCommands.h"
+#include "app/ScriptSettings.h"
 #include "app/ScriptValues.h"
 #include "app/ScriptWords.h"
 #include "economy/Cheats.h"
@@ -37,7 +38,8 @@ Outcome SetBalance(const Words& words, bool gold) {
 }  // namespace
 
 Outcome Set(const Words& words) {
-  if (words.size() != 3) return Usage("set gold X | set diamond X | set grade N");
+  if (words.size() >= 2 && words[1] == "setting") return SetSetting(words);
+  if (words.size() != 3) return Usage("set gold X | set diamond X | set grade N | set setting NAME VALUE");
   if (words[1] == "gold") return SetBalance(words, true);
   if (words[1] == "diamond") return SetBalance(words, false);
   if (words[1] == "grade") {
@@ -49,7 +51,7 @@ Outcome Set(const Words& words) {
     Cheats::SetGrade(static_cast<int>(*n));
     return Done(Echo(words) + ": grade = " + Num(grade.CurGrade()) + ", maxexp = " + Num(grade.MaxExp()));
   }
-  return Bad("set: unknown value '" + words[1] + "'; one of gold, diamond, grade");
+  return Bad("set: unknown value '" + words[1] + "'; one of gold, diamond, grade, setting");
 }
 
 Outcome Upgrade(const Words& words) {

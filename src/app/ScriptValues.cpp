@@ -7,6 +7,7 @@
 
 #include "app/ScriptCommands.h"
 #include "app/ScriptOrder.h"
+#include "app/ScriptSettings.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
 #include "boosters/SignMgr.h"
@@ -72,6 +73,7 @@ constexpr ValueName kValueNames[] = {
     {"order", Params::None},         {"showroom", Params::None},
     {"store", Params::None},         {"purch", Params::None},     {"purchases", Params::None},
     {"rate", Params::None},          {"notifications", Params::None},
+    {"setting", Params::Key},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -449,6 +451,10 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     q.stat = *stat;
   }
   if (known->params == Params::Key) q.key = words[first + 1];
+  if (name == "setting" && !IsSettingName(q.key)) {
+    r.error = v + " setting needs one of " + std::string(kSettingNames) + ", not '" + q.key + "'";
+    return r;
+  }
   if (known->params == Params::WorldRefit) {
     const std::string& id = words[first + 2];
     if (!FindRefit(q.world, id)) {
@@ -508,6 +514,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(lapsHeard));
   }
   if (n == "pref") return ReadPref(q.key);
+  if (n == "setting") return {Value::OfText(SettingText(q.key)), {}};
   if (n == "offline") {
     const OfflineMgr& offline = OfflineMgr::Instance();
     return Number(offline.isWaitReward ? offline.TotalMoney() : 0);

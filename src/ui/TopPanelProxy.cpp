@@ -376,6 +376,11 @@ void TopPanelProxy::OnBtnNewCarClick(const MsgArgs&) {
 }
 
 void TopPanelProxy::OnSignChange(const MsgArgs&) { CheckSignAnim(); }
-void TopPanelProxy::OnLangChange(const MsgArgs&) { SetLevel(); }
+// A change of language or of number notation: the amounts are written again too.
+void TopPanelProxy::OnLangChange(const MsgArgs&) {
+  SetLevel();
+  SetGold();
+  SetSuper();
+}
 
 }  // namespace lapyard

@@ -1,5 +1,7 @@
 #include "ui/WindowCatalog.h"
 
+#include <algorithm>
+
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -32,8 +34,14 @@
 #include "ui/OrderSelectWindow.h"
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
-#include "ui/PressScale.h"
 #include "ui/RateWindow.h"
+#include "core/settings/LangProxy.h"
+#include "ui/LanguageWindow.h"
+#include "ui/ParMoveProxy.h"
+#include "scene/SceneWidgets.h"
+#include "ui/ButtonScale.h"
+#include "ui/FactoryExtend.h"
+#include "ui/SwitchProxy.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/SettingWindow.h"
@@ -84,6 +92,7 @@ const WindowEntry kWindows[] = {
     Entry<SpinWindow>(),
     Entry<SpinTipWindow>(),
     Entry<SettingWindow>(),
+    Entry<LanguageWindow>(),
     Entry<SignTipWindow>(),
     Entry<OrderWindow>(),
     Entry<OrderSelectWindow>(),
@@ -112,6 +121,8 @@ const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
     {SettingWindow::kName, "Root/proxyRoot/SignRoot", SignProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SettingRoot/Sound", SwitchProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SettingRoot/Vibrate", SwitchProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
@@ -133,6 +144,21 @@ constexpr ChildNeed kMaskNeeds[] = {
     {"", "Image that takes taps", &TakesTaps},
 };
 
+// Windows are built before the language table is read, so any authored text with a letter
+// may be a key; a number or a placeholder ("+0", "00:00") never is.
+bool HasWords(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+// Every label authored with a text of the language table follows the language, so no
+// template has to remember a translator on each caption; "lang": false opts out.
+void AddTranslator(engine::GameObject& go, const nlohmann::json& entry) {
+  if (!engine::TemplateBool(entry, "lang", true)) return;
+  if (HasWords(engine::TemplateString(entry, "text", ""))) go.AddComponent<LangProxy>();
+}
+
 }  // namespace
 
 std::span<const WindowEntry> AllWindows() { return kWindows; }
@@ -149,9 +175,12 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
   engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
-  engine::ComponentRegistry::Register("PressScale", MakePressScale);
+  engine::ComponentRegistry::Register("ButtonScale", MakeButtonScale);
+  engine::ComponentRegistry::Register("ParMoveProxy", MakeParMoveProxy);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
+  engine::ComponentRegistry::Register("SoundProxy", MakePlain<SoundProxy>);
+  engine::ComponentRegistry::Register("VibrateProxy", MakePlain<VibrateProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
   engine::ComponentRegistry::Register("StoreOverlay", MakePlain<StoreOverlay>);
@@ -163,6 +192,9 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);
   engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
+  ExtendFactory("Label", AddTranslator);
+  ExtendFactory("Button", AddButtonScale);
+  RegisterSceneWidgets();
 }
 
 }  // namespace lapyard

@@ -24,7 +24,6 @@
 #include "support/GameHarness.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/MainWindow.h"
-#include "ui/PressScale.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -348,20 +347,30 @@ TEST_F(BottomPanel, TheSuperManagersClicksBurstOnTheButtonsItPressed) {
   EXPECT_EQ(heard.rects[1], engine::RectTransform::Of(*At("btnWait")));
 }
 
+// Pressed, a button shrinks; released over it (still the selected one, the pointer still on
+// it) it settles at its hover size; once the pointer leaves, at its own size.
 TEST_F(BottomPanel, APressedButtonShrinksUntilReleased) {
   CurrencyMgr::Instance().SetGold(100);
   engine::GameObject* car = At("content/btnCar");
   const glm::vec2 centre = engine::RectTransform::Of(*car)->CanvasBounds().center();
   const glm::vec2 px = h.game->ui().CanvasToScreen(centre);
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) h.game->Frame();
+  };
   h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Down, px.x, px.y, 0});
-  h.game->Frame();
-  h.game->Frame();
-  EXPECT_LT(car->LocalScale().x, 1.0f);
+  frames(2);
+  const float early = car->LocalScale().x;
+  EXPECT_LT(early, 1.0f);
+  EXPECT_GT(early, 0.97f);  // on its way, not there at once
+  frames(15);
+  EXPECT_FLOAT_EQ(car->LocalScale().x, 0.97f);
   h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Up, px.x, px.y, 0});
-  h.game->Frame();
-  h.game->Frame();
-  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.0f);
+  frames(15);
+  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.03f);
   EXPECT_EQ(Car().DataLevel(), 1);
+  h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Move, 20.0f, 20.0f, 0});
+  frames(15);
+  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.0f);
 }
 
 }  // namespace

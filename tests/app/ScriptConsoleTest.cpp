@@ -186,10 +186,10 @@ const BadLine kBadLines[] = {
      "line 1: post: a message carries at most 6 arguments, not 7"},
     {"GetNothing", "get\n", 2,
      "line 1: get needs a value to look at: one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, rate, notifications"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, rate, notifications, setting"},
     {"GetUnknown", "get silver\n", 2,
      "line 1: get: unknown value 'silver'; one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, rate, notifications"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, rate, notifications, setting"},
     {"GetTooMuch", "get gold 3\n", 2, "line 1: usage: get gold"},
     {"GetNoWorld", "get level 8 Speed\n", 2, "line 1: get level needs a world from 0 to 7, not '8'"},
     {"GetLowerCaseStat", "get price 0 speed\n", 2,
@@ -208,7 +208,7 @@ const BadLine kBadLines[] = {
     {"SetNegativeGold", "set gold -5\n", 2, "line 1: set gold needs a number from 0 up, not '-5'"},
     {"SetGradeZero", "set grade 0\n", 2, "line 1: set grade needs a whole number from 1 to 1000, not '0'"},
     {"SetGradeHuge", "set grade 5000\n", 2, "line 1: set grade needs a whole number from 1 to 1000, not '5000'"},
-    {"SetUnknown", "set silver 3\n", 2, "line 1: set: unknown value 'silver'; one of gold, diamond, grade"},
+    {"SetUnknown", "set silver 3\n", 2, "line 1: set: unknown value 'silver'; one of gold, diamond, grade, setting"},
     {"UpgradeUnknownStat", "upgrade 0 Wheels\n", 2,
      "line 1: upgrade needs a statistic Speed, Price, Car, Customers or Queue, not 'Wheels'"},
     {"UpgradeNoTimes", "upgrade 0 Car 0\n", 2, "line 1: upgrade needs a number of times from 1 to 1000, not '0'"},

@@ -19,6 +19,7 @@
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/ScreenLinks.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/GameHarness.h"
 #include "ui/CollectWindow.h"
@@ -94,6 +95,16 @@ const CloseCase kCases[] = {
      {"Root/btnSure", "Root/btnClose"}, SendType::RewardSpinResult},
     {"Setting", "SettingWindow", [](GameHarness&) { Open("SettingWindow"); }, {"Root/CloseRoot/btnSingleClose"},
      std::nullopt},
+    {"Language", "LanguageWindow",
+     [](GameHarness& h) {
+       Open("SettingWindow");
+       h.game->RunSeconds(0.5);
+       if (auto* b = WindowMgr::Instance().GetWindow("SettingWindow")->gameObject().FindComponent<engine::Button>(
+               "Root/proxyRoot/SettingRoot/Language/Button")) {
+         b->Click();
+       }
+     },
+     {"Root/BG/btnClose", kOutside, "Root/BG/Bg/Layout/Button_EN"}, std::nullopt},
     {"SignTip", "SignTipWindow",
      [](GameHarness&) {
        if (SignTipWindow::Instance()->SetData(&SignMgr::Instance().SignInfoList()[0], 20)) Open("SignTipWindow");

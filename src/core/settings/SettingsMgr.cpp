@@ -12,6 +12,16 @@ namespace lapyard {
 void SettingsMgr::Init() {
   m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
   SoundMgr::Instance().SetMusicVol(musicValue, !m_openMusic);
+  const int32_t notation = LocalSave::GetInt(NOTATION_KEY, static_cast<int32_t>(NumberNotation::Suffix));
+  if (notation == static_cast<int32_t>(NumberNotation::Scientific)) {
+    ToolMgr::SetNotation(NumberNotation::Scientific);
+  } else {
+    if (notation != static_cast<int32_t>(NumberNotation::Suffix)) {
+      engine::Log::Warning("SettingsMgr: the stored " + std::string(NOTATION_KEY) + " " + std::to_string(notation) +
+                           " is not a notation; suffixes are used");
+    }
+    ToolMgr::SetNotation(NumberNotation::Suffix);
+  }
 
   std::string note;
   const Language language = StartLanguage(&note);
@@ -62,6 +72,12 @@ void SettingsMgr::SetOpenVirate(bool on) { LocalSave::SetBool(VIRATE_KEY, on); }
 void SettingsMgr::SetCurLang(Language language) {
   curLang = language;
   LocalSave::SetInt(CUR_LANGUAGE_KEY, static_cast<int32_t>(language));
+  Send::SendMsg(SendType::LangChange);
+}
+
+void SettingsMgr::SetNotation(NumberNotation notation) {
+  ToolMgr::SetNotation(notation);
+  LocalSave::SetInt(NOTATION_KEY, static_cast<int32_t>(notation));
   Send::SendMsg(SendType::LangChange);
 }
 

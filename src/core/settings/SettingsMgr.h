@@ -10,6 +10,7 @@
 #include "core/settings/Language.h"
 #include "core/settings/SoundType.h"
 #include "core/base/Singleton.h"
+#include "core/tool/ToolMgr.h"
 #include "engine/audio/Haptics.h"
 
 namespace lapyard {
@@ -19,6 +20,7 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   static constexpr std::string_view MUSIC_KEY = "OpenMusic";
   static constexpr std::string_view VIRATE_KEY = "OpenVirate";
   static constexpr std::string_view CUR_LANGUAGE_KEY = "CurLanguage";
+  static constexpr std::string_view NOTATION_KEY = "NumberNotation";
 
   float musicValue = 1;  // the music volume while the sound is on
 
@@ -41,6 +43,10 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   static void PreviewStartLanguage();
   // Stores and announces the language (LangChange), even when it did not change.
   void SetCurLang(Language language);
+
+  NumberNotation Notation() const { return ToolMgr::Notation(); }
+  // Stores it and announces LangChange, so every shown text is written again in it.
+  void SetNotation(NumberNotation notation);
 
   // The languages offered, in the order of the language list.
   std::span<const LanguageInfo> languageDic() const { return kLanguages; }
