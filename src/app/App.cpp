@@ -264,6 +264,11 @@ int RunApp(int argc, char** argv) {
   } else {
     engine::SdlBackend backend;
     engine::BackendConfig config;
+    if (options.device) {
+      const WindowShape shape = DeviceWindowShape(*options.device);
+      config.windowWidth = shape.width;
+      config.windowHeight = shape.height;
+    }
     if (!backend.Open(config)) {
       code = 2;
     } else {

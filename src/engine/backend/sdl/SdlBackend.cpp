@@ -212,6 +212,15 @@ float SdlBackend::ScreenAspect() const {
   return static_cast<float>(game.width) / static_cast<float>(game.height);
 }
 
+DisplayInfo SdlBackend::GameScreen() const {
+  DisplayInfo info = Display();
+  if (!window_) return info;
+  const PixelArea game = gameViewport();
+  info.width = game.width;
+  info.height = game.height;
+  return info;
+}
+
 PixelArea SdlBackend::gameViewport() const {
   int w = 0, h = 0;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -318,7 +327,7 @@ bool SdlBackend::DrawScene(int w, int h) {
   const RenderWorld& world = RenderWorld::Get();
   if (world.cameras().empty() || !renderer_.ready() || w <= 0 || h <= 0) return false;
   const PixelArea game = FitGameViewport(w, h);
-  if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = Display().width;
+  if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = game.width;
   const TargetSize size = SceneTargetSize(game, renderWidth_, scaleDisplayWidth_);
   if (!renderer_.BeginScene(size.width, size.height)) return false;
 
@@ -374,7 +383,8 @@ void SdlBackend::SetRenderResolution(int width, int height) {
   }
   renderWidth_ = width;
   renderHeight_ = height;
-  scaleDisplayWidth_ = 0;
+  // Chosen against the game area as it is now; a resize later keeps the same share.
+  scaleDisplayWidth_ = window_ ? gameViewport().width : 0;
   Log::Info("render resolution set to " + SizeText(width, height));
 }
 
