@@ -11,6 +11,8 @@
 #include "engine/backend/sdl/LeakCheck.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
+#include "engine/render/Glow.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Viewport.h"
 
@@ -329,7 +331,13 @@ bool SdlBackend::DrawScene(int w, int h) {
   const PixelArea game = FitGameViewport(w, h);
   if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = game.width;
   const TargetSize size = SceneTargetSize(game, renderWidth_, scaleDisplayWidth_);
-  if (!renderer_.BeginScene(size.width, size.height)) return false;
+  const Camera* main = world.MainCamera();
+  const Glow* glowing = main ? main->gameObject().GetComponent<Glow>() : nullptr;
+  const bool wantGlow = glowing && glowing->enabled() && glowing->strength > 0.0f;
+  const bool began = renderer_.CanDrawDirect(size.width, size.height, game, wantGlow)
+                         ? renderer_.BeginDirectScene(game, w, h)
+                         : renderer_.BeginScene(size.width, size.height);
+  if (!began) return false;
 
   // Cameras draw in increasing depth; equal depths keep the order they went live in.
   cameraOrder_.assign(world.cameras().begin(), world.cameras().end());
@@ -339,7 +347,6 @@ bool SdlBackend::DrawScene(int w, int h) {
     }
   }
   GlowSettings glow;
-  const Camera* main = world.MainCamera();
   for (Camera* camera : cameraOrder_) {
     camera->SetPixelRect(game);
     BuildFrame(*camera, world, frame_);

@@ -72,11 +72,36 @@ void GlRenderer::Destroy() {
 
 bool GlRenderer::BeginScene(int width, int height) {
   if (!ready_ || !scene_.Ensure(width, height, requestedSamples_)) return false;
+  direct_ = false;
   ++frame_;
   if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
   drawCalls_ = triangles_ = sinceFlush_ = flushes_ = 0;
   scene_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+bool GlRenderer::BeginDirectScene(const PixelArea& area, int windowWidth, int windowHeight) {
+  if (!ready_ || area.width <= 0 || area.height <= 0) return false;
+  direct_ = true;
+  directArea_ = area;
+  ++frame_;
+  if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
+  drawCalls_ = triangles_ = sinceFlush_ = flushes_ = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  // The bars beside the area are black; only the bars need it when the area fills the
+  // window's width or height, but one clear of all is what the driver does fastest.
+  glViewport(0, 0, windowWidth, windowHeight);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The window counts rows from the top, OpenGL from the bottom; the cameras' clears stay
+  // inside the area.
+  const GLint y = windowHeight - area.y - area.height;
+  glViewport(area.x, y, area.width, area.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, y, area.width, area.height);
   return true;
 }
 
@@ -187,6 +212,15 @@ void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
 }
 
 void GlRenderer::EndScene(const GlowSettings& glow) {
+  if (direct_) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glowUsed_ = false;
+    glowStrength_ = 0.0f;
+    return;
+  }
   scene_.Resolve();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -237,6 +271,7 @@ void GlRenderer::Glow(const GlowSettings& glow) {
 }
 
 void GlRenderer::Present(const PixelArea& area, int windowWidth, int windowHeight) {
+  if (direct_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth, windowHeight);
   glDisable(GL_SCISSOR_TEST);

@@ -35,6 +35,14 @@ class GlRenderer {
 
   // Starts a picture of this size; false when the offscreen target cannot be made.
   bool BeginScene(int width, int height);
+  // The scene straight into the window's game area (`area`, window pixels from the top
+  // left): for a picture at the area's own size, without multisampling or glow, which
+  // would otherwise cost a full-screen copy on every frame. Present then has nothing to do.
+  bool BeginDirectScene(const PixelArea& area, int windowWidth, int windowHeight);
+  // Whether a scene of this size in this area can be drawn straight into the window.
+  bool CanDrawDirect(int width, int height, const PixelArea& area, bool glow) const {
+    return ready_ && width == area.width && height == area.height && requestedSamples_ <= 1 && !glow;
+  }
   void DrawCamera(const RenderFrame& frame);
   void EndScene(const GlowSettings& glow);
   // Scales the picture into `area` (window pixels, origin top-left) of a window of this
@@ -44,8 +52,9 @@ class GlRenderer {
   // Samples per pixel asked of the scene's picture (0 or 1: none); the driver may give fewer.
   void SetSamples(int samples) { requestedSamples_ = samples; }
   int samples() const { return scene_.samples(); }
-  int sceneWidth() const { return scene_.width(); }
-  int sceneHeight() const { return scene_.height(); }
+  int sceneWidth() const { return direct_ ? directArea_.width : scene_.width(); }
+  int sceneHeight() const { return direct_ ? directArea_.height : scene_.height(); }
+  bool drewDirect() const { return direct_; }  // the last picture went straight to the window
   uint64_t drawCalls() const { return drawCalls_; }  // in the last picture, a batch of instances counting once
   uint64_t triangles() const { return triangles_; }  // drawn in the last picture, every instance's
   // After every this many triangles the commands so far go to the driver (0: only when the
@@ -57,6 +66,8 @@ class GlRenderer {
 
  private:
   int requestedSamples_ = kSamples;
+  bool direct_ = false;
+  PixelArea directArea_{};
   void DrawItems(const RenderFrame& frame, bool blended);
   void UseMaterial(const Material& material, bool dynamic);
   void Glow(const GlowSettings& glow);
