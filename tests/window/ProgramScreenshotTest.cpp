@@ -80,6 +80,19 @@ TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
   // first frames of play depends on how far the loading's fade has gone.
   EXPECT_GT(draws, 10u);
   EXPECT_GT(triangles, draws * 10);
+  unsigned long long passes = 0, copies = 0, glows = 0, layers = 0;
+  double cover = -1.0;
+  const size_t full = run.out.find("full-screen passes per frame median: ");
+  ASSERT_NE(full, std::string::npos) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + full,
+                        "full-screen passes per frame median: %llu (3D copy %llu, glow %llu at a sixteenth, UI layers %llu); "
+                        "UI sprites cover %lf game areas",
+                        &passes, &copies, &glows, &layers, &cover), 5) << run.out;
+  EXPECT_EQ(passes, copies + glows + layers);
+  // A phone-sized window draws world 0 straight into the window, without glow.
+  EXPECT_EQ(copies, 0u);
+  EXPECT_EQ(glows, 0u);
+  EXPECT_GT(cover, 0.0) << "the panels are drawn";
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ class GlRenderer {
   int sceneWidth() const { return direct_ ? directArea_.width : scene_.width(); }
   int sceneHeight() const { return direct_ ? directArea_.height : scene_.height(); }
   bool drewDirect() const { return direct_; }  // the last picture went straight to the window
+  // Full-screen passes of the last picture: the copy into the window (none when drawn
+  // straight there) and the glow's, each of a sixteenth of the picture's pixels.
+  uint64_t copyPasses() const { return direct_ ? 0 : 1; }
+  uint64_t glowPasses() const { return glowUsed_ ? kGlowPasses : 0; }
+  static constexpr uint64_t kGlowPasses = 5;  // the bright parts, then two rounds of two blurs
   uint64_t drawCalls() const { return drawCalls_; }  // in the last picture, a batch of instances counting once
   uint64_t triangles() const { return triangles_; }  // drawn in the last picture, every instance's
   // After every this many triangles the commands so far go to the driver (0: only when the
