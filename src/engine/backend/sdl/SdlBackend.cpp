@@ -11,8 +11,6 @@
 #include "engine/backend/sdl/LeakCheck.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
-#include "engine/render/Glow.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Viewport.h"
 
@@ -332,9 +330,7 @@ bool SdlBackend::DrawScene(int w, int h) {
   if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = game.width;
   const TargetSize size = SceneTargetSize(game, renderWidth_, scaleDisplayWidth_);
   const Camera* main = world.MainCamera();
-  const Glow* glowing = main ? main->gameObject().GetComponent<Glow>() : nullptr;
-  const bool wantGlow = glowing && glowing->enabled() && glowing->strength > 0.0f;
-  const bool began = renderer_.CanDrawDirect(size.width, size.height, game, wantGlow)
+  const bool began = renderer_.CanDrawDirect(size.width, size.height, game)
                          ? renderer_.BeginDirectScene(game, w, h)
                          : renderer_.BeginScene(size.width, size.height);
   if (!began) return false;
