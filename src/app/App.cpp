@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +77,10 @@ void PrintFrameTimes(std::vector<double>& ms) {
 // counting once) and of the UI, and the 3D picture's triangles.
 struct DrawnCounts {
   std::vector<uint64_t> sceneDraws, triangles, uiDraws;
+  // Full-screen passes: the 3D picture's copy into the window, the glow's (each of a
+  // sixteenth of the pixels), the UI's sprites over the whole game area; and the UI's
+  // sprites' area in game areas (per mille, to keep the median whole).
+  std::vector<uint64_t> copies, glows, uiLayers, uiCover;
 };
 
 uint64_t Median(std::vector<uint64_t>& v) {
@@ -89,6 +94,10 @@ void PrintDrawnCounts(DrawnCounts& c) {
   const auto n = [](uint64_t v) { return static_cast<unsigned long long>(v); };
   std::printf("per frame median: 3D draw calls %llu, triangles %llu; UI draw calls %llu\n", n(Median(c.sceneDraws)),
               n(Median(c.triangles)), n(Median(c.uiDraws)));
+  const uint64_t copies = Median(c.copies), glows = Median(c.glows), layers = Median(c.uiLayers);
+  std::printf("full-screen passes per frame median: %llu (3D copy %llu, glow %llu at a sixteenth, UI layers %llu); "
+              "UI sprites cover %.2f game areas\n",
+              n(copies + glows + layers), n(copies), n(glows), n(layers), static_cast<double>(Median(c.uiCover)) / 1000.0);
   std::fflush(stdout);
 }
 
@@ -140,7 +149,9 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   std::vector<double> frameMs;
   frameMs.reserve(static_cast<size_t>(options.benchFrames));
   DrawnCounts drawn;
-  for (auto* v : {&drawn.sceneDraws, &drawn.triangles, &drawn.uiDraws}) v->reserve(static_cast<size_t>(options.benchFrames));
+  for (auto* v : {&drawn.sceneDraws, &drawn.triangles, &drawn.uiDraws, &drawn.copies, &drawn.glows, &drawn.uiLayers, &drawn.uiCover}) {
+    v->reserve(static_cast<size_t>(options.benchFrames));
+  }
   auto last = std::chrono::steady_clock::now();
   while (game.Frame()) {
     const auto now = std::chrono::steady_clock::now();
@@ -159,6 +170,10 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
       drawn.sceneDraws.push_back(backend.renderer().drawCalls());
       drawn.triangles.push_back(backend.renderer().triangles());
       drawn.uiDraws.push_back(backend.uiPass().drawCalls());
+      drawn.copies.push_back(backend.renderer().copyPasses());
+      drawn.glows.push_back(backend.renderer().glowPasses());
+      drawn.uiLayers.push_back(backend.uiPass().fullScreenSprites());
+      drawn.uiCover.push_back(static_cast<uint64_t>(std::lround(backend.uiPass().spriteCoverage() * 1000.0f)));
     }
     last = now;
     if (playing && framesInMain == 0 && options.showroom) EnterShowroomWithEverySkin();
@@ -272,6 +287,11 @@ int RunApp(int argc, char** argv) {
   } else {
     engine::SdlBackend backend;
     engine::BackendConfig config;
+    if (options.device) {
+      const WindowShape shape = DeviceWindowShape(*options.device);
+      config.windowWidth = shape.width;
+      config.windowHeight = shape.height;
+    }
     if (!backend.Open(config)) {
       code = 2;
     } else {

@@ -6,6 +6,17 @@
 #include "engine/base/SystemLanguage.h"
 
 namespace lapyard {
+
+WindowShape DeviceWindowShape(DeviceType device) {
+  switch (device) {
+    case DeviceType::PhoneX:
+      return {590, 1280};
+    case DeviceType::Ipad:
+      return {960, 1280};
+    default:
+      return {720, 1280};
+  }
+}
 namespace {
 
 std::optional<double> ParsePositive(const std::string& text) {
@@ -42,7 +53,8 @@ std::string Usage() {
          "  --bench-frames N        open the window, draw N frames of play, print their times, quit\n"
          "  --showroom              with --bench-frames or --screenshot: play starts in the skin\n"
          "                          showroom with every skin owned (saved: use a spare --profile)\n"
-         "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet)\n"
+         "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet), in a\n"
+         "                          window of its shape (720 × 1280, 590 × 1280 or 960 × 1280)\n"
          "  --tuning FILE.json      play with this tuning record (default: tuning.json in the profile)\n"
          "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
          "  --ads MODE              how the adverts behave: ready (loaded at once), loading (not\n"

@@ -13,6 +13,14 @@
 
 namespace lapyard {
 
+// The window a desktop player gets for a device class: the device's shape at a desktop
+// size (a tall phone 590 wide, a tablet 3:4), so the classes' rules and framing are the
+// ones the picture shows.
+struct WindowShape {
+  int width, height;
+};
+WindowShape DeviceWindowShape(DeviceType device);
+
 struct Options {
   bool headless = false;
   std::optional<double> seconds;  // run this many game seconds, then quit

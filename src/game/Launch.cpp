@@ -49,7 +49,8 @@ void Launch::Awake() {
   engine::Backend* device = engine::Device::Current();
   if (device) {
     device->SetKeepAwake(true);
-    const engine::DisplayInfo display = device->Display();
+    // The picture's pixels are the game's screen: in a window its area, not the desktop.
+    const engine::DisplayInfo display = device->GameScreen();
     const int rate = ComputeTargetFrameRate(MaxRate, display.refreshHz);
     device->SetTargetFrameRate(rate);
     engine::Log::Info("targetFrameRate: " + std::to_string(rate));

@@ -71,6 +71,12 @@ const engine::SplinePathComponent* PlainLap(int world, int roadLevel) {
   return view->CarPathList().front();
 }
 
+std::vector<const engine::SplinePathComponent*> Laps(int world, int roadLevel) {
+  const PathItemView* view = PathsOf(world, roadLevel);
+  if (!view) return {};
+  return {view->CarPathList().begin(), view->CarPathList().end()};
+}
+
 std::vector<const engine::SplinePathComponent*> Walks(int world) {
   std::vector<const engine::SplinePathComponent*> out;
   const PathItemView* view = PathsOf(world, 1);

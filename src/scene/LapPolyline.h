@@ -27,6 +27,9 @@ float GroundDistance(const glm::vec3& p, std::span<const glm::vec3> line, bool c
 // or the level has no path set.
 const engine::SplinePathComponent* PlainLap(int world, int roadLevel);
 
+// Every lap of a world's road level (1..3), the plain one first; empty without a path set.
+std::vector<const engine::SplinePathComponent*> Laps(int world, int roadLevel);
+
 // A world's enter paths, then its outer paths (road level 1: every level walks the same
 // ground); empty when the world has no path set.
 std::vector<const engine::SplinePathComponent*> Walks(int world);

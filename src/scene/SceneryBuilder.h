@@ -33,10 +33,10 @@ struct SceneryMeshes {
 
 // Every place the camera takes above the station, in every world, road level and device
 // class lies in this box; props leave out the faces no point of it sees.
-inline constexpr engine::Aabb kCameraRegion{{30.0f, 85.0f, 90.0f}, {60.0f, 140.0f, 120.0f}};
+inline constexpr engine::Aabb kCameraRegion{{-20.0f, 100.0f, 120.0f}, {28.0f, 158.0f, 172.0f}};
 // The nearest and lowest place the camera takes above the station in any world: props are
 // biggest on the screen seen from there, so their detail is chosen by the distance to it.
-inline constexpr glm::vec3 kViewpoint{50.6f, 90.0f, 96.8f};
+inline constexpr glm::vec3 kViewpoint{24.6f, 104.0f, 122.8f};
 // Beyond it a prop shows at most ~5 pixels a unit on the screen, a tree's crown ~25.
 inline constexpr float kFarDetailDistance = 250.0f;
 

@@ -35,6 +35,19 @@ CameraAdapt& MainAdapt() {
   return *adapt;
 }
 
+// The scene moves the places to fit its circuits (CameraFramingTest holds those); the
+// mechanism is checked here with the component's own places.
+void UseOwnPlaces(CameraAdapt& adapt) {
+  const CameraAdapt own;
+  adapt.world2Pos = own.world2Pos;
+  adapt.worldPosList = own.worldPosList;
+  adapt.world3PosList = own.world3PosList;
+  adapt.world4PosList = own.world4PosList;
+  adapt.world5PosList = own.world5PosList;
+  adapt.world6PosList = own.world6PosList;
+  adapt.ipadView1 = own.ipadView1;
+}
+
 void ExpectAt(const glm::vec3& got, const glm::vec3& want) {
   EXPECT_FLOAT_EQ(got.x, want.x);
   EXPECT_FLOAT_EQ(got.y, want.y);
@@ -45,6 +58,7 @@ TEST(CameraAdapt, FramesEveryWorldRoadLevelAndDevice) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
   CameraAdapt& adapt = MainAdapt();
+  UseOwnPlaces(adapt);
   engine::Camera& camera = *engine::Camera::Main();
   ASSERT_NE(adapt.effect, nullptr);
 
@@ -82,7 +96,8 @@ TEST(CameraAdapt, RoadRiseMovesTheCameraAndKeepsItsTurn) {
   ASSERT_TRUE(h.StartUp());
   CameraAdapt& adapt = MainAdapt();
   const glm::quat turn = adapt.gameObject().WorldRotation();
-  ExpectAt(adapt.gameObject().WorldPosition(), {50.6f, 90.0f, 96.8f});
+  ExpectAt(adapt.gameObject().WorldPosition(), adapt.worldPosList[0]);
+  UseOwnPlaces(adapt);
 
   // A grade rise lifts world 0 to road level 2: the camera moves at once.
   GradeMgr::Instance().SetCurGrade(GradeFor(0, 2));

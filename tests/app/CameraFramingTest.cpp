@@ -1,7 +1,8 @@
 // What the player sees: through the main camera as the booted game places it, for every
-// world, road level and device class, the station's fixed points, the lot's spaces and the
-// stretch of the enter path where the queue stands fall inside the picture with room to
-// spare, in front of the camera.
+// world, road level and device shape, every lap of the road level (a car's roof too), the
+// station's fixed points, the lot's spaces and the stretch of the enter path where the
+// queue stands fall inside the picture with room to spare, clear of the panels' bands at
+// the top and the bottom, in front of the camera.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,13 +40,28 @@ struct Spot {
   float margin;  // the share of the picture's half width or height kept free at its edge
 };
 
-std::vector<Spot> Spots(int world) {
+// The top panel takes about the top twelfth of the picture, the bottom panel's buttons
+// the bottom eighth: shares of the half height a circuit must stay out of.
+constexpr float kTopBand = 0.16f;
+constexpr float kBottomBand = 0.25f;
+
+std::vector<Spot> Spots(int world, int level) {
   std::vector<Spot> spots = {
       {"money bag", {81.47f, 14.9f, 17.34f}, 0.2f},
       {"earnings text", EarnProxy::SpawnPos, 0.2f},
       {"reward point", {EarnProxy::SpawnPos.x, 0.0f, EarnProxy::SpawnPos.z}, 0.2f},
       {"boarding tip", {98.27f, 14.45f, 27.54f}, 0.2f},
   };
+  for (const engine::SplinePathComponent* lap : Laps(world, level)) {
+    for (const glm::vec3& p : SampleLap(*lap, 3.0f)) {
+      spots.push_back({"lap " + lap->gameObject().name(), p, 0.04f});
+      spots.push_back({"car roof on " + lap->gameObject().name(), p + glm::vec3(0.0f, 2.0f, 0.0f), 0.04f});
+    }
+  }
+  EXPECT_FALSE(Laps(world, level).empty()) << "world " << world << " road " << level << " has no laps";
+  for (float x : {kStationBox.minX, kStationBox.maxX}) {
+    for (float z : {kStationBox.minZ, kStationBox.maxZ}) spots.push_back({"station roof", {x, 12.0f, z}, 0.08f});
+  }
   // The lot's front row comfortably inside, its back row at least in the picture.
   for (int i = 0; i < kParkSpaceCount; ++i) {
     spots.push_back({"space " + std::to_string(i), ParkPosProxy::DefaultPosition(i), i < 6 ? 0.2f : 0.1f});
@@ -62,14 +78,17 @@ std::vector<Spot> Spots(int world) {
   return spots;
 }
 
-TEST(CameraFraming, TheStationAndTheLotAreInEveryPicture) {
+TEST(CameraFraming, TheCircuitTheStationAndTheLotAreInEveryPicture) {
   GameHarness h;
   ASSERT_TRUE(h.StartUp());
   engine::Camera& camera = *engine::Camera::Main();
-  const Device devices[] = {{DeviceType::Phone, 720, 1280}, {DeviceType::PhoneX, 600, 1304}, {DeviceType::Ipad, 960, 1280}};
+  const Device devices[] = {{DeviceType::Phone, 720, 1280},
+                             {DeviceType::PhoneX, 590, 1280},
+                             {DeviceType::PhoneX, 600, 1304},
+                             {DeviceType::Ipad, 960, 1280}};
   for (int world = 0; world < 8; ++world) {
-    const std::vector<Spot> spots = Spots(world);
     for (int level = 1; level <= 3; ++level) {
+      const std::vector<Spot> spots = Spots(world, level);
       for (const Device& d : devices) {
         SCOPED_TRACE(::testing::Message() << "world " << world << " road " << level << " device "
                                           << static_cast<int>(d.type));
@@ -83,7 +102,8 @@ TEST(CameraFraming, TheStationAndTheLotAreInEveryPicture) {
           const float ny = p.y / static_cast<float>(d.height) * 2.0f - 1.0f;
           EXPECT_GT(p.z, camera.nearClip) << s.name << " behind the camera";
           EXPECT_LT(std::abs(nx), 1.0f - s.margin) << s.name << " at the side edge (" << nx << ", " << ny << ")";
-          EXPECT_LT(std::abs(ny), 1.0f - s.margin) << s.name << " at the top or bottom (" << nx << ", " << ny << ")";
+          EXPECT_LT(ny, 1.0f - std::max(s.margin, kTopBand)) << s.name << " under the top panel (" << nx << ", " << ny << ")";
+          EXPECT_GT(ny, std::max(s.margin, kBottomBand) - 1.0f) << s.name << " under the bottom panel (" << nx << ", " << ny << ")";
         }
       }
     }

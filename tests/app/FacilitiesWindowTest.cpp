@@ -83,8 +83,8 @@ TEST(FacilitiesWindow, TheBottomButtonAndTheStationOpenTheWaitingAreaAloneWithou
       "expect window FacilitiesWindow closed",
       // The station's shop asks for the same window.
       "set gold 1e6",
-      "press 304 797",
-      "release 304 797",
+      "press 419 610",
+      "release 419 610",
       "advance 1",
       "expect window FacilitiesWindow open",
       std::string("expect ui ") + kWait + "wait0/btnUpgrade/txtCost text \"$2.2K\"",

@@ -102,15 +102,15 @@ TEST(SaboteurView, FollowsTheRunFillsWithTheCountdownAndLeavesInSmoke) {
   EXPECT_NEAR(glm::length(smokeAt - (waitedAt + glm::vec3(0.0f, SaboteurView::kSmokeHeight, 0.0f))), 0.0f, 1e-3f);
 }
 
-// Where it waits shows at (600, 605) of the phone's screen, right of the station's canopy.
+// Where it waits shows at (640, 518) of the phone's screen, above the right end of the station's canopy.
 TEST(SaboteurView, ATapOnItsPictureChasesItAway) {
   Station s;
   test::TempDir dir;
   test::WriteFile(dir / "tuning.json", R"({"saboteur_enable": true, "saboteur_level": 1, "saboteur_frequency": 2})");
   ASSERT_TRUE(JsonMgr::Instance().LoadFile(dir / "tuning.json"));
   const testing::ScriptRun r = testing::RunConsole(
-      s.h, "advance 10\nexpect saboteur \"Wait 12\"\npress 600 560\nrelease 600 560\nexpect saboteur \"Wait 12\"\n"
-           "press 600 605\nrelease 600 605\nexpect saboteur \"None 2\"\n");
+      s.h, "advance 10\nexpect saboteur \"Wait 12\"\npress 590 465\nrelease 590 465\nexpect saboteur \"Wait 12\"\n"
+           "press 640 518\nrelease 640 518\nexpect saboteur \"None 2\"\n");
   EXPECT_EQ(r.code, 0) << r.Failures();
   EXPECT_FALSE(Item().root()->activeSelf());
 }

@@ -30,8 +30,9 @@ using testing::GameHarness;
 
 // The props drew 15 000 to 24 000 triangles in view in the first world (up to 39 000 among
 // the desert's cacti), several milliseconds a frame on the software renderer; under this
-// they leave room for the cars and customers.
-constexpr size_t kPropTrianglesInView = 9000;
+// they leave room for the cars and customers. A tablet, framing the whole circuit, sees
+// more land beside it than a phone.
+constexpr size_t kPropTrianglesInView = 11000;
 // The road drew up to ~7 900 with a piece of strip every metre and a half; straight
 // stretches need one only where a kerb stripe changes colour.
 constexpr size_t kRoadTrianglesInView = 5000;

@@ -478,8 +478,8 @@ TEST_F(ScriptProgramTest, AScriptTapsTheGroundTheStationAndTheMoneyBag) {
                                    "tap UnlockWindow/Root/btnSure\nadvance 1\nexpect decor 0 1002 1\nexpect bag Hidden\n"
                                    "press 445 420\nexpect clicktime 2\nexpect clickspeed 1.5\nrelease 445 420\n"
                                    "advance 2.5\nexpect clickspeed 1\nexpect bag Landed\n"
-                                   "set gold 0\npress 304 797\ndrag 299 671\nrelease 299 671\nexpect bag Landed\n"
-                                   "press 299 671\nrelease 299 671\nexpect bag Hidden\nexpect gold 250\n");
+                                   "set gold 0\npress 469 661\ndrag 422 551\nrelease 422 551\nexpect bag Landed\n"
+                                   "press 422 551\nrelease 422 551\nexpect bag Hidden\nexpect gold 250\n");
   const ProgramRun run = RunProgram("--headless --tuning " + tuning + " --script " + script + Profile("a"));
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("expect bag Landed: ok\nset gold 0"), std::string::npos) << run.out;

@@ -43,8 +43,8 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
                             "get ui Root/TopPanel/btnNewCar\n"
                             // The first step of the tutorial: a tap on the station.
                             "advance 4\n"
-                            "press 354 703\n"
-                            "release 354 703\n"
+                            "press 460 640\n"
+                            "release 460 640\n"
                             // Three laps fill the first level's experience.
                             "advance 60\n"
                             "expect gold 135\n"
@@ -78,8 +78,8 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
                        "ui Root/TopPanel/btnSpin = hidden",
                        "ui Root/TopPanel/btnNewCar = hidden",
                        "advance 4: 240 frames, time 4.166666883975267",
-                       "press 354 703: 1 frame, time 4.1833335515111685",
-                       "release 354 703: 1 frame, time 4.2000002190470695",
+                       "press 460 640: 1 frame, time 4.1833335515111685",
+                       "release 460 640: 1 frame, time 4.2000002190470695",
                        "advance 60: 3600 frames, time 64.20000334829092",
                        "expect gold 135: ok",
                        "expect ui Root/TopPanel/Head/bottomGold/txtGold text 135: ok",

@@ -33,8 +33,8 @@ bool CarPaint(const Rgb& c) {
 // The share of car paint in the part of the picture where the lot lies.
 double LotPaint(const PngImage& image) {
   int hits = 0, all = 0;
-  for (int y = 390; y < 480; y += 2) {
-    for (int x = 200; x < 380; x += 2, ++all) hits += CarPaint(image.At(x, y));
+  for (int y = 365; y < 445; y += 2) {
+    for (int x = 290; x < 490; x += 2, ++all) hits += CarPaint(image.At(x, y));
   }
   return all ? static_cast<double>(hits) / all : 0.0;
 }

@@ -50,8 +50,8 @@ int BagPixels(const std::string& tuning) {
     return -1;
   }
   int n = 0;
-  for (int y = 632; y < 712; ++y) {
-    for (int x = 259; x < 339; ++x) n += BagColour(image.At(x, y));
+  for (int y = 510; y < 590; ++y) {
+    for (int x = 382; x < 462; ++x) n += BagColour(image.At(x, y));
   }
   return n;
 }

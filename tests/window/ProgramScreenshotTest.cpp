@@ -34,6 +34,37 @@ TEST(ProgramScreenshot, TheGameReachesMainAndSavesAPicture) {
   EXPECT_GT(marked, 0) << "a flat picture: nothing drawn across the middle";
 }
 
+// A desktop player who asks for a device gets its shape, the device class it names, and a
+// picture as sharp as that device's screen would have it.
+TEST(ProgramScreenshot, ADeviceOpensTheWindowInItsShape) {
+  struct Case {
+    const char* device;
+    int width, height;
+    const char* logged;
+    const char* resolution;  // measured against the game area, not the desktop
+  };
+  for (const Case& c : {Case{"phone", 720, 1280, "device class: Phone", nullptr},
+                        Case{"phonex", 590, 1280, "device class: PhoneX", nullptr},
+                        Case{"ipad", 960, 1280, "device class: Ipad", "render resolution set to 800x1066"}}) {
+    SCOPED_TRACE(c.device);
+    lapyard::test::TempDir profile;
+    const auto shot = profile / "shot.png";
+    const auto run = lapyard::testing::RunProgram("--device " + std::string(c.device) + " --profile " + profile.Path().string() +
+                                                  " --screenshot " + shot.string() + " --frames 5");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find(c.logged), std::string::npos) << run.out;
+    if (c.resolution) {
+      EXPECT_NE(run.out.find(c.resolution), std::string::npos) << run.out;
+    } else {
+      EXPECT_EQ(run.out.find("render resolution set to"), std::string::npos) << run.out;
+    }
+    PngImage image;
+    ASSERT_TRUE(image.Load(shot));
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+  }
+}
+
 TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
   lapyard::test::TempDir profile;
   const auto run =
@@ -49,6 +80,19 @@ TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
   // first frames of play depends on how far the loading's fade has gone.
   EXPECT_GT(draws, 10u);
   EXPECT_GT(triangles, draws * 10);
+  unsigned long long passes = 0, copies = 0, glows = 0, layers = 0;
+  double cover = -1.0;
+  const size_t full = run.out.find("full-screen passes per frame median: ");
+  ASSERT_NE(full, std::string::npos) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + full,
+                        "full-screen passes per frame median: %llu (3D copy %llu, glow %llu at a sixteenth, UI layers %llu); "
+                        "UI sprites cover %lf game areas",
+                        &passes, &copies, &glows, &layers, &cover), 5) << run.out;
+  EXPECT_EQ(passes, copies + glows + layers);
+  // A phone-sized window draws world 0 straight into the window, without glow.
+  EXPECT_EQ(copies, 0u);
+  EXPECT_EQ(glows, 0u);
+  EXPECT_GT(cover, 0.0) << "the panels are drawn";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(RefitShot, EveryRefitBoughtMakesTheStationRicher) {
   // Around the station: the band from the lot's front to the ground in front of the pad,
   // above the bottom panel.
   int changed = 0, all = 0, goldA = 0, goldB = 0;
-  for (int y = 450; y < 1000; y += 2) {
+  for (int y = 430; y < 880; y += 2) {
     for (int x = 0; x < a.width; x += 2, ++all) {
       const Rgb pa = a.At(x, y), pb = b.At(x, y);
       if (!Near(pa, pb, 40)) ++changed;

@@ -55,8 +55,8 @@ Pixels SaboteurPixels(const std::string& tuning) {
     ADD_FAILURE() << "no picture of the phone's shape";
     return p;
   }
-  for (int y = 560; y < 640; ++y) {
-    for (int x = 565; x < 645; ++x) {
+  for (int y = 478; y < 530; ++y) {
+    for (int x = 612; x < 678; ++x) {
       p.fill += FillColour(image.At(x, y));
       p.dark += DarkColour(image.At(x, y));
     }

@@ -188,8 +188,8 @@ TEST_F(SceneRenderTest, GlowSpreadsLightAroundBrightThingsOnlyWhileOn) {
 }
 
 TEST_F(SceneRenderTest, TheRenderResolutionScalesOnlyThe3DPicture) {
-  // Half the display's width: the 3D pass gets half the game area's pixels each way.
-  backend.SetRenderResolution(640, 700);
+  // Half the game area's width: the 3D pass gets half its pixels each way.
+  backend.SetRenderResolution(360, 640);
   const PngImage image = Shoot("half");
   EXPECT_EQ(backend.renderer().sceneWidth(), 360);
   EXPECT_EQ(backend.renderer().sceneHeight(), 640);

@@ -65,9 +65,9 @@ TEST(StationSceneShot, FreshGameShowsGroundAndCircuit) {
   EXPECT_LT(Share(image, 0, h / 8, Asphalt), 0.02);
   // The lot in the middle of the upper half, the station's roof and its pad below it,
   // away from the edges.
-  EXPECT_GT(Share(image, 220, 400, 350, 470, Asphalt), 0.6) << "the lot";
-  EXPECT_GT(Share(image, 290, 722, 360, 752, Roof), 0.8) << "the station's roof, below its sign";
-  EXPECT_GT(Share(image, 140, 760, 210, 860, Pad), 0.5) << "the station's pad";
+  EXPECT_GT(Share(image, 335, 385, 445, 425, Asphalt), 0.6) << "the lot";
+  EXPECT_GT(Share(image, 372, 530, 398, 546, Roof), 0.8) << "the station's roof, beside its sign";
+  EXPECT_GT(Share(image, 300, 610, 340, 650, Pad), 0.5) << "the station's pad";
 
   std::set<int> colours;
   for (int y = 0; y < h; y += 8) {

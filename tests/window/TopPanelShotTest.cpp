@@ -30,6 +30,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BattleMgr.h"
@@ -113,6 +115,9 @@ int ShootTheHead(const ShotCase& c, const std::filesystem::path& dir) {
   CurrencyMgr::Instance().SetGold(123456789);
   CurrencyMgr::Instance().SetDiamond(1234);
   GradeMgr::Instance().SetCurGrade(128);
+  // The captions are judged on a plain ground: a white wall of the scenery behind a box's
+  // clear margin would pass for a caption running out of it.
+  if (engine::Camera* camera = engine::Camera::Main()) camera->gameObject().SetActive(false);
   Frames(game, 20);
   for (const char* shot : {"bar", "button"}) {
     if (std::string(shot) == "button") {

@@ -54,6 +54,9 @@ class Backend {
   virtual void Close() {}
 
   virtual DisplayInfo Display() const = 0;
+  // The screen the game's picture fills, what a phone's whole display is to it: for a
+  // window, its game area (with the display's refresh rate).
+  virtual DisplayInfo GameScreen() const { return Display(); }
   // Collect the platform's events since the last call, in the order they happened.
   virtual void PollEvents(std::vector<AppEvent>& appEvents, std::vector<PointerEvent>& pointer) = 0;
   // Seconds the coming frame stands for: fixed for headless, measured for a window.

@@ -19,7 +19,7 @@ struct TargetSize {
 };
 
 // The offscreen size of the 3D pass: the game area scaled by the render resolution the
-// start-up chose against the display's width (a phone's full screen is the game area),
+// start-up chose against the game area's width when it chose (a phone's full screen),
 // never above the game area itself; the game area as it is when none was chosen.
 TargetSize SceneTargetSize(const PixelArea& game, int renderWidth, int displayWidth);
 

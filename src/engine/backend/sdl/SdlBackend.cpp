@@ -212,6 +212,15 @@ float SdlBackend::ScreenAspect() const {
   return static_cast<float>(game.width) / static_cast<float>(game.height);
 }
 
+DisplayInfo SdlBackend::GameScreen() const {
+  DisplayInfo info = Display();
+  if (!window_) return info;
+  const PixelArea game = gameViewport();
+  info.width = game.width;
+  info.height = game.height;
+  return info;
+}
+
 PixelArea SdlBackend::gameViewport() const {
   int w = 0, h = 0;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -318,9 +327,13 @@ bool SdlBackend::DrawScene(int w, int h) {
   const RenderWorld& world = RenderWorld::Get();
   if (world.cameras().empty() || !renderer_.ready() || w <= 0 || h <= 0) return false;
   const PixelArea game = FitGameViewport(w, h);
-  if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = Display().width;
+  if (renderWidth_ > 0 && scaleDisplayWidth_ <= 0) scaleDisplayWidth_ = game.width;
   const TargetSize size = SceneTargetSize(game, renderWidth_, scaleDisplayWidth_);
-  if (!renderer_.BeginScene(size.width, size.height)) return false;
+  const Camera* main = world.MainCamera();
+  const bool began = renderer_.CanDrawDirect(size.width, size.height, game)
+                         ? renderer_.BeginDirectScene(game, w, h)
+                         : renderer_.BeginScene(size.width, size.height);
+  if (!began) return false;
 
   // Cameras draw in increasing depth; equal depths keep the order they went live in.
   cameraOrder_.assign(world.cameras().begin(), world.cameras().end());
@@ -330,7 +343,6 @@ bool SdlBackend::DrawScene(int w, int h) {
     }
   }
   GlowSettings glow;
-  const Camera* main = world.MainCamera();
   for (Camera* camera : cameraOrder_) {
     camera->SetPixelRect(game);
     BuildFrame(*camera, world, frame_);
@@ -374,7 +386,8 @@ void SdlBackend::SetRenderResolution(int width, int height) {
   }
   renderWidth_ = width;
   renderHeight_ = height;
-  scaleDisplayWidth_ = 0;
+  // Chosen against the game area as it is now; a resize later keeps the same share.
+  scaleDisplayWidth_ = window_ ? gameViewport().width : 0;
   Log::Info("render resolution set to " + SizeText(width, height));
 }
 

@@ -41,6 +41,7 @@ class SdlBackend final : public Backend {
   void Close() override;
 
   DisplayInfo Display() const override;
+  DisplayInfo GameScreen() const override;
   void PollEvents(std::vector<AppEvent>& appEvents, std::vector<PointerEvent>& pointer) override;
   float NextFrameDelta() override;
   bool FixedStep() const override { return false; }
@@ -120,7 +121,7 @@ class SdlBackend final : public Backend {
   uint64_t lastPresentCounter_ = 0;
 
   int renderWidth_ = 0, renderHeight_ = 0;
-  int scaleDisplayWidth_ = 0;  // the display width the render resolution is measured against
+  int scaleDisplayWidth_ = 0;  // the game area's width the render resolution is measured against
   int targetFps_ = 0;
   bool keepAwake_ = false;
   bool multiTouch_ = true;

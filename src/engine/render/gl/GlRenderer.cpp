@@ -19,7 +19,8 @@ bool GlRenderer::Init() {
   if (!surface_.Build("surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment) ||
       !composite_.Build("composite", glsl::kFullScreenVertex, glsl::kCompositeFragment) ||
       !bright_.Build("glow", glsl::kFullScreenVertex, glsl::kBrightFragment) ||
-      !blur_.Build("blur", glsl::kFullScreenVertex, glsl::kBlurFragment)) {
+      !blur_.Build("blur", glsl::kFullScreenVertex, glsl::kBlurFragment) ||
+      !glowAdd_.Build("glow over", glsl::kFullScreenVertex, glsl::kGlowAddFragment)) {
     Destroy();
     return false;
   }
@@ -39,6 +40,8 @@ bool GlRenderer::Init() {
   brightThreshold_ = bright_.Uniform("uThreshold");
   blurSource_ = blur_.Uniform("uSource");
   blurStep_ = blur_.Uniform("uStep");
+  glowAddSource_ = glowAdd_.Uniform("uGlow");
+  glowAddStrength_ = glowAdd_.Uniform("uGlowStrength");
 
   glGenVertexArrays(1, &dynamicVao_);
   glGenBuffers(1, &dynamicVbo_);
@@ -67,16 +70,43 @@ void GlRenderer::Destroy() {
   composite_.Destroy();
   bright_.Destroy();
   blur_.Destroy();
+  glowAdd_.Destroy();
   ready_ = false;
 }
 
 bool GlRenderer::BeginScene(int width, int height) {
   if (!ready_ || !scene_.Ensure(width, height, requestedSamples_)) return false;
+  direct_ = false;
   ++frame_;
   if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
   drawCalls_ = triangles_ = sinceFlush_ = flushes_ = 0;
   scene_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+bool GlRenderer::BeginDirectScene(const PixelArea& area, int windowWidth, int windowHeight) {
+  if (!ready_ || area.width <= 0 || area.height <= 0) return false;
+  direct_ = true;
+  directArea_ = area;
+  windowHeight_ = windowHeight;
+  ++frame_;
+  if (frame_ % kUnusedFrames == 0) meshes_.Sweep(frame_ - kUnusedFrames);
+  drawCalls_ = triangles_ = sinceFlush_ = flushes_ = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  // The bars beside the area are black; only the bars need it when the area fills the
+  // window's width or height, but one clear of all is what the driver does fastest.
+  glViewport(0, 0, windowWidth, windowHeight);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The window counts rows from the top, OpenGL from the bottom; the cameras' clears stay
+  // inside the area.
+  const GLint y = windowHeight - area.y - area.height;
+  glViewport(area.x, y, area.width, area.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, y, area.width, area.height);
   return true;
 }
 
@@ -187,18 +217,62 @@ void GlRenderer::DrawItems(const RenderFrame& frame, bool blended) {
 }
 
 void GlRenderer::EndScene(const GlowSettings& glow) {
+  if (direct_) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glowUsed_ = glow.on && glow.strength > 0.0f;
+    glowStrength_ = glowUsed_ ? glow.strength : 0.0f;
+    if (glowUsed_) DirectGlow(glow);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   scene_.Resolve();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glowUsed_ = glow.on && glow.strength > 0.0f;
   glowStrength_ = glowUsed_ ? glow.strength : 0.0f;
-  if (glowUsed_) Glow(glow);
+  if (glowUsed_) Glow(glow, scene_.colourTexture(), scene_.width(), scene_.height());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::Glow(const GlowSettings& glow) {
-  glowTargets_.Ensure(scene_.width(), scene_.height());
+void GlRenderer::DirectGlow(const GlowSettings& glow) {
+  const PixelArea& area = directArea_;
+  GlTexturePass& half = glowTargets_.half(area.width, area.height);
+  if (!half.fbo) {
+    glowUsed_ = false;
+    return;
+  }
+  // The window's rows count from the top, OpenGL's from the bottom. The blit's filter
+  // averages each 2 x 2 block into one texel, so the bright pass's four taps average the
+  // same 4 x 4 pixels as from a picture of full size.
+  const GLint y = windowHeight_ - area.y - area.height;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half.fbo);
+  glBlitFramebuffer(area.x, y, area.x + area.width, y + area.height, 0, 0, half.width, half.height, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  Glow(glow, half.texture, area.width, area.height);
+  if (!glowUsed_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(area.x, y, area.width, area.height);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  glowAdd_.Use();
+  glUniform1i(glowAddSource_, 0);
+  glUniform1f(glowAddStrength_, glow.strength);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, glowTargets_.a().texture);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::Glow(const GlowSettings& glow, unsigned source, int sceneWidth, int sceneHeight) {
+  glowTargets_.Ensure(sceneWidth, sceneHeight);
   GlTexturePass& a = glowTargets_.a();
   GlTexturePass& b = glowTargets_.b();
   if (!a.fbo || !b.fbo) {
@@ -212,9 +286,9 @@ void GlRenderer::Glow(const GlowSettings& glow) {
   glViewport(0, 0, a.width, a.height);
   bright_.Use();
   glUniform1i(brightSource_, 0);
-  glUniform2f(brightTexel_, 1.0f / static_cast<float>(scene_.width()), 1.0f / static_cast<float>(scene_.height()));
+  glUniform2f(brightTexel_, 1.0f / static_cast<float>(sceneWidth), 1.0f / static_cast<float>(sceneHeight));
   glUniform1f(brightThreshold_, glow.threshold);
-  glBindTexture(GL_TEXTURE_2D, scene_.colourTexture());
+  glBindTexture(GL_TEXTURE_2D, source);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 
   // Rounds of a horizontal and a vertical blur, each wider than the last: a soft halo
@@ -237,6 +311,7 @@ void GlRenderer::Glow(const GlowSettings& glow) {
 }
 
 void GlRenderer::Present(const PixelArea& area, int windowWidth, int windowHeight) {
+  if (direct_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth, windowHeight);
   glDisable(GL_SCISSOR_TEST);

@@ -35,6 +35,15 @@ class GlRenderer {
 
   // Starts a picture of this size; false when the offscreen target cannot be made.
   bool BeginScene(int width, int height);
+  // The scene straight into the window's game area (`area`, window pixels from the top
+  // left): for a picture at the area's own size without multisampling, which would
+  // otherwise cost a full-screen copy on every frame. Present then has nothing to do; a
+  // glow is added over it at the end of the scene.
+  bool BeginDirectScene(const PixelArea& area, int windowWidth, int windowHeight);
+  // Whether a scene of this size in this area can be drawn straight into the window.
+  bool CanDrawDirect(int width, int height, const PixelArea& area) const {
+    return ready_ && width == area.width && height == area.height && requestedSamples_ <= 1;
+  }
   void DrawCamera(const RenderFrame& frame);
   void EndScene(const GlowSettings& glow);
   // Scales the picture into `area` (window pixels, origin top-left) of a window of this
@@ -44,8 +53,15 @@ class GlRenderer {
   // Samples per pixel asked of the scene's picture (0 or 1: none); the driver may give fewer.
   void SetSamples(int samples) { requestedSamples_ = samples; }
   int samples() const { return scene_.samples(); }
-  int sceneWidth() const { return scene_.width(); }
-  int sceneHeight() const { return scene_.height(); }
+  int sceneWidth() const { return direct_ ? directArea_.width : scene_.width(); }
+  int sceneHeight() const { return direct_ ? directArea_.height : scene_.height(); }
+  bool drewDirect() const { return direct_; }  // the last picture went straight to the window
+  // Full-screen passes of the last picture: the full-size one onto the window (the copy,
+  // or the glow added over a picture drawn straight there; none without either) and the
+  // glow's own, each of a sixteenth of the picture's pixels or less.
+  uint64_t copyPasses() const { return direct_ && !glowUsed_ ? 0 : 1; }
+  uint64_t glowPasses() const { return glowUsed_ ? kGlowPasses + (direct_ ? 1 : 0) : 0; }
+  static constexpr uint64_t kGlowPasses = 5;  // the bright parts, then two rounds of two blurs
   uint64_t drawCalls() const { return drawCalls_; }  // in the last picture, a batch of instances counting once
   uint64_t triangles() const { return triangles_; }  // drawn in the last picture, every instance's
   // After every this many triangles the commands so far go to the driver (0: only when the
@@ -57,16 +73,22 @@ class GlRenderer {
 
  private:
   int requestedSamples_ = kSamples;
+  bool direct_ = false;
+  PixelArea directArea_{};
+  int windowHeight_ = 0;
   void DrawItems(const RenderFrame& frame, bool blended);
   void UseMaterial(const Material& material, bool dynamic);
-  void Glow(const GlowSettings& glow);
+  // The glow's passes from a picture of the scene's size, or of half of it.
+  void Glow(const GlowSettings& glow, unsigned source, int sceneWidth, int sceneHeight);
+  void DirectGlow(const GlowSettings& glow);
 
   bool ready_ = false;
-  GlProgram surface_, composite_, bright_, blur_;
+  GlProgram surface_, composite_, bright_, blur_, glowAdd_;
   struct {
     int viewProjection, colour, emissive, lit, lightDirection, lightColour, ambient, texture;
   } u_{};
   int compositeScene_ = -1, compositeGlow_ = -1, compositeStrength_ = -1;
+  int glowAddSource_ = -1, glowAddStrength_ = -1;
   int brightSource_ = -1, brightTexel_ = -1, brightThreshold_ = -1;
   int blurSource_ = -1, blurStep_ = -1;
 

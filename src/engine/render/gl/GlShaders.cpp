@@ -69,6 +69,18 @@ void main() {
 }
 )";
 
+// The glow alone, added over a picture already in the window: the composite's sum without
+// reading the picture back.
+const char* const kGlowAddFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uGlow;
+uniform float uGlowStrength;
+out vec4 fragColour;
+void main() {
+  fragColour = vec4(texture(uGlow, vUv).rgb * uGlowStrength, 0.0);
+}
+)";
+
 const char* const kBrightFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uSource;

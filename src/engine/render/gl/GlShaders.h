@@ -10,6 +10,7 @@ extern const char* const kSurfaceFragment;
 
 // One triangle over the whole target, with texture coordinates 0..1.
 extern const char* const kFullScreenVertex;
+extern const char* const kGlowAddFragment;
 // The scene with its glow added.
 extern const char* const kCompositeFragment;
 // What is brighter than the threshold, at a quarter of the size.

@@ -115,7 +115,14 @@ void GlGlowTargets::Ensure(int sceneWidth, int sceneHeight) {
   b_.Create(w, h, false);
 }
 
+GlTexturePass& GlGlowTargets::half(int sceneWidth, int sceneHeight) {
+  const int w = std::max(1, sceneWidth / 2), h = std::max(1, sceneHeight / 2);
+  if (!half_.texture || half_.width != w || half_.height != h) half_.Create(w, h, false);
+  return half_;
+}
+
 void GlGlowTargets::Destroy() {
+  half_.Destroy();
   a_.Destroy();
   b_.Destroy();
 }

@@ -43,9 +43,12 @@ class GlGlowTargets {
   void Destroy();
   GlTexturePass& a() { return a_; }
   GlTexturePass& b() { return b_; }
+  // Half the picture's size each way: what a picture drawn straight into the window is
+  // shrunk to before its bright parts are taken, as the bright pass's taps would average.
+  GlTexturePass& half(int sceneWidth, int sceneHeight);
 
  private:
-  GlTexturePass a_, b_;
+  GlTexturePass a_, b_, half_;
 };
 
 }  // namespace engine

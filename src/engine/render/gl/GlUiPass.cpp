@@ -124,12 +124,20 @@ const GlUiPass::TextEntry* GlUiPass::TextTexture(const DrawCmd& cmd, float pixel
 void GlUiPass::Draw(const DrawList& list, const PixelArea& area, int windowWidth, int windowHeight) {
   (void)windowWidth;
   drawCalls_ = 0;
+  fullScreenSprites_ = 0;
+  spriteCoverage_ = 0.0f;
   if (!ready_ || list.cmds.empty() || area.width <= 0 || area.height <= 0) return;
+  const glm::vec2 canvas = list.canvasSize;
+  const float canvasArea = canvas.x > 0.0f && canvas.y > 0.0f ? canvas.x * canvas.y : 1.0f;
   ++frame_;
   const float ppu = static_cast<float>(area.width) / (list.canvasSize.x > 0.0f ? list.canvasSize.x : 750.0f);
   batcher_.Begin(ppu);
   for (const DrawCmd& cmd : list.cmds) {
     if (cmd.kind == DrawKind::Sprite) {
+      const glm::vec2 lo = glm::max(glm::min(glm::min(cmd.pos[0], cmd.pos[1]), glm::min(cmd.pos[2], cmd.pos[3])), glm::vec2(0.0f));
+      const glm::vec2 hi = glm::min(glm::max(glm::max(cmd.pos[0], cmd.pos[1]), glm::max(cmd.pos[2], cmd.pos[3])), canvas);
+      if (hi.x > lo.x && hi.y > lo.y) spriteCoverage_ += (hi.x - lo.x) * (hi.y - lo.y) / canvasArea;
+      if (lo.x <= 1.0f && lo.y <= 1.0f && hi.x >= canvas.x - 1.0f && hi.y >= canvas.y - 1.0f) ++fullScreenSprites_;
       batcher_.Quad(cmd.pos, cmd.uv, cmd.colour, SpriteTexture(cmd.texture), UiTexMode::Rgba, cmd.clip);
       continue;
     }

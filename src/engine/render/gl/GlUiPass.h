@@ -35,6 +35,10 @@ class GlUiPass {
   void Draw(const DrawList& list, const PixelArea& area, int windowWidth, int windowHeight);
 
   uint64_t drawCalls() const { return drawCalls_; }  // in the last frame
+  // In the last frame: sprites covering the whole game area (dimming layers, full-screen
+  // pictures), and the sprites' area in game areas, where the UI's pixels went.
+  uint64_t fullScreenSprites() const { return fullScreenSprites_; }
+  float spriteCoverage() const { return spriteCoverage_; }
 
  private:
   struct Picture {
@@ -65,6 +69,8 @@ class GlUiPass {
   UiBatcher batcher_;
   uint64_t frame_ = 0;
   uint64_t drawCalls_ = 0;
+  uint64_t fullScreenSprites_ = 0;
+  float spriteCoverage_ = 0.0f;
 };
 
 }  // namespace engine
