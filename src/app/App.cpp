@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -16,12 +19,14 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/ScriptCommands.h"
+#include "app/SaveProgram.h"
 #include "app/ScriptConsole.h"
 #include "app/Summary.h"
 #include "app/TextFonts.h"
 #include "boosters/SkinMgr.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "economy/SaveTransfer.h"
 #include "game/BattleMgr.h"
 #include "game/GameStateMgr.h"
 #include "game/Launch.h"
@@ -231,6 +236,13 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   LocalSave::UseStore(store.get());
+  if (!options.exportFile.empty() || !options.importFile.empty()) {
+    const int result = options.exportFile.empty() ? RunImport(options, std::cin, std::cout) : RunExport(options);
+    LocalSave::UseStore(nullptr);
+    store.reset();
+    engine::Log::CloseFile();
+    return result;
+  }
 
   if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
   if (options.ads) SimAdNetwork::Instance().SetMode(*options.ads);
@@ -299,6 +311,12 @@ int RunApp(int argc, char** argv) {
   LocalSave::UseStore(nullptr);
   store.reset();
   engine::Log::CloseFile();
+  // A save restored in the window is played at once, by the program started again.
+  if (SaveTransfer::RestartRequested() && !options.headless) {
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "lapyard: the save is restored; start the game again to play it\n");
+  }
   return code;
 }
 

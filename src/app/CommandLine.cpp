@@ -51,6 +51,10 @@ std::string Usage() {
          "                          not (kept for later runs; on by default)\n"
          "  --events                print what the profile's analytics.log holds: each event's count\n"
          "                          and its first and last time, then exit\n"
+         "  --export FILE           write the whole save as one text code to FILE, then exit\n"
+         "  --import FILE           show what the save code in FILE holds and, once confirmed,\n"
+         "                          replace the save with it, then exit\n"
+         "  --yes                   with --import: replace without asking\n"
          "  --help                  show this help\n";
 }
 
@@ -137,6 +141,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       else return fail("--analytics needs on or off" + (v ? ", not '" + *v + "'" : std::string()));
     } else if (a == "--events") {
       o.events = true;
+    } else if (a == "--export" || a == "--import") {
+      auto v = value();
+      if (!v || v->empty()) return fail(a + " needs a file");
+      (a == "--export" ? o.exportFile : o.importFile) = *v;
+    } else if (a == "--yes") {
+      o.yes = true;
     } else {
       return fail("unknown option '" + a + "'");
     }
@@ -149,6 +159,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.events && (o.headless || !o.screenshot.empty() || o.benchFrames > 0 || o.seconds)) {
     return fail("--events only reads the profile; it takes --profile and nothing that plays");
   }
+  const bool transfer = !o.exportFile.empty() || !o.importFile.empty();
+  if (!o.exportFile.empty() && !o.importFile.empty()) return fail("--export and --import do not go together");
+  if (transfer && (o.headless || !o.screenshot.empty() || o.benchFrames > 0 || o.seconds || o.events)) {
+    return fail(std::string(o.exportFile.empty() ? "--import" : "--export") +
+                " works on the profile's save without playing; it takes --profile and nothing that plays");
+  }
+  if (o.yes && o.importFile.empty()) return fail("--yes goes with --import FILE");
   if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
   if (o.headless && o.showroom) return fail("--showroom needs a window; leave out --headless");
   return r;

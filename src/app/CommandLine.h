@@ -29,6 +29,9 @@ struct Options {
   std::optional<AdMode> ads;      // how the adverts behave (--ads); none: as for a player
   std::optional<bool> analytics;  // --analytics on|off: the event file's setting, stored
   bool events = false;            // print the profile's event summary instead of playing
+  std::string exportFile;         // write the save's code to this file instead of playing
+  std::string importFile;         // replace the save with the code in this file instead of playing
+  bool yes = false;               // --import without asking first
   bool help = false;
 };
 

@@ -46,6 +46,12 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
       {{"--analytics", "no"}, "--analytics needs on or off, not 'no'"},
       {{"--events", "--profile", "/tmp/p"}, ""},
       {{"--events", "--headless", "--seconds", "1"}, "--events only reads the profile"},
+      {{"--export", "c.txt", "--profile", "/tmp/p"}, ""},
+      {{"--import", "c.txt", "--yes"}, ""},
+      {{"--export"}, "--export needs a file"},
+      {{"--import", "a", "--export", "b"}, "do not go together"},
+      {{"--import", "a", "--headless", "--seconds", "1"}, "--import works on the profile's save without playing"},
+      {{"--yes"}, "--yes goes with --import FILE"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
