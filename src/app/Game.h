@@ -56,6 +56,7 @@ class Game {
   engine::UiSystem ui_;
   // The top-left corner of the game's area on the backend's screen, in pixels.
   int areaX_ = 0, areaY_ = 0;
+  bool restartQuit_ = false;
   Launch& launch_;
 };
 

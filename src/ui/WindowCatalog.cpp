@@ -51,6 +51,8 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/BackupWindow.h"
+#include "ui/RestoreWindow.h"
 
 namespace lapyard {
 namespace {
@@ -90,6 +92,8 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<BackupWindow>(),
+    Entry<RestoreWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
