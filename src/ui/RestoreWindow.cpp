@@ -25,11 +25,11 @@ void RestoreWindow::InitCtrl() {
 void RestoreWindow::OnPreOpen() {
   pending_.reset();
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Restore"));
-  if (txtPaste_) txtPaste_->SetText(RefLanguage::GetValue("From the clipboard"));
-  if (txtFile_) txtFile_->SetText(RefLanguage::GetValue("From the backup file"));
+  if (txtPaste_) txtPaste_->SetText(RefLanguage::GetValue("Paste code"));
+  if (txtFile_) txtFile_->SetText(RefLanguage::GetValue("Backup file"));
   if (txtConfirm_) txtConfirm_->SetText(RefLanguage::GetValue("Replace my save"));
   if (txtClose_) txtClose_->SetText(RefLanguage::GetValue("Cancel"));
-  Show(RefLanguage::GetValue("Restore a backed-up save from the clipboard or from the backup file"));
+  Show(RefLanguage::GetValue("Restore a backed-up save: paste its code, or take the backup file"));
 }
 
 void RestoreWindow::Show(const std::string& text) {
