@@ -37,11 +37,13 @@
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRumble.h"
+#include "engine/base/Clock.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SystemLanguage.h"
 #include "engine/prefs/ProfileDir.h"
+#include "engine/prefs/Snapshots.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "services/AnalyticsFile.h"
 #include "services/AnalyticsSummary.h"
@@ -236,6 +238,15 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   LocalSave::UseStore(store.get());
+  {
+    // What the last session left, kept before this one changes it.
+    std::string snapshotError;
+    const int64_t local = engine::Clock::Current().LocalMicros();
+    if (!engine::Snapshots(profile).TakeAtStart(*store, engine::CivilTime::FromUnixSeconds(local / 1000000),
+                                                snapshotError)) {
+      engine::Log::Error("no snapshot of the save was taken at this start: " + snapshotError);
+    }
+  }
   if (!options.exportFile.empty() || !options.importFile.empty()) {
     const int result = options.exportFile.empty() ? RunImport(options, std::cin, std::cout) : RunExport(options);
     LocalSave::UseStore(nullptr);
