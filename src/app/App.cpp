@@ -16,9 +16,11 @@
 #include <system_error>
 #include <vector>
 
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/ScriptCommands.h"
+#include "app/PeakMemory.h"
 #include "app/SaveProgram.h"
 #include "app/ScriptConsole.h"
 #include "app/Summary.h"
@@ -102,21 +104,6 @@ std::chrono::steady_clock::time_point g_programStart;
 
 double MsSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
-}
-
-// The process's peak resident memory in kilobytes (VmHWM), 0 where the system does not say.
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) != 0) continue;
-    long kb = 0;
-    const char* p = line.c_str() + 6;
-    while (*p == ' ' || *p == '\t') ++p;
-    std::from_chars(p, line.c_str() + line.size(), kb);
-    return kb;
-  }
-  return 0;
 }
 
 // The showroom at its fullest, as a player who owns every skin sees it after a tap on the
@@ -215,6 +202,17 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
 
+  if (!options.compare.empty()) return RunCompare(options.compare[0], options.compare[1]);
+  if (!options.reportDir.empty()) {
+    // Its own in-memory save: the report never touches a profile.
+    ReportConfig report;
+    report.dir = options.reportDir;
+    report.hours = options.hours.value_or(report.hours);
+    report.strategy = options.strategy == "best-ratio" ? ReportStrategy::BestRatio : ReportStrategy::Cheapest;
+    report.tuningFile = options.tuningFile;
+    report.seed = options.seed.value_or(kHeadlessSeed);
+    return RunReport(report);
+  }
   const std::filesystem::path profile =
       options.profileDir.empty() ? engine::DefaultProfileDir() : std::filesystem::path(options.profileDir);
   if (options.events) {

@@ -32,6 +32,10 @@ struct Options {
   std::string exportFile;         // write the save's code to this file instead of playing
   std::string importFile;         // replace the save with the code in this file instead of playing
   bool yes = false;               // --import without asking first
+  std::string reportDir;          // play the balance report into this folder instead of playing
+  std::optional<double> hours;    // --hours N of game time for the report (default 10)
+  std::string strategy = "cheapest";  // the report's player: cheapest or best-ratio
+  std::vector<std::string> compare;   // --compare A B: two report folders drawn in one plot
   bool help = false;
 };
 
