@@ -225,8 +225,9 @@ SaveImage ImageOfStore(const engine::PrefStore& store, int64_t utcMicros) {
   return image;
 }
 
-std::string EncodeSaveCode(const SaveImage& image) {
-  const std::string body = Body(image);
+std::string EncodeSaveCode(const SaveImage& image) { return WrapSaveText(Body(image)); }
+
+std::string WrapSaveText(std::string_view body) {
   uLongf packedSize = compressBound(static_cast<uLong>(body.size()));
   std::string packed(4 + packedSize, '\0');
   const uint32_t crc = Crc(body);

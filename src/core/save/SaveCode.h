@@ -44,6 +44,10 @@ SaveImage ImageOfStore(const engine::PrefStore& store, int64_t utcMicros);
 
 std::string EncodeSaveCode(const SaveImage& image);
 
+// The code of a text laid out as above, whatever it holds: for tools that write a code by
+// hand (and for checking that the reader refuses what a doctored text holds).
+std::string WrapSaveText(std::string_view text);
+
 struct DecodedSave {
   std::optional<SaveImage> image;
   std::string error;  // why the code was refused, when it was
