@@ -154,6 +154,11 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
     }
     last = now;
     if (playing && framesInMain == 0 && options.showroom) EnterShowroomWithEverySkin();
+    // A damaged save was replaced by its snapshot as the store opened: the player hears so,
+    // and may start fresh instead.
+    if (playing && framesInMain == 0 && !SaveTransfer::RecoveredFrom().empty()) {
+      WindowMgr::Instance().OpenWindow("SnapshotWindow");
+    }
     if (playing) ++framesInMain;
     if (options.benchFrames > 0 && static_cast<int>(frameMs.size()) >= options.benchFrames) {
       PrintFrameTimes(frameMs);
@@ -236,6 +241,7 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   LocalSave::UseStore(store.get());
+  SaveTransfer::SetRecoveredFrom(store->RestoredFrom());
   {
     // What the last session left, kept before this one changes it.
     std::string snapshotError;

@@ -48,6 +48,7 @@ double Hours(const ReportRow& r) { return r.minute / 60.0; }
 
 // The worlds' spans of the first run, shaded behind the panel's window, each named at its top.
 void Bands(const std::vector<ReportRow>& rows, double ymin, double ymax, bool named) {
+  const double span = rows.empty() ? 0 : Hours(rows.back());
   size_t from = 0;
   while (from < rows.size()) {
     size_t to = from;
@@ -58,12 +59,14 @@ void Bands(const std::vector<ReportRow>& rows, double ymin, double ymax, bool na
     PLFLT y[4] = {ymin, ymin, ymax, ymax};
     plcol0(kBand + rows[from].world % kBands);
     plfill(4, x, y);
-    if (named && x1 > x0) {
+    // A band too narrow for its name shows its number, one narrower still nothing.
+    const double share = span > 0 ? (x1 - x0) / span : 0;
+    if (named && share >= 0.025) {
       plcol0(kInk);
       plschr(0, 0.7);
-      std::string name = "world " + std::to_string(rows[from].world);
-      if (rows[from].world >= 0 && rows[from].world < WorldMgr::WORLD_COUNT) {
-        name += " ";
+      std::string name = std::to_string(rows[from].world);
+      if (share >= 0.12 && rows[from].world >= 0 && rows[from].world < WorldMgr::WORLD_COUNT) {
+        name = "world " + name + " ";
         name += WorldMgr::nameArr[static_cast<size_t>(rows[from].world)];
       }
       plptex((x0 + x1) / 2, ymin + (ymax - ymin) * 0.04, 1, 0, 0.5, name.c_str());
@@ -159,7 +162,7 @@ bool PlotReport(const std::filesystem::path& file, const std::vector<PlotSeries>
   // A label every few decades, so that they never crowd; a tick at each.
   g_decadeStep = std::max(1.0, std::ceil(goldTop / 8));
   plslabelfunc(&GoldLabel, nullptr);
-  plbox("bcnstg", 0, 0, "bcnstvog", 1, 0);
+  plbox("bcnstg", 0, 0, "bcnstvog", g_decadeStep, static_cast<PLINT>(g_decadeStep));
   plslabelfunc(nullptr, nullptr);
   std::vector<std::string> names;
   std::vector<PLINT> colours, styles;

@@ -270,4 +270,14 @@ bool SaveTransfer::Replace(const SaveImage& image, std::string& error) {
 
 bool SaveTransfer::RestartRequested() { return g_restart; }
 
+namespace {
+std::string& Recovered() {
+  static std::string when;
+  return when;
+}
+}  // namespace
+
+void SaveTransfer::SetRecoveredFrom(std::string when) { Recovered() = std::move(when); }
+const std::string& SaveTransfer::RecoveredFrom() { return Recovered(); }
+
 }  // namespace lapyard

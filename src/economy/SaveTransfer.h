@@ -78,6 +78,11 @@ class SaveTransfer {
   // False with `error` set when the flush failed: the save on the disk is then as it was.
   static bool Replace(const SaveImage& image, std::string& error);
 
+  // When the save was found damaged and a snapshot took its place: the snapshot's time as a
+  // player reads it ("2027-01-03 15:42:23"); empty otherwise. Set by the program at start.
+  static void SetRecoveredFrom(std::string when);
+  static const std::string& RecoveredFrom();
+
   // Set once a replacement went through: this run's progress is no longer saved and the
   // game should start again.
   static bool RestartRequested();

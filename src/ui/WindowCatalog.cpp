@@ -53,6 +53,7 @@
 #include "ui/WorldTipWindow.h"
 #include "ui/BackupWindow.h"
 #include "ui/RestoreWindow.h"
+#include "ui/SnapshotWindow.h"
 
 namespace lapyard {
 namespace {
@@ -94,6 +95,7 @@ const WindowEntry kWindows[] = {
     Entry<RewardTipWindow>(),
     Entry<BackupWindow>(),
     Entry<RestoreWindow>(),
+    Entry<SnapshotWindow>(),
 };
 
 const WindowPartEntry kParts[] = {

@@ -99,3 +99,27 @@ TEST_F(SaveWindows, ADoctoredCodeIsRefusedWithItsReasonAndTheConfirmStaysHidden)
 
 }  // namespace
 }  // namespace lapyard
+
+namespace lapyard {
+namespace {
+
+TEST_F(SaveWindows, AfterADamagedSaveTheSnapshotWindowSaysFromWhenAndOffersAFreshStart) {
+  SaveTransfer::SetRecoveredFrom("2027-01-03 10:00:00");
+  CurrencyMgr::Instance().SetGold(999);
+  Send::SendMsg(SendType::SaveData);
+  WindowMgr::Instance().OpenWindow("SnapshotWindow");
+  const ScriptRun r = RunConsole(h,
+                                 "advance 0.5\n"
+                                 "expect ui SnapshotWindow/Root/txtDes text \"Your save was damaged and has been put "
+                                 "aside. You play on from its copy of 2027-01-03 10:00:00.\"\n"
+                                 "expect ui SnapshotWindow/Root/btnSure pressable\n"
+                                 "tap SnapshotWindow/Root/btnFresh\n"
+                                 "advance 0.5\n");
+  EXPECT_NE(r.code, 2) << r.Failures();
+  EXPECT_TRUE(r.Has("expect ui SnapshotWindow/Root/btnSure pressable: ok")) << ::testing::PrintToString(r.lines);
+  EXPECT_TRUE(SaveTransfer::RestartRequested());
+  EXPECT_EQ(h.store.mem.Size(), 0u);
+}
+
+}  // namespace
+}  // namespace lapyard

@@ -215,6 +215,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& dir, std:
       if (result == LoadResult::Ok) {
         Log::Error(damaged + " and restored the newest good snapshot, " + snapshot->file.string() + " of " +
                    SnapshotStampText(snapshot->stamp));
+        store->restoredFrom_ = SnapshotStampText(snapshot->stamp);
         return store;
       }
       // It passed its check a moment ago; whatever happened since, a fresh start is left.

@@ -86,6 +86,10 @@ class SqlitePrefStore final : public CachedPrefStore {
   // Whether `file` opens as a sound save (the checks of Open) holding a table; read only.
   static bool IsSoundFile(const std::filesystem::path& file, std::string& reason);
 
+  // The time of the snapshot that took the place of a damaged save at the open, as a
+  // player reads it ("2027-01-03 15:42:23"); empty when none did.
+  const std::string& RestoredFrom() const { return restoredFrom_; }
+
   // How long a flush waits for a lock held by another program on the file (default 1000 ms).
   void SetBusyTimeout(int milliseconds);
 
@@ -113,6 +117,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   FlushStats lastFlush_;
   int64_t commits_ = 0;
   StoreFault lastFault_ = StoreFault::None;
+  std::string restoredFrom_;
 };
 
 }  // namespace engine
