@@ -52,17 +52,27 @@ int ShootTheSaveWindows(const std::filesystem::path& dir) {
   ClickButton("RestoreWindow", "Root/btnPaste");
   Play(game, 0.3);
   if (!backend.SaveScreenshot(dir / "RestoreWindowCode.png")) return kNoPicture;
+  WindowMgr::Instance().CloseWindow("RestoreWindow");
+  Play(game, 0.5);
+  SaveTransfer::SetRecoveredFrom("2027-01-03 10:00:00");
+  WindowMgr::Instance().OpenWindow("SnapshotWindow");
+  Play(game, 1.2);
+  if (!WindowMgr::Instance().IsOpen("SnapshotWindow")) return kNotOpen;
+  if (!backend.SaveScreenshot(dir / "SnapshotWindow.png")) return kNoPicture;
   LocalSave::UseStore(nullptr);
   return kShot;
 }
 
 bool Text(const Rgb& c) { return c[0] < 80 && c[1] < 100 && c[2] < 130; }
 
-TEST(SaveWindowsShot, TheBackUpAndRestoreWindowsDrawTheirPanelsTextsAndButtons) {
+TEST(SaveWindowsShot, TheBackUpRestoreAndSnapshotWindowsDrawTheirPanelsTextsAndButtons) {
   lapyard::test::TempDir temp;
   const std::filesystem::path dir = shot::Folder(temp);
   ASSERT_EQ(shot::ShootInChild([&] { return ShootTheSaveWindows(dir); }), kShot);
-  PngImage backup, restore, code;
+  PngImage backup, restore, code, snapshot;
+  ASSERT_TRUE(snapshot.Load(dir / "SnapshotWindow.png"));
+  EXPECT_GT(Count(snapshot, -250, -10, 250, 200, Text), 300) << "from when the game goes on";
+  EXPECT_GT(Count(snapshot, -140, -180, 140, -120, Green), 5000) << "the play-on button";
   ASSERT_TRUE(backup.Load(dir / "BackupWindow.png"));
   ASSERT_TRUE(restore.Load(dir / "RestoreWindow.png"));
   ASSERT_TRUE(code.Load(dir / "RestoreWindowCode.png"));
