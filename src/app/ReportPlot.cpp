@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/WorldMgr.h"
@@ -124,6 +125,20 @@ void Legend(const std::vector<std::string>& texts, const std::vector<PLINT>& col
   plschr(0, 1.0);
 }
 
+bool HasPngDriver() {
+  constexpr int kMost = 64;
+  const char* menus[kMost];
+  const char* names[kMost];
+  const char** menuList = menus;
+  const char** nameList = names;
+  int count = kMost;
+  plgDevs(&menuList, &nameList, &count);
+  for (int i = 0; i < count && i < kMost; ++i) {
+    if (nameList[i] && std::string_view(nameList[i]) == "pngcairo") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PlotReport(const std::filesystem::path& file, const std::vector<PlotSeries>& series, const std::string& title,
@@ -145,6 +160,11 @@ bool PlotReport(const std::filesystem::path& file, const std::vector<PlotSeries>
   const std::vector<ReportRow>& first = *series[0].rows;
   const PLINT gold[] = {kGold, kGoldB}, grade[] = {kGrade, kGradeB}, world[] = {kWorld, kWorldB};
 
+  // Without its driver PLplot would ask on the terminal which device to use instead.
+  if (!HasPngDriver()) {
+    error = "PLplot has no pngcairo driver to draw " + file.string() + " (install plplot-driver-cairo)";
+    return false;
+  }
   plsdev("pngcairo");
   plsfnam(file.c_str());
   plsetopt("geometry", "1400x1000");
