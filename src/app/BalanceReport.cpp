@@ -10,10 +10,14 @@
 #include "app/Game.h"
 #include "app/PeakMemory.h"
 #include "app/ReportPlot.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptOrder.h"
 #include "app/ScriptValues.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
 #include "core/save/Util.h"
+#include "boosters/SuperManagerMgr.h"
+#include "boosters/UltraMgr.h"
 #include "economy/BottomDataInfo.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
@@ -94,6 +98,19 @@ int Act(ReportStrategy strategy) {
   return bought;
 }
 
+// Once a game minute, what a player takes besides upgrades: the day's sign-in, an order
+// (the first offer, collected once done) and the timed modes while their first go is free.
+// Through the console's commands, which do what the windows' buttons do.
+void TakeBoosters() {
+  script::Sign({"sign"});
+  const std::string order = script::OrderText();
+  if (order.starts_with("None")) script::Order({"order", "select", "1"});
+  else if (order.starts_with("Done")) script::Order({"order", "collect"});
+  else if (order.starts_with("OutTime")) script::Order({"order", "cancel"});
+  if (SuperManagerMgr::Instance().FirstSuperMgr()) script::Buy({"buy", "manager"});
+  if (UltraMgr::Instance().FirstUltra()) script::Buy({"buy", "ultra"});
+}
+
 ReportRow Row(int minute) {
   ReportRow r;
   r.minute = minute;
@@ -149,7 +166,10 @@ ReportRun PlayReport(const ReportConfig& config) {
         name += WorldMgr::nameArr[static_cast<size_t>(worldsSeen)];
         run.milestones.push_back({std::move(name), at});
       }
-      if (s % 60 == 0) run.rows.push_back(Row(static_cast<int>(s / 60)));
+      if (s % 60 == 0) {
+        TakeBoosters();
+        run.rows.push_back(Row(static_cast<int>(s / 60)));
+      }
     }
     game.Quit();
     game.Frame();

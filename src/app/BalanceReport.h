@@ -9,9 +9,10 @@
 //
 // The player levels up as soon as it can, buys with its strategy (cheapest: the cheapest
 // upgrade; best-ratio: the upgrade that raises its statistic most for its price), saves up
-// for the next world once its grade allows it, and moves there once bought. It never
-// spends diamonds and watches no adverts. The run plays on an in-memory save: the
-// profile is not touched.
+// for the next world once its grade allows it, and moves there once bought. Once a game
+// minute it signs in, takes an order (and collects it) and the timed modes while their
+// first go is free. It spends no diamonds and watches no adverts. The run plays on an
+// in-memory save: the profile is not touched.
 
 #include <cstdint>
 #include <filesystem>
