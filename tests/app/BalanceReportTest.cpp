@@ -24,12 +24,12 @@ TEST(BalanceReport, TheMilestonesOfTheDefaultTuningAreTheSameForASeed) {
   std::string milestones[2];
   for (int i = 0; i < 2; ++i) {
     const fs::path out = dir / ("run" + std::to_string(i));
-    const ProgramRun run = RunProgram("--report " + out.string() + " --hours 0.5 --seed 7", testing::Stderr::Dropped);
+    const ProgramRun run = RunProgram("--report " + out.string() + " --hours 0.3 --seed 7", testing::Stderr::Dropped);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("game hours per wall second"), std::string::npos) << run.out;
     milestones[i] = test::ReadFile(out / "milestones.csv");
     // A row a game minute, after the header.
-    EXPECT_EQ(Lines(test::ReadFile(out / "report.csv")), 31);
+    EXPECT_EQ(Lines(test::ReadFile(out / "report.csv")), 19);
     const std::string png = test::ReadFile(out / "report.png");
     ASSERT_GT(png.size(), 10000u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -40,34 +40,33 @@ TEST(BalanceReport, TheMilestonesOfTheDefaultTuningAreTheSameForASeed) {
 
   std::string error;
   const auto rows = ReadReportCsv(dir / "run0" / "report.csv", error);
-  ASSERT_EQ(rows.size(), 30u) << error;
-  EXPECT_EQ(rows.back().minute, 30);
+  ASSERT_EQ(rows.size(), 18u) << error;
+  EXPECT_EQ(rows.back().minute, 18);
   EXPECT_GT(rows.back().grade, 10);
   EXPECT_GT(rows.back().laps, rows.front().laps);
 }
 
 TEST(BalanceReport, ATuningChangeShowsInTheRunAndTwoRunsCompareInOnePlot) {
   test::TempDir dir;
-  test::WriteFile(dir / "dear.json", R"({"world_cost_multiplier": 50})");
-  ASSERT_EQ(RunProgram("--report " + (dir / "plain").string() + " --hours 1", testing::Stderr::Dropped).code, 0);
-  ASSERT_EQ(RunProgram("--report " + (dir / "dear").string() + " --hours 1 --tuning " + (dir / "dear.json").string(),
+  test::WriteFile(dir / "rich.json", R"({"order_reward_multiplier": 10})");
+  ASSERT_EQ(RunProgram("--report " + (dir / "plain").string() + " --hours 0.3", testing::Stderr::Dropped).code, 0);
+  ASSERT_EQ(RunProgram("--report " + (dir / "rich").string() + " --hours 0.3 --tuning " + (dir / "rich.json").string(),
                        testing::Stderr::Dropped)
                 .code,
             0);
   std::string error;
   const auto plain = ReadReportCsv(dir / "plain" / "report.csv", error);
-  const auto dear = ReadReportCsv(dir / "dear" / "report.csv", error);
-  ASSERT_EQ(plain.size(), 60u) << error;
-  ASSERT_EQ(dear.size(), 60u) << error;
-  // The multiplier weighs on the experience from grade 50 on, where both runs reach the
-  // second world: from there the dear run's levels come fifty times slower.
-  EXPECT_EQ(plain.back().world, 1);
-  EXPECT_EQ(dear.back().world, 1);
-  EXPECT_LT(dear.back().grade, plain.back().grade);
-  EXPECT_EQ(test::ReadFile(dir / "plain" / "milestones.csv").substr(0, 60),
-            test::ReadFile(dir / "dear" / "milestones.csv").substr(0, 60));
+  const auto rich = ReadReportCsv(dir / "rich" / "report.csv", error);
+  ASSERT_EQ(plain.size(), 18u) << error;
+  ASSERT_EQ(rich.size(), 18u) << error;
+  // The orders the player takes pay ten times the diamonds; gold and levels do not move,
+  // as the player spends no diamonds.
+  EXPECT_GT(rich.back().diamonds, 5 * plain.back().diamonds);
+  EXPECT_GT(plain.back().diamonds, 0);
+  EXPECT_EQ(rich.back().gold, plain.back().gold);
+  EXPECT_EQ(rich.back().grade, plain.back().grade);
 
-  const ProgramRun compared = RunProgram("--compare " + (dir / "plain").string() + " " + (dir / "dear").string());
+  const ProgramRun compared = RunProgram("--compare " + (dir / "plain").string() + " " + (dir / "rich").string());
   ASSERT_EQ(compared.code, 0) << compared.out;
   EXPECT_GT(fs::file_size(dir / "plain" / "compare.png"), 10000u);
   const ProgramRun refused = RunProgram("--compare " + (dir / "plain").string() + " " + dir.Path().string());

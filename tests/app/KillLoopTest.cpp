@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -31,9 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 200;
-// After the game has started: long enough for a few autosaves (one every 30 s of game time,
-// some 10 ms of wall time headless), short enough to keep the whole loop to seconds.
-constexpr int kLongestWaitMicros = 40000;
+// A kill falls after one to three completed autosaves, at a random moment of the cycle to
+// the next: in play, in the next autosave or right after it, whatever the machine's speed.
+constexpr int kMostFlushesBeforeKill = 3;
 
 // The store the game plays on, telling the parent each flush that reached the disk.
 class ReportingStore final : public engine::PrefStore {
@@ -95,6 +96,16 @@ class ReportingStore final : public engine::PrefStore {
   _exit(5);
 }
 
+// The flushes reported whole so far: lines of a save code after "ready", each ended.
+int CompleteFlushLines(const std::string& heard) {
+  int n = 0;
+  for (size_t at = 0; (at = heard.find("\nLAPYARD", at)) != std::string::npos; ++at) {
+    if (heard.find('\n', at + 1) == std::string::npos) break;
+    ++n;
+  }
+  return n;
+}
+
 double GoldOf(const SaveImage& image) {
   const SaveEntry* e = image.Find(CurrencyMgr::GOLD);
   const std::string* s = e ? std::get_if<std::string>(&e->value) : nullptr;
@@ -120,16 +131,34 @@ TEST(KillLoop, TwoHundredKillsDuringAutosavesLoseNothingThatWasFlushed) {
       PlayUntilKilled(profile, fds[1], static_cast<uint64_t>(i) + 1);
     }
     ::close(fds[1]);
-    // Wait for the game to start, then let it play a random while.
+    // Wait for the game to start and for some autosaves, then for a random part of one
+    // more autosave cycle, as long as the last one took.
     std::string heard;
     char buf[65536];
-    while (heard.find("ready\n") == std::string::npos) {
+    const int flushesFirst = 1 + draw.Range(0, kMostFlushesBeforeKill);
+    auto lastMark = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration cycle{};
+    int flushes = 0;
+    bool ready = false;
+    while (flushes < flushesFirst) {
       const ssize_t n = ::read(fds[0], buf, sizeof buf);
       if (n <= 0) break;
       heard.append(buf, static_cast<size_t>(n));
+      const auto now = std::chrono::steady_clock::now();
+      if (!ready && heard.find("ready\n") != std::string::npos) {
+        ready = true;
+        lastMark = now;
+      }
+      const int lines = CompleteFlushLines(heard);
+      if (lines > flushes) {
+        cycle = now - lastMark;
+        lastMark = now;
+        flushes = lines;
+      }
     }
-    ASSERT_NE(heard.find("ready\n"), std::string::npos) << "the game did not start";
-    ::usleep(static_cast<useconds_t>(draw.Range(0, kLongestWaitMicros)));
+    ASSERT_GE(flushes, flushesFirst) << "the game did not start or stopped saving";
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(cycle).count();
+    ::usleep(static_cast<useconds_t>(draw.Range(0, static_cast<int>(std::min<int64_t>(micros, 2000000)) + 1)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
