@@ -35,6 +35,7 @@ constexpr int kKills = 200;
 // A kill falls after one to three completed autosaves, at a random moment of the cycle to
 // the next: in play, in the next autosave or right after it, whatever the machine's speed.
 constexpr int kMostFlushesBeforeKill = 3;
+constexpr float kStep = 0.1f;
 
 // The store the game plays on, telling the parent each flush that reached the disk.
 class ReportingStore final : public engine::PrefStore {
@@ -80,13 +81,15 @@ class ReportingStore final : public engine::PrefStore {
   engine::ManualClock clock(1798990000000000, 0);
   engine::Clock::SetCurrent(&clock);
   engine::Random::Global().Seed(seed);
-  engine::HeadlessBackend backend;
+  // A coarse step: the same play and autosaves in a sixth of the frames, which keeps the
+  // loop short on a slow sanitized build.
+  engine::HeadlessBackend backend(kStep, engine::DisplayInfo{});
   Game game(backend, GameConfig{profile, {}});
   bool ready = false;
   // Far longer than any wait before the kill: a game that is never killed ends by itself.
   for (int frame = 0; frame < 2000000; ++frame) {
     if (!game.Frame()) break;
-    clock.AdvanceSeconds(1.0 / 60.0);
+    clock.AdvanceSeconds(kStep);
     if (!ready && game.launch().started()) {
       ready = true;
       const char mark[] = "ready\n";
