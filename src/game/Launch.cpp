@@ -20,6 +20,7 @@
 #include "game/LifecycleTrace.h"
 #include "game/ManagerTable.h"
 #include "services/AdManager.h"
+#include "services/NoticeMgr.h"
 #include "services/PlayTimeTracker.h"
 #include "station/StationTypes.h"
 
@@ -115,8 +116,16 @@ void Launch::OnAppEvent(engine::AppEvent e) {
   TraceLifecycle(std::string("AppEvent ") + engine::AppEventName(e));
   switch (e) {
     case engine::AppEvent::Quit:
-      // A quit is no focus loss, yet the next start measures the time away from it.
+      if (clearSaveAtQuit_) {
+        LocalSave::DeleteAll();
+        Flush();
+        engine::Log::Info("the save was cleared; the next start is a first run");
+        break;
+      }
+      // A quit is no focus loss, yet the next start measures the time away from it, and the
+      // reminders to come back are scheduled as on any leaving.
       QuitSave();
+      NoticeMgr::Instance().QuitSave();
       PostSave(false);
       Flush();
       break;
@@ -135,8 +144,9 @@ void Launch::OnAppEvent(engine::AppEvent e) {
       Flush();
       break;
     case engine::AppEvent::FocusGained:
-      // The notifications are cancelled here once they exist. The clock posts CheckOffline
-      // with the seconds away: its handlers read them, and an empty message would fail them.
+      // The clock posts CheckOffline with the seconds away: its handlers read them, and an
+      // empty message would fail them.
+      NoticeMgr::Instance().Init();
       Send::SendMsg(SendType::FocusOn);
       TimeMgr::Instance().CheckOffline();
       break;

@@ -1,5 +1,7 @@
 #include "services/SDKBundle.h"
 
+#include <charconv>
+
 #include "core/tool/NumberText.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -56,6 +58,7 @@ std::vector<std::string> AnalyticsEvent::DesignIds() const {
       for (const auto& [key, value] : properties) ids.push_back(name + ":" + key + ":" + value);
       break;
     case Form::Attribution:
+    case Form::Business:
       break;
   }
   return ids;
@@ -86,6 +89,23 @@ void SDKBundle::TrackAttributionEvent(std::string_view eventName) {
   AnalyticsEvent e;
   e.form = AnalyticsEvent::Form::Attribution;
   e.name = eventName;
+  Keep(std::move(e));
+}
+
+void SDKBundle::TrackBusinessEvent(std::string_view currency, int64_t amount, std::string_view itemType,
+                                   std::string_view itemId, std::string_view cartType, float defaultPrice) {
+  AnalyticsEvent e;
+  e.form = AnalyticsEvent::Form::Business;
+  e.name = "business";
+  e.properties.reserve(6);
+  e.properties.emplace_back("currency", std::string(currency));
+  e.properties.emplace_back("amount", IntText(amount));
+  e.properties.emplace_back("itemType", std::string(itemType));
+  e.properties.emplace_back("itemId", std::string(itemId));
+  e.properties.emplace_back("cartType", std::string(cartType));
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, defaultPrice);
+  e.properties.emplace_back("price", std::string(buf, r.ptr));
   Keep(std::move(e));
 }
 

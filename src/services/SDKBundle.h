@@ -47,6 +47,7 @@ struct AnalyticsEvent {
     List,         // one design event: the name, then ":" and each value
     Properties,   // one design event per property, "name:key:value"; the bare name without any
     Attribution,  // a named event for the attribution service
+    Business,     // purchase revenue: its properties are the business event's fields
   };
   Form form = Form::List;
   int64_t timeMicros = 0;  // the wall clock (UTC) when it was sent
@@ -72,6 +73,10 @@ class SDKBundle {
   static void TrackCustomEvent(std::string_view eventName, std::initializer_list<EventProperty> properties);
   static void TrackCustomEvent(std::string_view eventName);
   static void LevelTotalEvent();
+  // Purchase revenue, one unit: currency code, amount in its cents, what the product gives,
+  // the product id, where it was bought, and the default price for the mobile service.
+  static void TrackBusinessEvent(std::string_view currency, int64_t amount, std::string_view itemType,
+                                 std::string_view itemId, std::string_view cartType, float defaultPrice);
   // A named event for the mobile-analytics and attribution services only.
   static void TrackAttributionEvent(std::string_view eventName);
 

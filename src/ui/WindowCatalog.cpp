@@ -9,11 +9,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BannerAdapt.h"
 #include "ui/BonusPanelProxy.h"
 #include "ui/BonusTimeProxy.h"
 #include "ui/BonusWindow.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/CheatWindow.h"
 #include "ui/ClickTeach.h"
 #include "ui/CollectWindow.h"
 #include "ui/FlyBonusProxy.h"
@@ -31,6 +33,7 @@
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
 #include "ui/PressScale.h"
+#include "ui/RateWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/SettingWindow.h"
@@ -40,6 +43,7 @@
 #include "ui/SpinWindow.h"
 #include "ui/RepairSaboteurWindow.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
 #include "ui/ShowCarWindow.h"
@@ -51,6 +55,11 @@
 #include "ui/UnlockWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorldTipWindow.h"
+#include "ui/FacilitiesWindow.h"
+#include "ui/RefitUpgradeWindow.h"
+#include "ui/PurchWindow.h"
+#include "ui/RemoveADWindow.h"
+#include "ui/RestoreTipWindow.h"
 #include "ui/BackupWindow.h"
 #include "ui/RestoreWindow.h"
 #include "ui/SnapshotWindow.h"
@@ -93,6 +102,13 @@ const WindowEntry kWindows[] = {
     Entry<FlyConfirmWindow>(),
     Entry<FlyWindow>(),
     Entry<RewardTipWindow>(),
+    Entry<FacilitiesWindow>(),
+    Entry<RefitUpgradeWindow>(),
+    Entry<PurchWindow>(),
+    Entry<RemoveADWindow>(),
+    Entry<RestoreTipWindow>(),
+    Entry<RateWindow>(),
+    Entry<CheatWindow>(),
     Entry<BackupWindow>(),
     Entry<RestoreWindow>(),
     Entry<SnapshotWindow>(),
@@ -133,6 +149,7 @@ std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("WindowInfo", MakeWindowInfo);
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
+  engine::ComponentRegistry::Register("BannerAdapt", MakePlain<BannerAdapt>);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
@@ -143,6 +160,7 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("StoreOverlay", MakePlain<StoreOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
   engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);

@@ -158,7 +158,7 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
   EXPECT_EQ(Text("content/btnPrice/txtDes"), "Einnahmen");
 }
 
-TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeature) {
+TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirSteps) {
   Heard heard({SendType::NexTeach});
   // The boosters' steps come due on the way and post a NexTeach of their own; taught
   // beforehand, what is counted is the panel's, and the top panel's for its new-skin and
@@ -174,7 +174,7 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
   };
   const Step steps[] = {
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
-      {TeachMgr::TEACH_SKIN, {}, 0, 0, 1},
+      {TeachMgr::TEACH_SKIN, {"btnPurch", "NoAds"}, -450, -315, 1},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
       {TeachMgr::TEACH_SPIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_ORDER, {"btnOrder"}, 450, 315},
@@ -199,11 +199,10 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
   EXPECT_TRUE(Shown("btnOrder/hand"));
   EXPECT_TRUE(Shown("btnOrder/imgNew"));
 
-  // The shop's step comes, but the shop does not exist yet: no buttons (the shop's step
-  // is the new-skin button's too, which teaches it).
+  // The shop's step is the new-skin button's too: both shop buttons came with it.
   EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).CanShow());
-  EXPECT_FALSE(Shown("btnPurch"));
-  EXPECT_FALSE(Shown("NoAds"));
+  EXPECT_TRUE(Shown("btnPurch"));
+  EXPECT_TRUE(Shown("NoAds"));
   EXPECT_FALSE(Shown("btnRepair"));
 }
 

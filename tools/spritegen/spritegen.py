@@ -656,6 +656,27 @@ def wheel_sprites():
     return out
 
 
+# --- The facilities window's waiting-area icons: the customers (people under the canopy)
+# and the queue (a line of people before the counter). ---
+
+def facility_sprites():
+    out = {}
+    out["Wait_Customers"] = {"size": [96, 96], "shapes": [
+        rect(8, 4, 80, 10, "8A5220", radius=4), rect(14, 12, 8, 22, "8A5220"), rect(74, 12, 8, 22, "8A5220"),
+        rect(6, 32, 84, 14, "C98A4A", radius=6, color2="A66A30"),
+        circle(28, 72, 12, "FFD2A8"), rect(16, 46, 24, 20, "E8473A", radius=9),
+        circle(68, 72, 12, "FFD2A8"), rect(56, 46, 24, 20, "3F8FE0", radius=9),
+        circle(48, 64, 10, "FFD2A8"), rect(38, 42, 20, 16, "3FB24A", radius=8)]}
+    queue = []
+    for i, colour in enumerate(("E8473A", "F5901E", "3FB24A", "3F8FE0")):
+        x = 14 + 22 * i
+        queue += [circle(x, 70, 9, "FFD2A8"), rect(x - 9, 44, 18, 20, colour, radius=8)]
+    out["Wait_Queue"] = {"size": [96, 96], "shapes": [
+        rect(4, 30, 88, 8, "6E7781", radius=4)] + queue + [
+        poly([(70, 14), (90, 22), (70, 30)], "5FD35A", color2="2F9E3C"), rect(40, 18, 32, 8, "5FD35A", radius=3)]}
+    return out
+
+
 def main():
     sprites = {}
     for name, colour in BUTTONS.items():
@@ -750,6 +771,7 @@ def main():
     sprites.update(bottom_panel_sprites())
     sprites.update(window_sprites())
     sprites.update(wheel_sprites())
+    sprites.update(facility_sprites())
     doc = {"styles": STYLES, "sprites": dict(sorted(sprites.items()))}
     with open(OUT, "w") as f:
         json.dump(doc, f, indent=1, separators=(",", ": "))

@@ -4,6 +4,7 @@
 // pulse.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/settings/Language.h"
@@ -32,6 +33,12 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   void SetOpenVirate(bool on);
 
   static Language CurLang() { return curLang; }
+  // The language Init will choose, worked out without storing or announcing it, for what
+  // shows before the managers start (the loading screen). `note` receives what Init logs.
+  static Language StartLanguage(std::string* note = nullptr);
+  // Shows the start language in texts looked up before Init; Init then makes it the
+  // player's. After Init the start language is the player's own, so this changes nothing.
+  static void PreviewStartLanguage();
   // Stores and announces the language (LangChange), even when it did not change.
   void SetCurLang(Language language);
 
