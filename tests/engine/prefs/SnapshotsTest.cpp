@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "support/OpenStore.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -20,12 +21,7 @@ using lapyard::test::ReadFile;
 using lapyard::test::TempDir;
 using lapyard::test::WriteFile;
 
-std::unique_ptr<SqlitePrefStore> OpenOk(const fs::path& dir) {
-  std::string error;
-  auto store = SqlitePrefStore::Open(dir, &error);
-  EXPECT_TRUE(store) << error;
-  return store;
-}
+using lapyard::test::OpenOk;
 
 // One start of the game: its snapshot first, then play that leaves `gold` on the disk.
 void Session(const fs::path& dir, const CivilTime& at, int gold) {
