@@ -29,6 +29,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # opens by name or by path: the GL library epoxy loads, and the fonts data/fonts.json names
 # (without the CJK and Thai ones only those languages fall back to block letters).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core, plplot-driver-cairo")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-noto-cjk, fonts-thai-tlwg")
 include(CPack)

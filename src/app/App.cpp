@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -9,20 +11,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/ScriptCommands.h"
+#include "app/PeakMemory.h"
+#include "app/SaveProgram.h"
 #include "app/ScriptConsole.h"
 #include "app/Summary.h"
 #include "app/TextFonts.h"
 #include "boosters/SkinMgr.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "economy/SaveTransfer.h"
 #include "game/BattleMgr.h"
 #include "game/GameStateMgr.h"
 #include "game/Launch.h"
@@ -35,11 +42,13 @@
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRumble.h"
+#include "engine/base/Clock.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SystemLanguage.h"
 #include "engine/prefs/ProfileDir.h"
+#include "engine/prefs/Snapshots.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "services/AnalyticsFile.h"
 #include "services/AnalyticsSummary.h"
@@ -108,21 +117,6 @@ double MsSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
 }
 
-// The process's peak resident memory in kilobytes (VmHWM), 0 where the system does not say.
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) != 0) continue;
-    long kb = 0;
-    const char* p = line.c_str() + 6;
-    while (*p == ' ' || *p == '\t') ++p;
-    std::from_chars(p, line.c_str() + line.size(), kb);
-    return kb;
-  }
-  return 0;
-}
-
 // The showroom at its fullest, as a player who owns every skin sees it after a tap on the
 // new-skin button.
 void EnterShowroomWithEverySkin() {
@@ -177,6 +171,11 @@ int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
     }
     last = now;
     if (playing && framesInMain == 0 && options.showroom) EnterShowroomWithEverySkin();
+    // A damaged save was replaced by its snapshot as the store opened: the player hears so,
+    // and may start fresh instead.
+    if (playing && framesInMain == 0 && !SaveTransfer::RecoveredFrom().empty()) {
+      WindowMgr::Instance().OpenWindow("SnapshotWindow");
+    }
     if (playing) ++framesInMain;
     if (options.benchFrames > 0 && static_cast<int>(frameMs.size()) >= options.benchFrames) {
       PrintFrameTimes(frameMs);
@@ -225,6 +224,17 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
 
+  if (!options.compare.empty()) return RunCompare(options.compare[0], options.compare[1]);
+  if (!options.reportDir.empty()) {
+    // Its own in-memory save: the report never touches a profile.
+    ReportConfig report;
+    report.dir = options.reportDir;
+    report.hours = options.hours.value_or(report.hours);
+    report.strategy = options.strategy == "best-ratio" ? ReportStrategy::BestRatio : ReportStrategy::Cheapest;
+    report.tuningFile = options.tuningFile;
+    report.seed = options.seed.value_or(kHeadlessSeed);
+    return RunReport(report);
+  }
   const std::filesystem::path profile =
       options.profileDir.empty() ? engine::DefaultProfileDir() : std::filesystem::path(options.profileDir);
   if (options.events) {
@@ -248,6 +258,23 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   LocalSave::UseStore(store.get());
+  SaveTransfer::SetRecoveredFrom(store->RestoredFrom());
+  {
+    // What the last session left, kept before this one changes it.
+    std::string snapshotError;
+    const int64_t local = engine::Clock::Current().LocalMicros();
+    if (!engine::Snapshots(profile).TakeAtStart(*store, engine::CivilTime::FromUnixSeconds(local / 1000000),
+                                                snapshotError)) {
+      engine::Log::Error("no snapshot of the save was taken at this start: " + snapshotError);
+    }
+  }
+  if (!options.exportFile.empty() || !options.importFile.empty()) {
+    const int result = options.exportFile.empty() ? RunImport(options, std::cin, std::cout) : RunExport(options);
+    LocalSave::UseStore(nullptr);
+    store.reset();
+    engine::Log::CloseFile();
+    return result;
+  }
 
   if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
   if (options.ads) SimAdNetwork::Instance().SetMode(*options.ads);
@@ -332,6 +359,12 @@ int RunApp(int argc, char** argv) {
   LocalSave::UseStore(nullptr);
   store.reset();
   engine::Log::CloseFile();
+  // A save restored in the window is played at once, by the program started again.
+  if (SaveTransfer::RestartRequested() && !options.headless) {
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "lapyard: the save is restored; start the game again to play it\n");
+  }
   return code;
 }
 

@@ -66,6 +66,15 @@ std::string Usage() {
          "                          not (kept for later runs; on by default)\n"
          "  --events                print what the profile's analytics.log holds: each event's count\n"
          "                          and its first and last time, then exit\n"
+         "  --export FILE           write the whole save as one text code to FILE, then exit\n"
+         "  --import FILE           show what the save code in FILE holds and, once confirmed,\n"
+         "                          replace the save with it, then exit\n"
+         "  --yes                   with --import: replace without asking\n"
+         "  --report DIR            play the balance report: a scripted player, headless at full\n"
+         "                          speed, then DIR/report.csv, milestones.csv and report.png\n"
+         "  --hours N               with --report: the game hours to play (default 10)\n"
+         "  --strategy S            with --report: cheapest (default) or best-ratio\n"
+         "  --compare A B           draw the reports in folders A and B in one plot, A/compare.png\n"
          "  --help                  show this help\n";
 }
 
@@ -168,6 +177,32 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       else return fail("--analytics needs on or off" + (v ? ", not '" + *v + "'" : std::string()));
     } else if (a == "--events") {
       o.events = true;
+    } else if (a == "--export" || a == "--import") {
+      auto v = value();
+      if (!v || v->empty()) return fail(a + " needs a file");
+      (a == "--export" ? o.exportFile : o.importFile) = *v;
+    } else if (a == "--yes") {
+      o.yes = true;
+    } else if (a == "--report") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--report needs a folder");
+      o.reportDir = *v;
+    } else if (a == "--hours") {
+      auto v = value();
+      auto h = v ? ParsePositive(*v) : std::nullopt;
+      if (!h || *h > 100000) return fail("--hours needs a number of hours above 0" + (v ? ", not '" + *v + "'" : std::string()));
+      o.hours = *h;
+    } else if (a == "--strategy") {
+      auto v = value();
+      if (!v || (*v != "cheapest" && *v != "best-ratio")) {
+        return fail("--strategy needs cheapest or best-ratio" + (v ? ", not '" + *v + "'" : std::string()));
+      }
+      o.strategy = *v;
+    } else if (a == "--compare") {
+      auto first = value();
+      auto second = value();
+      if (!first || !second || first->empty() || second->empty()) return fail("--compare needs two report folders");
+      o.compare = {*first, *second};
     } else {
       return fail("unknown option '" + a + "'");
     }
@@ -180,6 +215,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.events && (o.headless || !o.screenshot.empty() || o.benchFrames > 0 || o.seconds)) {
     return fail("--events only reads the profile; it takes --profile and nothing that plays");
   }
+  const bool transfer = !o.exportFile.empty() || !o.importFile.empty();
+  if (!o.exportFile.empty() && !o.importFile.empty()) return fail("--export and --import do not go together");
+  if (transfer && (o.headless || !o.screenshot.empty() || o.benchFrames > 0 || o.seconds || o.events)) {
+    return fail(std::string(o.exportFile.empty() ? "--import" : "--export") +
+                " works on the profile's save without playing; it takes --profile and nothing that plays");
+  }
+  const bool report = !o.reportDir.empty() || !o.compare.empty();
+  if (!o.reportDir.empty() && !o.compare.empty()) return fail("--report and --compare do not go together: report first");
+  if (report && (o.headless || transfer || o.events || !o.screenshot.empty() || o.benchFrames > 0 || o.seconds)) {
+    return fail(std::string(o.compare.empty() ? "--report" : "--compare") + " goes with nothing that plays or reads the profile");
+  }
+  if ((o.hours || o.strategy != "cheapest") && o.reportDir.empty()) return fail("--hours and --strategy go with --report DIR");
+  if (!o.compare.empty() && !o.tuningFile.empty()) return fail("--tuning goes with --report DIR, not --compare");
+  if (o.yes && o.importFile.empty()) return fail("--yes goes with --import FILE");
   if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
   if (o.headless && o.showroom) return fail("--showroom needs a window; leave out --headless");
   return r;

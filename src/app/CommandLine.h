@@ -40,6 +40,13 @@ struct Options {
   std::string currency;               // the store's currency for the player (--currency)
   std::optional<bool> analytics;  // --analytics on|off: the event file's setting, stored
   bool events = false;            // print the profile's event summary instead of playing
+  std::string exportFile;         // write the save's code to this file instead of playing
+  std::string importFile;         // replace the save with the code in this file instead of playing
+  bool yes = false;               // --import without asking first
+  std::string reportDir;          // play the balance report into this folder instead of playing
+  std::optional<double> hours;    // --hours N of game time for the report (default 10)
+  std::string strategy = "cheapest";  // the report's player: cheapest or best-ratio
+  std::vector<std::string> compare;   // --compare A B: two report folders drawn in one plot
   bool help = false;
 };
 

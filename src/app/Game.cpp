@@ -2,6 +2,7 @@
 
 #include "game/GameStateMgr.h"
 #include "game/Launch.h"
+#include "economy/SaveTransfer.h"
 #include "engine/backend/Device.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"
@@ -127,7 +128,15 @@ void Game::TakeKeys() {
   keys_.clear();
 }
 
-bool Game::Frame() { return runtime_.RunFrame(); }
+bool Game::Frame() {
+  const bool running = runtime_.RunFrame();
+  // A restored save belongs to a new start: the run ends as a closed window ends it.
+  if (running && SaveTransfer::RestartRequested() && !restartQuit_) {
+    restartQuit_ = true;
+    Quit();
+  }
+  return running;
+}
 
 void Game::RunSeconds(double seconds) {
   const double end = engine::Time().time + seconds;

@@ -60,6 +60,7 @@ class Game {
   engine::UiSystem ui_;
   // The top-left corner of the game's area on the backend's screen, in pixels.
   int areaX_ = 0, areaY_ = 0;
+  bool restartQuit_ = false;
   Launch& launch_;
   std::vector<int32_t> keys_;  // the window's key presses of this frame
 };

@@ -53,6 +53,8 @@ Outcome Sign(const Words& words);
 Outcome SaboteurCommand(const Words& words);
 // buy manager|ultra: a timed mode's diamond button (the first purchase free).
 Outcome Buy(const Words& words);
+// save export [FILE], save show FILE, save import FILE: the save as a code.
+Outcome SaveCommand(const Words& words);
 // ads MODE (ready, loading, fail, skip, watch), ads removed KIND (older, limitday, plus).
 Outcome Ads(const Words& words);
 // store MODE (how the next purchase goes, or the open dialog's answer), store approve|decline,

@@ -14,6 +14,7 @@
 #include "app/Summary.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
+#include "economy/SaveTransfer.h"
 #include "game/Launch.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Clock.h"
@@ -109,6 +110,7 @@ class Console {
     if (c == "ads") return Ads(w);
     if (c == "store") return StoreCommand(w);
     if (c == "restore") return RestoreCommand(w);
+    if (c == "save") return Save(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
     if (c == "pause") return Event(w, engine::AppEvent::Pause);
@@ -223,6 +225,13 @@ class Console {
     if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return Usage("focus lost | focus gained");
     t_.backend.Push(w[1] == "lost" ? engine::AppEvent::FocusLost : engine::AppEvent::FocusGained);
     return Deliver(w);
+  }
+
+  // A save put in place belongs to the next start: this game stops with it.
+  Outcome Save(const Words& w) {
+    Outcome o = SaveCommand(w);
+    if (SaveTransfer::RestartRequested() && !quit_) Quit();
+    return o;
   }
 
   // Quits as a closed window does: the quit's frame saves and flushes, and ends the loop.

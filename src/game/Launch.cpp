@@ -9,6 +9,7 @@
 #include "core/settings/SoundMgr.h"
 #include "core/time/TimeMgr.h"
 #include "core/tuning/JsonMgr.h"
+#include "economy/SaveTransfer.h"
 #include "engine/backend/Device.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
@@ -69,6 +70,7 @@ engine::Routine Launch::StartUp() {
   GameStateMgr::Instance().SwitchState(GameState::Loading);
   co_await RefDataMgr::Instance().Init();
   JsonMgr::Instance().LoadAtStartup(profileDir, tuningFile);
+  SaveTransfer::SetProfileDir(profileDir);
   InitLogic();
   GameStateMgr::Instance().SwitchState(GameState::Main);
   started_ = true;

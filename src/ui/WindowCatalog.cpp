@@ -68,6 +68,9 @@
 #include "ui/PurchWindow.h"
 #include "ui/RemoveADWindow.h"
 #include "ui/RestoreTipWindow.h"
+#include "ui/BackupWindow.h"
+#include "ui/RestoreWindow.h"
+#include "ui/SnapshotWindow.h"
 
 namespace lapyard {
 namespace {
@@ -115,6 +118,9 @@ const WindowEntry kWindows[] = {
     Entry<RestoreTipWindow>(),
     Entry<RateWindow>(),
     Entry<CheatWindow>(),
+    Entry<BackupWindow>(),
+    Entry<RestoreWindow>(),
+    Entry<SnapshotWindow>(),
 };
 
 const WindowPartEntry kParts[] = {

@@ -51,6 +51,19 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
       {{"--currency", "usd"}, "--currency needs USD, EUR, GBP or JPY, not 'usd'"},
       {{"--events", "--profile", "/tmp/p"}, ""},
       {{"--events", "--headless", "--seconds", "1"}, "--events only reads the profile"},
+      {{"--export", "c.txt", "--profile", "/tmp/p"}, ""},
+      {{"--import", "c.txt", "--yes"}, ""},
+      {{"--export"}, "--export needs a file"},
+      {{"--import", "a", "--export", "b"}, "do not go together"},
+      {{"--import", "a", "--headless", "--seconds", "1"}, "--import works on the profile's save without playing"},
+      {{"--yes"}, "--yes goes with --import FILE"},
+      {{"--report", "out", "--hours", "2.5", "--strategy", "best-ratio", "--tuning", "t.json"}, ""},
+      {{"--report", "out", "--strategy", "greedy"}, "--strategy needs cheapest or best-ratio, not 'greedy'"},
+      {{"--report", "out", "--hours", "0"}, "--hours needs a number of hours above 0, not '0'"},
+      {{"--hours", "3"}, "--hours and --strategy go with --report DIR"},
+      {{"--compare", "a"}, "--compare needs two report folders"},
+      {{"--compare", "a", "b"}, ""},
+      {{"--report", "out", "--headless", "--seconds", "1"}, "--report goes with nothing that plays"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

@@ -197,6 +197,10 @@ const CloseCase kCases[] = {
      std::nullopt},
     {"Cheat", "CheatWindow", [](GameHarness&) { Open("CheatWindow"); },
      {kOutside, "Root/btnClose", "Root/btn/btnLog"}, std::nullopt},
+    {"Backup", "BackupWindow", [](GameHarness&) { Open("BackupWindow"); }, {"Root/btnSure"}, std::nullopt},
+    // Its confirm replaces the save and ends the run; only its cancel closes it.
+    {"Restore", "RestoreWindow", [](GameHarness&) { Open("RestoreWindow"); }, {"Root/btnClose"}, std::nullopt},
+    {"Snapshot", "SnapshotWindow", [](GameHarness&) { Open("SnapshotWindow"); }, {"Root/btnSure"}, std::nullopt},
 };
 
 // The windows no player closes: the loading screen and the main window under everything.

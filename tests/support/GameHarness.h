@@ -39,6 +39,9 @@ class CountingStore final : public engine::PrefStore {
     return mem.Flush();
   }
   engine::StoreFault LastFault() const override { return failWith; }
+  void ForEachEntry(const std::function<void(const std::string&, const engine::PrefVariant&)>& visit) const override {
+    mem.ForEachEntry(visit);
+  }
   engine::MemoryPrefStore mem;
   int flushes = 0;
   engine::StoreFault failWith = engine::StoreFault::None;

@@ -22,6 +22,9 @@ class CachedPrefStore : public PrefStore {
   void SetString(std::string_view key, std::string_view value) override { map_.SetString(key, value); }
   void DeleteKey(std::string_view key) override { map_.Erase(key); }
   void DeleteAll() override { map_.Clear(); }
+  void ForEachEntry(const std::function<void(const std::string&, const PrefVariant&)>& visit) const override {
+    map_.ForEach(visit);
+  }
 
   size_t Size() const { return map_.Size(); }
 

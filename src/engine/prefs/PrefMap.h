@@ -23,7 +23,7 @@ struct KeyHash {
 };
 
 // Alternatives in PrefKind order.
-using PrefValue = std::variant<int32_t, float, std::string>;
+using PrefValue = PrefVariant;
 
 inline PrefKind KindOf(const PrefValue& v) { return static_cast<PrefKind>(v.index()); }
 
@@ -86,6 +86,11 @@ class PrefMap {
   void Load(std::string key, PrefValue value) { map_[std::move(key)] = Entry{std::move(value), false}; }
 
   size_t Size() const { return map_.size(); }
+
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (const auto& [k, e] : map_) f(k, e.value);
+  }
 
   bool HasPending() const {
     if (cleared_ || !erased_.empty()) return true;

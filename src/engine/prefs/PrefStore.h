@@ -7,8 +7,10 @@
 // Everything runs on the main thread; no implementation locks.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/prefs/StoreFault.h"
 
@@ -16,6 +18,8 @@ namespace engine {
 
 // The kinds as numbered in durable storage (SqlitePrefStore's `kind` column).
 enum class PrefKind : int { Int = 0, Float = 1, String = 2 };
+// A stored value; the alternatives in PrefKind order.
+using PrefVariant = std::variant<int32_t, float, std::string>;
 
 class PrefStore {
  public:
@@ -42,6 +46,12 @@ class PrefStore {
   virtual bool FlushInBackground() { return Flush(); }
   // Why the last Flush failed; None when it succeeded (or none ran).
   virtual StoreFault LastFault() const { return StoreFault::None; }
+
+  // Every key with its value, in no particular order: what a copy of the whole save reads.
+  // A store that cannot list its keys lists none.
+  virtual void ForEachEntry(const std::function<void(const std::string&, const PrefVariant&)>& visit) const {
+    (void)visit;
+  }
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/base/CivilTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/prefs/Snapshots.h"
 #include "engine/prefs/StoreFault.h"
 #include "engine/prefs/WalCheck.h"
 
@@ -205,8 +206,28 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& dir, std:
       return fail("the save " + store->File().string() + " is not a readable database (" + reason + ") and " +
                   moveError);
     }
-    Log::Error("the save " + store->File().string() + " was not a readable database (" + reason +
-               "); moved it aside to " + moved.string() + " and started a fresh save");
+    const std::string damaged = "the save " + store->File().string() + " was not a readable database (" + reason +
+                                "); moved it aside to " + moved.string();
+    std::vector<std::string> rejected;
+    const auto snapshot = Snapshots(dir).NewestGood(&rejected);
+    std::error_code copyError;
+    if (snapshot && fs::copy_file(snapshot->file, store->File(), copyError)) {
+      result = store->Load(reason);
+      if (result == LoadResult::Ok) {
+        Log::Error(damaged + " and restored the newest good snapshot, " + snapshot->file.string() + " of " +
+                   SnapshotStampText(snapshot->stamp));
+        store->restoredFrom_ = SnapshotStampText(snapshot->stamp);
+        return store;
+      }
+      // It passed its check a moment ago; whatever happened since, a fresh start is left.
+      store->CloseDb();
+      store->map_ = prefs_detail::PrefMap();
+      fs::remove(store->File(), copyError);
+    }
+    std::string why;
+    if (snapshot) why = " (the snapshot " + snapshot->file.string() + " could not be put in its place)";
+    else if (!rejected.empty()) why = " (no snapshot is sound: " + rejected.front() + ")";
+    Log::Error(damaged + " and started a fresh save" + why);
     result = store->Load(reason);
   }
   if (result != LoadResult::Ok) return fail("cannot open the save " + store->File().string() + ": " + reason);
@@ -428,6 +449,66 @@ void SqlitePrefStore::CloseDb() {
   }
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+}
+
+bool SqlitePrefStore::IsSoundFile(const fs::path& file, std::string& reason) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    reason = "not a file";
+    return false;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  bool sound = false;
+  if (rc != SQLITE_OK) {
+    reason = Describe(db, rc);
+  } else {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool fresh = false;
+    sound = Validate(db, reason, fresh) == LoadResult::Ok && !fresh;
+    if (sound || reason.empty()) reason = sound ? "" : "it holds no save";
+  }
+  sqlite3_close(db);
+  return sound;
+}
+
+bool SqlitePrefStore::BackupTo(const fs::path& file, std::string& error) const {
+  const fs::path part = file.string() + ".part";
+  std::error_code ec;
+  fs::remove(part, ec);
+  sqlite3* dest = nullptr;
+  int rc = sqlite3_open_v2(part.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(dest, 1);
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
+    if (!backup) {
+      rc = sqlite3_errcode(dest);
+    } else {
+      rc = sqlite3_backup_step(backup, -1);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+      const int finished = sqlite3_backup_finish(backup);
+      if (rc == SQLITE_OK) rc = finished;
+    }
+  }
+  std::string message;
+  // One file on its own, without a log beside it, is what a copy should be.
+  if (rc == SQLITE_OK) rc = Exec(dest, "PRAGMA journal_mode=DELETE", message);
+  if (rc != SQLITE_OK && message.empty()) message = Describe(dest, rc);
+  sqlite3_close(dest);
+  if (rc != SQLITE_OK) {
+    error = "cannot copy the save to " + part.string() + ": " + message;
+    fs::remove(part, ec);
+    return false;
+  }
+  fs::rename(part, file, ec);
+  if (ec) {
+    error = "cannot put the copy of the save at " + file.string() + ": " + ec.message();
+    fs::remove(part, ec);
+    return false;
+  }
+  return true;
 }
 
 void SqlitePrefStore::SetBusyTimeout(int milliseconds) {

@@ -29,6 +29,9 @@
 // that a cut, damaged or deleted write-ahead log no longer holds are named in an error line
 // when the log's index still lists them.
 //
+// When the profile keeps snapshots (Snapshots.h), the newest one that opens as a sound save
+// is put in the damaged file's place instead of a fresh start, and the error line names it.
+//
 // Failures (at the open, or of a flush) name their cause in words first: "the disk is full
 // (disk I/O error, code 4874)"; LastFault() gives the kind of the last flush's failure.
 
@@ -86,6 +89,17 @@ class SqlitePrefStore final : public CachedPrefStore {
   const FlushStats& LastFlush() const { return lastFlush_; }
   int64_t Commits() const { return commits_; }
 
+  // A copy of the store as it is on the disk (what the flushes so far wrote) into `file`,
+  // through SQLite's online backup: written beside it and renamed over it, so `file` is
+  // always a whole database. False with `error` set when it could not be made.
+  bool BackupTo(const std::filesystem::path& file, std::string& error) const;
+  // Whether `file` opens as a sound save (the checks of Open) holding a table; read only.
+  static bool IsSoundFile(const std::filesystem::path& file, std::string& reason);
+
+  // The time of the snapshot that took the place of a damaged save at the open, as a
+  // player reads it ("2027-01-03 15:42:23"); empty when none did.
+  const std::string& RestoredFrom() const { return restoredFrom_; }
+
   // How long a flush waits for a lock held by another program on the file (default 1000 ms).
   void SetBusyTimeout(int milliseconds);
 
@@ -120,6 +134,7 @@ class SqlitePrefStore final : public CachedPrefStore {
   bool waitInEveryFlush_ = false;
   void* backgroundLog_ = nullptr;  // the log the last background sync was for
   BackgroundSync sync_;
+  std::string restoredFrom_;
 };
 
 }  // namespace engine

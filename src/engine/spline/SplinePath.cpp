@@ -97,6 +97,19 @@ void SplinePath::BuildTable() {
     const glm::vec3& p2 = points_[3 * s + 2];
     const glm::vec3& p3 = points_[(3 * s + 3) % points_.size()];
     float polygon = glm::distance(p0, p1) + glm::distance(p1, p2) + glm::distance(p2, p3);
+    // Points so far apart that their distance overflows give a path no one can follow or
+    // measure; sampling it would divide infinities into positions that are no numbers.
+    if (!std::isfinite(polygon)) {
+      Log::Error("spline path: points " + std::to_string(3 * s) + " to " + std::to_string(3 * s + 3) +
+                 " lie too far apart to measure; the path is left empty");
+      points_.clear();
+      data_.clear();
+      anchorCount_ = 0;
+      segmentCount_ = 0;
+      lengths_.clear();
+      params_.clear();
+      return;
+    }
     // Between two samples the curve parameter is interpolated linearly, which is exact only
     // where the curve runs at an even pace. Handles bunched at one end make it race there,
     // so such segments get proportionally more samples.

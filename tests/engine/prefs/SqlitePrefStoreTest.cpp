@@ -17,6 +17,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "support/OpenStore.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -27,12 +28,7 @@ using lapyard::test::ReadFile;
 using lapyard::test::TempDir;
 using lapyard::test::WriteFile;
 
-std::unique_ptr<SqlitePrefStore> OpenOk(const fs::path& dir) {
-  std::string error;
-  auto store = SqlitePrefStore::Open(dir, &error);
-  EXPECT_TRUE(store) << error;
-  return store;
-}
+using lapyard::test::OpenOk;
 
 // Fixes the wall clock that names moved-aside files.
 class FixedClock {

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/BackBufferPng.h"
 #include "engine/backend/sdl/IntText.h"
 #include "engine/backend/sdl/LeakCheck.h"
+#include "engine/base/Clipboard.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderWorld.h"
@@ -110,6 +111,15 @@ bool SdlBackend::Open(const BackendConfig& config) {
             (version ? version : "?") + " on " + (rendererName ? rendererName : "?") + ", vsync " +
             (vsync_ ? "on" : "off") + ", multisampling " + (samples > 1 ? IntText(samples) + "x" : std::string("off")) +
             (softwareRenderer_ && !multisample ? " (software renderer)" : ""));
+  Clipboard::Install({[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+                      []() -> std::optional<std::string> {
+                        char* text = SDL_GetClipboardText();
+                        if (!text) return std::nullopt;
+                        std::string out(text);
+                        SDL_free(text);
+                        if (out.empty()) return std::nullopt;
+                        return out;
+                      }});
   return true;
 }
 
@@ -157,6 +167,7 @@ void SdlBackend::FitToScreen(int& width, int& height) const {
 }
 
 void SdlBackend::Close() {
+  Clipboard::Install({});
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
     renderer_.Destroy();
