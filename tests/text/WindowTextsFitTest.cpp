@@ -236,6 +236,22 @@ bool RunsInto(const engine::UiRect& text, const engine::UiRect& button, float by
   return overlap && !inside;
 }
 
+// A line of a wrapped text that ends inside a word of a script that spaces its words (their
+// letters take at most two bytes); Thai, Chinese and Japanese break between letters.
+bool CutsAWord(engine::Label& label) {
+  const std::string& t = label.text();
+  const std::vector<engine::TextLine>& lines = label.Lines();
+  const auto spaced = [&](size_t at) { return static_cast<unsigned char>(t[at]) < 0xE0; };
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    size_t end = lines[i].begin + lines[i].length;
+    if (end == 0 || end >= t.size() || t[end] == ' ' || t[end] == '\n' || t[end] == '\r') continue;
+    size_t before = end - 1;
+    while (before > 0 && (static_cast<unsigned char>(t[before]) & 0xC0) == 0x80) --before;
+    if (spaced(end) && spaced(before)) return true;
+  }
+  return false;
+}
+
 void CheckTexts(GameHarness& h, engine::GameObject& root, std::string_view where) {
   h.game->ui().Layout();
   std::vector<Shown> labels;
@@ -254,6 +270,7 @@ void CheckTexts(GameHarness& h, engine::GameObject& root, std::string_view where
     const float letters = need.y - leading;
     EXPECT_LE(letters, box.y + kSlack) << "taller than its box";
     EXPECT_GE(s.label->drawnFontSize(), s.label->fontSize() * 0.6f) << "shrunk past reading";
+    EXPECT_FALSE(CutsAWord(*s.label)) << "a word cut in two";
     const engine::UiRect ink = InkBounds(*s.object, *s.label);
     for (engine::GameObject* b : buttons) {
       if (Within(*s.object, *b)) continue;

@@ -1,6 +1,7 @@
 // The facilities window as a player sees it in a real window: the waiting area alone in
 // the frame without tabs, then, with every facility revealed, each of the four pages under
-// its tabs, and the super upgrade of a refit. Set LAPYARD_SHOT_DIR to keep the pictures.
+// its tabs, and the super upgrade of a refit, in English, Thai and Japanese. Set
+// LAPYARD_SHOT_DIR to keep the pictures.
 // The game runs in a child process, so its singletons leave the other window tests alone.
 
 #include <gtest/gtest.h>
@@ -115,6 +116,8 @@ void RunAndCheck(engine::SystemLanguage language, const std::string& suffix) {
 TEST(FacilitiesShot, TheWindowAloneAndEachPageUnderItsTabs) { RunAndCheck(engine::SystemLanguage::English, ""); }
 
 TEST(FacilitiesShot, TheSamePagesInThai) { RunAndCheck(engine::SystemLanguage::Thai, "_th"); }
+
+TEST(FacilitiesShot, TheSamePagesInJapanese) { RunAndCheck(engine::SystemLanguage::Japanese, "_ja"); }
 
 }  // namespace
 }  // namespace lapyard
