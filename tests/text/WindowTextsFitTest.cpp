@@ -237,11 +237,15 @@ bool RunsInto(const engine::UiRect& text, const engine::UiRect& button, float by
 }
 
 // A line of a wrapped text that ends inside a word of a script that spaces its words (their
-// letters take at most two bytes); Thai, Chinese and Japanese break between letters.
+// letters take at most two bytes) or of Thai (U+0E00..U+0E7F); Chinese and Japanese break
+// between any two letters.
 bool CutsAWord(engine::Label& label) {
   const std::string& t = label.text();
   const std::vector<engine::TextLine>& lines = label.Lines();
-  const auto spaced = [&](size_t at) { return static_cast<unsigned char>(t[at]) < 0xE0; };
+  const auto spaced = [&](size_t at) {
+    const auto lead = static_cast<unsigned char>(t[at]);
+    return lead < 0xE0 || (lead == 0xE0 && at + 1 < t.size() && (t[at + 1] == '\xB8' || t[at + 1] == '\xB9'));
+  };
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
     size_t end = lines[i].begin + lines[i].length;
     if (end == 0 || end >= t.size() || t[end] == ' ' || t[end] == '\n' || t[end] == '\r') continue;

@@ -45,10 +45,17 @@ void Label::SetLineSpacing(float k) {
 
 namespace {
 
-// Scripts that put spaces between their words (Latin, Greek, Cyrillic, ...) take two bytes at
-// most in UTF-8; Thai, Chinese and Japanese, which break between letters, take three.
+// Letters of a word that a line must not end inside: the scripts that put spaces between
+// their words (Latin, Greek, Cyrillic, ... two bytes at most in UTF-8), and Thai, which puts
+// them between phrases and whose words a cut between letters leaves unreadable. Chinese and
+// Japanese break between any two letters.
 bool SpacesItsWords(std::string_view text, size_t at) {
-  return at < text.size() && static_cast<unsigned char>(text[at]) < 0xE0;
+  if (at >= text.size()) return false;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0xE0) return true;
+  // U+0E00..U+0E7F
+  return lead == 0xE0 && at + 1 < text.size() &&
+         (static_cast<unsigned char>(text[at + 1]) == 0xB8 || static_cast<unsigned char>(text[at + 1]) == 0xB9);
 }
 
 // The code point that ends just before `end`.

@@ -121,7 +121,7 @@ TEST_F(UiLabelTest, AShrinkingLabelDrawsALongLineSmallerToFitItsWidth) {
 }
 
 // Wrapping and shrinking: set smaller until the lines fit the box's height and no word with
-// spaces around it is cut, while a text of letters without spaces still breaks between them.
+// spaces around it (or of Thai) is cut, while Chinese or Japanese still breaks between letters.
 TEST_F(UiLabelTest, AWrappedLabelThatShrinksKeepsItsWordsWholeAndItsLinesInsideItsBox) {
   engine::GameObject* go = Box("txt", {0, 0}, {100, 50});
   auto* label = go->AddComponent<engine::Label>();
@@ -136,6 +136,9 @@ TEST_F(UiLabelTest, AWrappedLabelThatShrinksKeepsItsWordsWholeAndItsLinesInsideI
       {"Super manager", 20, 2},  // "Super" "manager": whole words at full size
       {"Decorations", 18, 1},    // eleven letters in ten places: smaller, not "Decoration" "s"
       {"one two three four five", 14.5f, 2},  // three lines at 20 and at 18 too tall for the box
+      // Sixteen Thai code points, one word: on one line, smaller, rather than cut.
+      {"\u0E0B\u0E39\u0E40\u0E1B\u0E2D\u0E23\u0E4C\u0E1C\u0E39\u0E49\u0E08\u0E31\u0E14\u0E01\u0E32\u0E23", 11.7f,
+       1},
       // Twelve CJK letters: broken between them at full size.
       {"\u5F85\u5408\u5BA4\u306E\u8A2D\u5099\u3067\u3059\u5F85\u5408\u5BA4\u306E", 20, 2},
   };
