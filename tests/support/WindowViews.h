@@ -6,6 +6,7 @@
 // the window pictures take the same views and run the same check under a real window.
 
 #include <glm/glm.hpp>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ struct WindowView {
   void (*open)(Game& game);  // as its opener opens it
   Views views = {};
 };
+
+inline void PrintTo(const WindowView& c, std::ostream* out) { *out << c.row; }
 
 inline RefitInfo* FirstRefit() { return &RefitMgr::Instance().GetRefitInfoList(0)[0]; }
 

@@ -64,8 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsFit, ::testing::ValuesIn(testing::k
                          [](const auto& info) { return std::string(info.param.row); });
 
 }  // namespace
-
-namespace testing {
-void PrintTo(const WindowView& c, std::ostream* out) { *out << c.row; }
-}  // namespace testing
 }  // namespace lapyard

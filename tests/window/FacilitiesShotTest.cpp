@@ -9,17 +9,14 @@
 #include <string>
 
 #include "app/Game.h"
-#include "app/TextFonts.h"
 #include "boosters/FacilityMgr.h"
 #include "core/bus/Send.h"
-#include "core/save/LocalSave.h"
 #include "core/settings/SettingsMgr.h"
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "ui/FacilitiesWindow.h"
 #include "ui/RefitUpgradeWindow.h"
 #include "ui/WindowMgr.h"
@@ -37,13 +34,9 @@ constexpr const char* kPages[] = {"Wait", "Refit", "Manager", "Ultra"};
 int ShootThePages(const std::filesystem::path& dir, engine::SystemLanguage language, const std::string& suffix) {
   engine::SdlBackend backend;
   if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
-  engine::MemoryPrefStore store;
-  store.SetInt("TeachCar", 1);  // no tutorial hand over the pictures
-  LocalSave::UseStore(&store);
-  TextFonts text;
-  text.Install();
-  Game game(backend);
-  if (!shot::Start(game)) return kNoStart;
+  shot::ShotGame shooting(backend);
+  Game& game = shooting.game;
+  if (!shooting.Start()) return kNoStart;
   SettingsMgr::Instance().SetCurLang(language);
   CurrencyMgr::Instance().SetGold(3000);
   BottomDataInfo& car = *BottomDataMgr::Instance().GetDatas(0).carData;
@@ -79,7 +72,6 @@ int ShootThePages(const std::filesystem::path& dir, engine::SystemLanguage langu
   Play(game, 3.0);  // the advert loads meanwhile
   if (!windows.IsOpen(RefitUpgradeWindow::kName)) return kNotOpen;
   if (!backend.SaveScreenshot(dir / ("RefitUpgradeWindow" + suffix + ".png"))) return kNoPicture;
-  LocalSave::UseStore(nullptr);
   return kShot;
 }
 

@@ -9,12 +9,9 @@
 #include <string>
 
 #include "app/Game.h"
-#include "app/TextFonts.h"
-#include "core/save/LocalSave.h"
 #include "core/settings/Language.h"
 #include "core/settings/SettingsMgr.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "support/WindowViews.h"
 #include "ui/WindowMgr.h"
 #include "window/ShotHarness.h"
@@ -38,13 +35,9 @@ std::string Picture(const WindowView& c, const char* suffix, size_t view) {
 int ShootTheViews(const WindowView& c, const std::filesystem::path& dir) {
   engine::SdlBackend backend;
   if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
-  engine::MemoryPrefStore store;
-  store.SetInt("TeachCar", 1);  // no tutorial hand over the pictures
-  LocalSave::UseStore(&store);
-  TextFonts text;
-  text.Install();
-  Game game(backend);
-  if (!shot::Start(game)) return kNoStart;
+  shot::ShotGame shooting(backend);
+  Game& game = shooting.game;
+  if (!shooting.Start()) return kNoStart;
   shot::Play(game, 0.5);
   c.open(game);
   shot::Play(game, 1.6);
@@ -64,7 +57,6 @@ int ShootTheViews(const WindowView& c, const std::filesystem::path& dir) {
       }
     }
   }
-  LocalSave::UseStore(nullptr);
   return kShot;
 }
 
@@ -95,8 +87,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsShot, ::testing::ValuesIn(testing::
                          [](const auto& info) { return std::string(info.param.row); });
 
 }  // namespace
-
-namespace testing {
-void PrintTo(const WindowView& c, std::ostream* out) { *out << c.row; }
-}  // namespace testing
 }  // namespace lapyard
