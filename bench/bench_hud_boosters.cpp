@@ -91,8 +91,8 @@ void BM_BoosterWidgetsFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
-  // Frames that allocated at all, against the minutes played: the game's once-a-minute
-  // record of play time is one such frame a minute, none of them the widgets'.
+  // Frames that allocated at all, against the minutes played: the autosave every 30
+  // seconds makes two such frames a minute, none of them the widgets'.
   state.counters["allocating_frames"] = static_cast<double>(allocating);
   state.counters["minutes"] = (engine::Time().time - start) / 60.0;
   state.counters["flyer_shown"] = w.flyer->shown() ? 1 : 0;

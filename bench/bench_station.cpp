@@ -3,8 +3,9 @@
 // all), the current world's waiting area and queue at their maximum and filled. Each
 // benchmark times single frames (input, the managers' steps, component updates, routines,
 // tweens, the UI's layout and draw list) and reports the median and the 99th percentile in
-// microseconds, and the heap allocations: per frame over the whole run, and in the frames
-// that are not an autosave (the steady figure, which must be 0).
+// microseconds, and the heap allocations: per frame over the whole run, in the frames that
+// are not an autosave and where the pool of customers did not grow to a new peak (the steady
+// figure, which must be 0), and in those pool growths.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "AllocCounter.h"
 #include "HeadlessHour.h"
+#include "StationFloor.h"
 #include "app/Game.h"
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
@@ -93,6 +95,9 @@ int CarsOut(int world) {
   return n;
 }
 
+// The customers' records, in use and pooled: more than ever before means the pools grew.
+size_t CustomerRecords() { return HumanMgr::Instance().UseCount() + HumanMgr::Instance().FreeCount(); }
+
 // One frame after another; `beforeFrame` runs just before each, inside the timing.
 template <class F>
 void MeasureFrames(benchmark::State& state, F beforeFrame) {
@@ -104,10 +109,11 @@ void MeasureFrames(benchmark::State& state, F beforeFrame) {
   SetLifecycleListener(&OnLifecycle, nullptr);
   std::vector<double> us;
   us.reserve(kFrames);
-  long total = 0, steady = 0;
+  long total = 0, steady = 0, poolGrowth = 0;
   int framesAllocating = 0, carsOut = 0, waiting = 0;
   for (auto _ : state) {
     g_autosaved = false;
+    const size_t pool = CustomerRecords();
     const long before = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     beforeFrame();
@@ -117,7 +123,11 @@ void MeasureFrames(benchmark::State& state, F beforeFrame) {
     us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     total += made;
     framesAllocating += made > 0;
-    if (!g_autosaved) steady += made;
+    if (CustomerRecords() > pool) {
+      poolGrowth += made;
+    } else if (!g_autosaved) {
+      steady += made;
+    }
     carsOut = std::max(carsOut, CarsOut(kLastWorld));
     waiting = std::max(waiting, HumanMgr::Instance().GetWaitHuamnCount(kLastWorld));
   }
@@ -126,10 +136,15 @@ void MeasureFrames(benchmark::State& state, F beforeFrame) {
   const auto at = [&](double q) { return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))]; };
   const double frames = static_cast<double>(state.iterations());
   state.counters["median_us"] = at(0.5);
+  // The same sitting's floor: the goal is three times it under this load.
+  const double floorUs = bench::StationFloorMicros(dt);
+  state.counters["floor_us"] = floorUs;
+  state.counters["x_floor"] = at(0.5) / floorUs;
   state.counters["p99_us"] = at(0.99);
   state.counters["max_us"] = us.back();
   state.counters["allocs_per_frame"] = static_cast<double>(total) / frames;
   state.counters["steady_allocs"] = static_cast<double>(steady);
+  state.counters["pool_growth_allocs"] = static_cast<double>(poolGrowth);
   state.counters["frames_allocating"] = framesAllocating;
   state.counters["cars_out_max"] = carsOut;
   state.counters["waiting_max"] = waiting;

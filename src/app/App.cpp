@@ -28,7 +28,9 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Haptics.h"
 #include "engine/audio/RecordingAudioPlayer.h"
+#include "app/DesktopNotifier.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "services/NotificationsMgr.h"
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRumble.h"
@@ -234,6 +236,12 @@ int RunApp(int argc, char** argv) {
 
   if (!options.lang.empty()) engine::DeviceLanguage::SetOverride(options.lang);
   if (options.ads) SimAdNetwork::Instance().SetMode(*options.ads);
+  if (options.store) {
+    SimStore::Mode standing;
+    standing.outcome = *options.store;
+    SimStore::Instance().SetStandingMode(standing);
+  }
+  if (!options.currency.empty()) SimStore::Instance().SetCurrency(options.currency);
   if (options.analytics) LocalSave::SetBool(AnalyticsFile::kSettingKey, *options.analytics);
   std::unique_ptr<AnalyticsFile> eventFile;
   if (LocalSave::GetBool(AnalyticsFile::kSettingKey, true)) {
@@ -279,9 +287,14 @@ int RunApp(int argc, char** argv) {
         TextFonts text;
         text.Install();
         if (options.device) BattleMgr::Instance().deviceOverride = *options.device;
+        // Only a game being played reminds the player; a picture or a timing run does not.
+        if (options.screenshot.empty() && options.benchFrames == 0) {
+          NotificationsMgr::Instance().SetSink(DesktopNotifier::Connect());
+        }
         Game game(backend, gameConfig);
         code = RunWindow(options, game, backend);
       }
+      NotificationsMgr::Instance().SetSink(nullptr);
       engine::Haptics::SetCurrent(nullptr);
       engine::Audio::SetCurrent(nullptr);
       rumble.Close();

@@ -47,6 +47,9 @@ std::string Usage() {
          "  --lang CODE             take CODE (de, pt_BR, zh_TW ...) as the machine's language\n"
          "  --ads MODE              how the adverts behave: ready (loaded at once), loading (not\n"
          "                          before their load time), fail, skip or watch (to the end)\n"
+         "  --store MODE            how every purchase goes: ok (paid at once), cancel, fail, pending\n"
+         "                          (held until approved) or player (the store's dialog; default)\n"
+         "  --currency CODE         the store's prices in USD, EUR, GBP or JPY (default USD)\n"
          "  --analytics on|off      write the analytics events to analytics.log in the profile, or\n"
          "                          not (kept for later runs; on by default)\n"
          "  --events                print what the profile's analytics.log holds: each event's count\n"
@@ -130,6 +133,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--ads needs ready, loading, fail, skip or watch" + (v ? ", not '" + *v + "'" : std::string()));
       }
       o.ads = *mode;
+    } else if (a == "--store") {
+      auto v = value();
+      const auto outcome = v ? StoreOutcomeFromName(*v) : std::nullopt;
+      const bool standing = outcome && (*outcome == StoreOutcome::Ok || *outcome == StoreOutcome::Cancel ||
+                                        *outcome == StoreOutcome::Fail || *outcome == StoreOutcome::Pending ||
+                                        *outcome == StoreOutcome::Player);
+      if (!standing) {
+        return fail("--store needs ok, cancel, fail, pending or player" + (v ? ", not '" + *v + "'" : std::string()));
+      }
+      o.store = *outcome;
+    } else if (a == "--currency") {
+      auto v = value();
+      if (!v || (*v != "USD" && *v != "EUR" && *v != "GBP" && *v != "JPY")) {
+        return fail("--currency needs USD, EUR, GBP or JPY" + (v ? ", not '" + *v + "'" : std::string()));
+      }
+      o.currency = *v;
     } else if (a == "--analytics") {
       auto v = value();
       if (v && *v == "on") o.analytics = true;

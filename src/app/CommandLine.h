@@ -9,6 +9,7 @@
 
 #include "core/base/GameEnums.h"
 #include "services/SimAdNetwork.h"
+#include "services/SimStore.h"
 
 namespace lapyard {
 
@@ -27,6 +28,8 @@ struct Options {
   std::string tuningFile;         // a tuning record to play with instead of the defaults
   std::string lang;               // the machine's language for this run ("de", "pt_BR"); empty: the locale's
   std::optional<AdMode> ads;      // how the adverts behave (--ads); none: as for a player
+  std::optional<StoreOutcome> store;  // how every purchase goes (--store); none: the player's dialog
+  std::string currency;               // the store's currency for the player (--currency)
   std::optional<bool> analytics;  // --analytics on|off: the event file's setting, stored
   bool events = false;            // print the profile's event summary instead of playing
   bool help = false;

@@ -6,10 +6,13 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/FrameTime.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/ProfileDir.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/SplinePathComponent.h"
 #include "engine/ui/UiTemplates.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
+#include "ui/CheatWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowCatalog.h"
 
@@ -55,7 +58,14 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   launch_.profileDir = config.profileDir;
   launch_.tuningFile = config.tuningFile;
   runtime_.onAppEvent = [this](engine::AppEvent e) { launch_.OnAppEvent(e); };
-  runtime_.onFrame = [this] { launch_.Tick(); };
+  runtime_.onFrame = [this] {
+    TakeKeys();
+    launch_.Tick();
+  };
+  CheatWindow::clearAndQuit = [this] {
+    launch_.ClearSaveAtQuit();
+    Quit();
+  };
   runtime_.onView = [this](engine::FrameView& view) { ViewFrame(view); };
   // Every window template is built from these; before the first frame opens a window.
   engine::RegisterUiComponents();
@@ -65,11 +75,14 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
   RegisterWindowComponents();
   // Headless too: the layout is cheap and gives images their native sizes and borders as
   // in a window; only the window's UI pass ever has the pictures drawn.
+  // A window keeps its painted sprites for the next start.
+  if (backend_.Presents()) sprites_.SetCacheDir(engine::DefaultCacheDir() / "atlas");
   sprites_.LoadFolder("Atlas");
   sprites_.Install();
   FitUi();
   ui_.AddCanvas(UIRootTwoD::Instance().canvas());
   AdOverlay::Install();
+  StoreOverlay::Install();
   // Taps meet the UI first, in the game area's pixels; what it does not take goes on to
   // the station.
   runtime_.onPointer = [this](const engine::PointerEvent& e) {
@@ -82,6 +95,8 @@ Game::Game(engine::Backend& backend, const GameConfig& config)
     if (onStationPointer) onStationPointer(e);
   };
 }
+
+Game::~Game() { CheatWindow::clearAndQuit = nullptr; }
 
 void Game::FitUi() {
   const engine::PixelArea area = GameArea(backend_);
@@ -96,7 +111,20 @@ void Game::ViewFrame(engine::FrameView& view) {
   FillView(view);
   FitUi();
   ui_.Layout();
-  view.ui = &ui_.BuildDrawList();
+  // Nobody looks at the headless frame, and its draw list was a third of a full station's
+  // frame there.
+  if (backend_.Presents()) view.ui = &ui_.BuildDrawList();
+}
+
+// F12 in the window opens the developer window, as five quick taps on the level caption do.
+void Game::TakeKeys() {
+  auto* window = dynamic_cast<engine::SdlBackend*>(&backend_);
+  if (!window) return;
+  window->TakeKeys(keys_);
+  for (int32_t key : keys_) {
+    if (key == SDLK_F12 && launch_.started()) CheatWindow::Open();
+  }
+  keys_.clear();
 }
 
 bool Game::Frame() { return runtime_.RunFrame(); }

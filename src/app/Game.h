@@ -3,7 +3,9 @@
 // program and the scenario tests run the very same thing.
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Runtime.h"
@@ -22,6 +24,7 @@ struct GameConfig {
 class Game {
  public:
   explicit Game(engine::Backend& backend, const GameConfig& config = {});
+  ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -47,6 +50,7 @@ class Game {
 
  private:
   void FitUi();
+  void TakeKeys();
   void ViewFrame(engine::FrameView& view);
 
   engine::Backend& backend_;
@@ -57,6 +61,7 @@ class Game {
   // The top-left corner of the game's area on the backend's screen, in pixels.
   int areaX_ = 0, areaY_ = 0;
   Launch& launch_;
+  std::vector<int32_t> keys_;  // the window's key presses of this frame
 };
 
 }  // namespace lapyard

@@ -2,8 +2,10 @@
 // go through the same purchase commands a button calls, so the game's own check decides,
 // and when it refuses, the answer says which of its rules did.
 #include "app/ScriptCommands.h"
+#include "app/ScriptSettings.h"
 #include "app/ScriptValues.h"
 #include "app/ScriptWords.h"
+#include "economy/Cheats.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/WorldMgr.h"
@@ -26,17 +28,18 @@ Outcome SetBalance(const Words& words, bool gold) {
   if (!v || *v < 0) return Bad("set " + words[1] + " needs a number from 0 up, not '" + words[2] + "'");
   CurrencyMgr& money = CurrencyMgr::Instance();
   if (gold) {
-    money.SetGold(*v);
+    Cheats::SetGold(*v);
     return Done(Echo(words) + ": gold = " + Num(money.Gold()));
   }
-  money.SetDiamond(*v);
+  Cheats::SetDiamond(*v);
   return Done(Echo(words) + ": diamond = " + Num(money.Diamond()));
 }
 
 }  // namespace
 
 Outcome Set(const Words& words) {
-  if (words.size() != 3) return Usage("set gold X | set diamond X | set grade N");
+  if (words.size() >= 2 && words[1] == "setting") return SetSetting(words);
+  if (words.size() != 3) return Usage("set gold X | set diamond X | set grade N | set setting NAME VALUE");
   if (words[1] == "gold") return SetBalance(words, true);
   if (words[1] == "diamond") return SetBalance(words, false);
   if (words[1] == "grade") {
@@ -45,10 +48,10 @@ Outcome Set(const Words& words) {
       return Bad("set grade needs a whole number from 1 to " + Num(kMaxScriptGrade) + ", not '" + words[2] + "'");
     }
     GradeMgr& grade = GradeMgr::Instance();
-    grade.SetCurGrade(static_cast<int>(*n));
+    Cheats::SetGrade(static_cast<int>(*n));
     return Done(Echo(words) + ": grade = " + Num(grade.CurGrade()) + ", maxexp = " + Num(grade.MaxExp()));
   }
-  return Bad("set: unknown value '" + words[1] + "'; one of gold, diamond, grade");
+  return Bad("set: unknown value '" + words[1] + "'; one of gold, diamond, grade, setting");
 }
 
 Outcome Upgrade(const Words& words) {
@@ -97,7 +100,11 @@ Outcome Upgrade(const Words& words) {
 }
 
 Outcome Unlock(const Words& words) {
-  if (words.size() != 2) return Usage("unlock W");
+  if (words.size() != 2) return Usage("unlock W | unlock all");
+  if (words[1] == "all") {
+    const int bought = Cheats::UnlockAll();
+    return Done(Echo(words) + ": " + Num(bought) + " bought, world " + Num(WorldMgr::Instance().WorldID()));
+  }
   const auto world = ParseWorld(words[1]);
   if (!world) return Bad(WorldError("unlock", words[1]));
   WorldMgr& worlds = WorldMgr::Instance();

@@ -55,5 +55,14 @@ Outcome SaboteurCommand(const Words& words);
 Outcome Buy(const Words& words);
 // ads MODE (ready, loading, fail, skip, watch), ads removed KIND (older, limitday, plus).
 Outcome Ads(const Words& words);
+// store MODE (how the next purchase goes, or the open dialog's answer), store approve|decline,
+// store restore, store currency CODE, store validator MODE; restore: the shop's restore entry.
+Outcome StoreCommand(const Words& words);
+Outcome RestoreCommand(const Words& words);
+// buy product ID (or buy ID): a shop entry's buy button.
+Outcome BuyProduct(const Words& words, const std::string& productId);
+// What `get store` and `get purch` read.
+std::string StoreText();
+std::string PurchText();
 
 }  // namespace lapyard::script

@@ -107,6 +107,8 @@ class Console {
     if (c == "saboteur") return SaboteurCommand(w);
     if (c == "buy") return Buy(w);
     if (c == "ads") return Ads(w);
+    if (c == "store") return StoreCommand(w);
+    if (c == "restore") return RestoreCommand(w);
     if (c == "clock") return ClockCommand(w);
     if (c == "focus") return Focus(w);
     if (c == "pause") return Event(w, engine::AppEvent::Pause);

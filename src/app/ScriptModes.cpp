@@ -30,7 +30,11 @@ Outcome SaboteurCommand(const Words& words) {
 }
 
 Outcome Buy(const Words& words) {
-  if (words.size() != 2 || (words[1] != "manager" && words[1] != "ultra")) return Usage("buy manager|ultra");
+  if (words.size() == 3 && words[1] == "product") return BuyProduct(words, words[2]);
+  if (words.size() == 2 && words[1].find('.') != std::string::npos) return BuyProduct(words, words[1]);
+  if (words.size() != 2 || (words[1] != "manager" && words[1] != "ultra")) {
+    return Usage("buy manager|ultra | buy product ID");
+  }
   const bool manager = words[1] == "manager";
   const JsonInfo& tuning = JsonMgr::Instance().CurJsonInfo();
   const bool enabled = manager ? tuning.super_manager_enable : tuning.ultra_enable;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowCatalog.h"
 #include "ui/WindowMgr.h"
@@ -41,6 +42,10 @@ const engine::GameObject* WindowRootOf(const engine::GameObject& o, std::string&
       name = AdOverlay::kName;
       return p;
     }
+    if (p->GetComponent<StoreOverlay>()) {
+      name = StoreOverlay::kName;
+      return p;
+    }
   }
   return nullptr;
 }
@@ -66,22 +71,28 @@ const engine::Label* FirstLabel(const engine::GameObject& o) {
   return nullptr;
 }
 
-// "AdOverlay/..." names a part of the advert overlay, which covers every window while it
-// shows and is no window itself.
+// "AdOverlay/..." names a part of the advert overlay and "StoreOverlay/..." one of the
+// store's confirm dialog: each covers the windows while it shows and is no window itself.
 bool FindInOverlay(std::string_view path, UiElement& e) {
   const size_t slash = path.find('/');
-  if (path.substr(0, slash) != AdOverlay::kName) return false;
-  AdOverlay* overlay = AdOverlay::Instance();
-  if (!overlay) {
-    e.error = "no element " + std::string(path) + ": the advert overlay is not in this game";
+  const std::string_view first = path.substr(0, slash);
+  engine::GameObject* root = nullptr;
+  if (first == AdOverlay::kName) {
+    if (AdOverlay* overlay = AdOverlay::Instance()) root = &overlay->gameObject();
+  } else if (first == StoreOverlay::kName) {
+    if (StoreOverlay* overlay = StoreOverlay::Instance()) root = &overlay->gameObject();
+  } else {
+    return false;
+  }
+  if (!root) {
+    e.error = "no element " + std::string(path) + ": the overlay is not in this game";
     return true;
   }
-  engine::GameObject* root = &overlay->gameObject();
   const std::string_view below = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  // The overlay itself stays up to watch for adverts; what a player sees is its screen.
+  // An overlay itself stays up to watch; what a player sees is its screen.
   e.object = root->Find(below.empty() ? std::string_view("Screen") : below);
   if (!e.object) {
-    e.error = "no element " + std::string(path) + " in the advert overlay";
+    e.error = "no element " + std::string(path) + " in the overlay";
     return true;
   }
   e.shown = Visible(*e.object);

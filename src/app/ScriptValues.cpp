@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "app/ScriptCommands.h"
 #include "app/ScriptOrder.h"
+#include "app/ScriptSettings.h"
 #include "app/ScriptWords.h"
 #include "boosters/BonusMgr.h"
 #include "boosters/SignMgr.h"
@@ -36,7 +38,11 @@
 #include "economy/WaitingMgr.h"
 #include "engine/prefs/StoreFault.h"
 #include "services/AdManager.h"
+#include "services/NotificationsMgr.h"
+#include "services/RateMgr.h"
 #include "services/VexaAdManager.h"
+#include "services/VexaManager.h"
+#include "engine/base/CivilTime.h"
 
 namespace lapyard::script {
 namespace {
@@ -65,6 +71,9 @@ constexpr ValueName kValueNames[] = {
     {"skin", Params::Skin},          {"skins", Params::None},
     {"saboteur", Params::None},      {"manager", Params::None},   {"ultra", Params::None},
     {"order", Params::None},         {"showroom", Params::None},
+    {"store", Params::None},         {"purch", Params::None},     {"purchases", Params::None},
+    {"rate", Params::None},          {"notifications", Params::None},
+    {"setting", Params::Key},
 };
 
 // The timed bonuses by the names a script gives them.
@@ -162,6 +171,34 @@ Reading ReadShowroom() {
   return {Value::OfText(std::move(text)), {}};
 }
 Reading Number(double v) { return {Value::Of(v), {}}; }
+
+std::string RateText() {
+  std::string text = "shown " + std::to_string(RateMgr::Instance().RateCount());
+  text += RateMgr::HasRating() ? ", rated yes" : ", rated no";
+  text += ", store asked " + std::to_string(VexaManager::Instance().rateRequests());
+  return text;
+}
+
+std::string NotificationList(const std::vector<LocalNotification>& list) {
+  if (list.empty()) return "none";
+  std::string text;
+  for (const LocalNotification& n : list) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(n.id);
+    text += ' ';
+    text += engine::IsoUtcText(n.deliverAt * 1000000, false);
+  }
+  return text;
+}
+
+std::string NotificationsText() {
+  const NotificationsMgr& notices = NotificationsMgr::Instance();
+  std::string text = "scheduled ";
+  text += NotificationList(notices.pending());
+  text += "; shown ";
+  text += NotificationList(notices.shown());
+  return text;
+}
 
 // As the timer tips count: a second begun is a second left.
 double WholeSeconds(float seconds) { return seconds > 0 ? std::ceil(static_cast<double>(seconds)) : 0.0; }
@@ -414,6 +451,10 @@ QueryParse ParseQuery(const std::vector<std::string>& words, size_t first, std::
     q.stat = *stat;
   }
   if (known->params == Params::Key) q.key = words[first + 1];
+  if (name == "setting" && !IsSettingName(q.key)) {
+    r.error = v + " setting needs one of " + std::string(kSettingNames) + ", not '" + q.key + "'";
+    return r;
+  }
   if (known->params == Params::WorldRefit) {
     const std::string& id = words[first + 2];
     if (!FindRefit(q.world, id)) {
@@ -473,6 +514,7 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return Number(static_cast<double>(lapsHeard));
   }
   if (n == "pref") return ReadPref(q.key);
+  if (n == "setting") return {Value::OfText(SettingText(q.key)), {}};
   if (n == "offline") {
     const OfflineMgr& offline = OfflineMgr::Instance();
     return Number(offline.isWaitReward ? offline.TotalMoney() : 0);
@@ -533,11 +575,15 @@ Reading Read(const Query& q, int64_t lapsHeard) {
     return {Value::OfText(std::move(text)), {}};
   }
   if (n == "showroom") return ReadShowroom();
+  if (n == "rate") return {Value::OfText(RateText()), {}};
+  if (n == "notifications") return {Value::OfText(NotificationsText()), {}};
   if (n == "save") {
     const std::optional<engine::StoreFault> failure = LocalSave::SaveFailure();
     return {Value::OfText(std::string(failure ? engine::StoreFaultName(*failure) : "Saved")), {}};
   }
   if (n == "ad") return ReadAd();
+  if (n == "store") return {Value::OfText(StoreText()), {}};
+  if (n == "purch" || n == "purchases") return {Value::OfText(PurchText()), {}};
   return Missing(n);
 }
 

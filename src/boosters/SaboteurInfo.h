@@ -44,6 +44,8 @@ class SaboteurInfo {
   void SetDestoryTime(float value);
   void Store();
   bool HasPath() const;
+  // The path it runs, for what must keep clear of it; null without one.
+  const engine::SplinePathComponent* Path() const { return HasPath() ? pathCreator : nullptr; }
 
   // One frame of the run; a state reached in the frame goes on with its own step in the
   // same frame.

@@ -48,6 +48,8 @@ struct ScreenLinks {
   AmountOpener openFlyWin = nullptr;
   // A pooled particle effect by its name ("collect") at a point of the world.
   Particle createParticle = nullptr;
+  // The restore tip, which waits for the store's answer to a restore.
+  Action openRestoreTip = nullptr;
 
   void OpenUnlockWin(UnlockType type, RefitInfo* refit, UnlockWinMode mode) const {
     if (openUnlockWin) openUnlockWin(type, refit, mode);
@@ -78,6 +80,9 @@ struct ScreenLinks {
   }
   void CreateParticle(std::string_view type, glm::vec3 worldPos) const {
     if (createParticle) createParticle(type, worldPos);
+  }
+  void OpenRestoreTip() const {
+    if (openRestoreTip) openRestoreTip();
   }
 
   // The process's links.

@@ -19,10 +19,14 @@
 #include "game/LifecycleTrace.h"
 #include "game/ManagerTable.h"
 #include "services/AdManager.h"
+#include "services/NoticeMgr.h"
 #include "services/PlayTimeTracker.h"
 #include "station/StationTypes.h"
 
 namespace lapyard {
+namespace {
+constexpr const char* kSaveFailedText = "the save could not be written; it is kept for the next try";
+}  // namespace
 
 Launch& BootGame() {
   engine::GameObject* go = engine::GameObject::Create("Launch");
@@ -89,7 +93,9 @@ void Launch::Tick() {
     QuitSave();
     Send::SendMsg(SendType::SaveLastTime);
     Send::SendMsg(SendType::SaveData);
-    Flush();
+    // The disk's wait (up to a few milliseconds) would hold this frame up; the focus loss
+    // and the quit below wait for it in full.
+    if (!LocalSave::SaveDataInBackground()) engine::Log::Error(kSaveFailedText);
   }
 }
 
@@ -106,15 +112,23 @@ void Launch::PostSave(bool focusOut) {
 }
 
 void Launch::Flush() {
-  if (!LocalSave::SaveData()) engine::Log::Error("the save could not be written; it is kept for the next try");
+  if (!LocalSave::SaveData()) engine::Log::Error(kSaveFailedText);
 }
 
 void Launch::OnAppEvent(engine::AppEvent e) {
   TraceLifecycle(std::string("AppEvent ") + engine::AppEventName(e));
   switch (e) {
     case engine::AppEvent::Quit:
-      // A quit is no focus loss, yet the next start measures the time away from it.
+      if (clearSaveAtQuit_) {
+        LocalSave::DeleteAll();
+        Flush();
+        engine::Log::Info("the save was cleared; the next start is a first run");
+        break;
+      }
+      // A quit is no focus loss, yet the next start measures the time away from it, and the
+      // reminders to come back are scheduled as on any leaving.
       QuitSave();
+      NoticeMgr::Instance().QuitSave();
       PostSave(false);
       Flush();
       break;
@@ -133,8 +147,9 @@ void Launch::OnAppEvent(engine::AppEvent e) {
       Flush();
       break;
     case engine::AppEvent::FocusGained:
-      // The notifications are cancelled here once they exist. The clock posts CheckOffline
-      // with the seconds away: its handlers read them, and an empty message would fail them.
+      // The clock posts CheckOffline with the seconds away: its handlers read them, and an
+      // empty message would fail them.
+      NoticeMgr::Instance().Init();
       Send::SendMsg(SendType::FocusOn);
       TimeMgr::Instance().CheckOffline();
       break;

@@ -32,6 +32,9 @@ class Launch : public SceneSingleton<Launch> {
 
   // The start-up routine has run to its end.
   bool started() const { return started_; }
+  // The coming quit deletes every saved value instead of saving: the developer's clean
+  // start, which the quit's own save would otherwise write back.
+  void ClearSaveAtQuit() { clearSaveAtQuit_ = true; }
 
  protected:
   void Awake() override;
@@ -47,6 +50,7 @@ class Launch : public SceneSingleton<Launch> {
 
   double sinceAutosave_ = 0;
   bool started_ = false;
+  bool clearSaveAtQuit_ = false;
 };
 
 // Create the start-up object with its Launch component: the game boots from here.

@@ -19,6 +19,8 @@
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/IAPManager.h"
+#include "economy/PurchMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/RoadMgr.h"
@@ -38,6 +40,9 @@
 #include "scene/SkinViews.h"
 #include "scene/SceneryBuilder.h"
 #include "services/AdManager.h"
+#include "services/NoticeMgr.h"
+#include "services/NotificationsMgr.h"
+#include "services/RateMgr.h"
 #include "services/VexaAdManager.h"
 #include "station/CarMgr.h"
 #include "station/EarnMgr.h"
@@ -119,7 +124,7 @@ struct LotPictures {
 //                6 TrafficLightMgr, 7 TeachMgr, 8 SkinMgr, 9 WaitingMgr, 10 SaboteurMgr,
 //                11 OrderMgr, 12 SuperManagerMgr, 13 UltraMgr, 14 SignMgr, 15 SceneViews,
 //                16 SaboteurView, 17 TimeMgr, 18 VexaAdManager, 19 SkinViews (the showroom's
-//                deliveries, after everything that can start one)
+//                deliveries, after everything that can start one), 20 IAPManager (the store)
 // and the Init order is: SettingsMgr, TimeMgr, SkinMgr, BattleMgr, GradeMgr, ObjectPool,
 // ParticleMgr, WorldMgr, EarnMgr, BottomDataMgr, TeachMgr, WaitingMgr, BonusMgr,
 // CurrencyMgr, RoadMgr, RefitMgr, PathMgr, HumanMgr, CarMgr, CarViews, PlayerMgr, RateMgr,
@@ -152,6 +157,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(CarMgr, Update{5}),
     LAPYARD_MANAGER(CarViews),
     LAPYARD_MANAGER(PlayerMgr, Update{3}),
+    LAPYARD_MANAGER(RateMgr),
     LAPYARD_MANAGER(ParkMgr),
     LAPYARD_MANAGER(LotPictures, Untraced{}),
     LAPYARD_MANAGER(TrafficLightMgr, Battle{5}, Update{6}),
@@ -163,6 +169,7 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(FacilityMgr),
     LAPYARD_MANAGER(SignMgr, Update{14}),
     LAPYARD_MANAGER(OfflineMgr, Battle{4}),
+    LAPYARD_MANAGER(PurchMgr),
     LAPYARD_MANAGER(ParkViews),
     LAPYARD_MANAGER(PlaneView, Untraced{}),
     LAPYARD_MANAGER(HumanViews),
@@ -171,7 +178,11 @@ constexpr ManagerRow kManagers[] = {
     LAPYARD_MANAGER(SceneViews, Untraced{}, Update{15}),
     LAPYARD_MANAGER(SaboteurView, Untraced{}, Update{16}),
     LAPYARD_MANAGER(SkinViews, Untraced{}, Update{19}),
+    LAPYARD_MANAGER(NotificationsMgr, Untraced{}, Update{20}),
+    LAPYARD_MANAGER(NoticeMgr, Battle{8}),
     LAPYARD_MANAGER(VexaAdManager, Update{18}),
+    // Last: the store's answers (and its restore at start) may grant through every manager.
+    LAPYARD_MANAGER(IAPManager, Update{21}),
 };
 
 #undef LAPYARD_MANAGER

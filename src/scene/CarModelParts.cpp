@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -14,11 +15,17 @@ engine::MeshRenderer* ModelRenderer(engine::GameObject* model) {
   return model->children().front()->GetComponent<engine::MeshRenderer>();
 }
 
+bool SpawnMeshProxy::Find() {
+  if (engine::MeshRenderer* r = ModelRenderer(&gameObject())) mesh_ = r->mesh();
+  return mesh_ != nullptr;
+}
+
+void SpawnMeshProxy::Awake() {
+  if (!Find()) engine::Log::Error("Mesh Filter is null : " + gameObject().name());
+}
+
 const std::shared_ptr<const engine::Mesh>& SpawnMeshProxy::Mesh() {
-  if (!found_) {
-    found_ = true;
-    if (engine::MeshRenderer* r = ModelRenderer(&gameObject())) mesh_ = r->mesh();
-  }
+  if (!mesh_) Find();
   return mesh_;
 }
 

@@ -26,12 +26,18 @@ class MatProxy : public engine::Component {
 
 class SpawnMeshProxy : public engine::Component {
  public:
-  // The mesh of the first child's renderer; null when it has none.
+  // The mesh of the first child's renderer; looked up again while there is none (the
+  // model's parts may come after the proxy), null while it has none.
   const std::shared_ptr<const engine::Mesh>& Mesh();
 
+ protected:
+  // A model without a mesh to copy is a template fault: said once, when it is made.
+  void Awake() override;
+
  private:
+  bool Find();
+
   std::shared_ptr<const engine::Mesh> mesh_;
-  bool found_ = false;
 };
 
 class SpawnAnim : public engine::Component {

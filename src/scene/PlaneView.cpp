@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "boosters/SaboteurInfo.h"
+#include "boosters/SaboteurMgr.h"
 #include "core/bus/Send.h"
 #include "core/tool/NumberText.h"
 #include "economy/WorldMgr.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/MeshBuilder.h"
@@ -93,6 +98,19 @@ void PlaneView::Refresh() {
   currentPlane_ = plane->Ref();
   // The sky shows only at the top of a tall window; it follows the world's mood.
   if (engine::Camera* camera = engine::Camera::Main()) camera->clearColour = LookOf(world).sky;
+  const WorldLight& light = LightOf(world);
+  if (engine::DirectionalLight* sun = engine::RenderWorld::Get().MainLight()) {
+    sun->colour = light.sun;
+    sun->intensity = light.intensity;
+    sun->ambient = light.ambient;
+  }
+  // Whether the glow shows is the camera's business; how it looks is the world's.
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    if (auto* glow = camera->gameObject().GetComponent<engine::Glow>()) {
+      glow->threshold = light.glowThreshold;
+      glow->strength = light.glowStrength;
+    }
+  }
 }
 
 engine::GameObject* PlaneView::BuildPlane(int world) {
@@ -102,6 +120,10 @@ engine::GameObject* PlaneView::BuildPlane(int world) {
   }
   std::vector<std::vector<glm::vec3>> walks;
   for (const engine::SplinePathComponent* walk : Walks(world)) walks.push_back(SampleWalk(*walk, 4.0f));
+  // The saboteur runs and waits on open ground: no tree or house may stand in its way.
+  if (const SaboteurInfo* saboteur = SaboteurMgr::Instance().CurSaboteurInfo()) {
+    if (const engine::SplinePathComponent* run = saboteur->Path()) walks.push_back(SampleWalk(*run, 4.0f));
+  }
   SceneryMeshes scenery = BuildScenery(world, laps, walks);
   engine::GameObject* plane = engine::GameObject::Create("Plane " + IntText(world + 1), planeRoot_.get());
   AddRenderer(plane, std::move(scenery.lit), "Default");

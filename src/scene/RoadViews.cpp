@@ -144,10 +144,14 @@ engine::GameObject* RoadViews::BuildView(int world) {
     options.kerbB = look.kerbB;
     options.closed = true;
     auto* r = road->AddComponent<engine::MeshRenderer>();
-    engine::Mesh strip = engine::meshes::RoadStrip(line, options);
-    // The kerbs' sides turned away from the camera on the far side of the circuit.
-    engine::meshes::DropFacesAwayFrom(strip, kCameraRegion);
-    r->SetMesh(std::make_shared<const engine::Mesh>(std::move(strip)));
+    // Every world's three roads are most of the meshes a visited world keeps: built when
+    // first drawn, never on the headless backend.
+    r->SetMeshBuilder([line = std::move(line), options] {
+      engine::Mesh strip = engine::meshes::RoadStrip(line, options);
+      // The kerbs' sides turned away from the camera on the far side of the circuit.
+      engine::meshes::DropFacesAwayFrom(strip, kCameraRegion);
+      return strip;
+    });
     r->SetSharedMaterial(material);
 
     engine::GameObject* alarm = engine::GameObject::Create("Alarm", road);

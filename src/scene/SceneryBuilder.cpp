@@ -68,6 +68,55 @@ struct Builder {
     glow->Append(m::Box(size, colour), At(centre, yaw));
   }
 
+  // Square slabs with joints between them, each a shade lighter or darker than the next,
+  // so the ground under the station reads as paving and not as a flat sheet.
+  void StationPad(int world, const vec3& centre, float size) {
+    const WorldLight& light = LightOf(world);
+    constexpr int kSlabs = 8;
+    constexpr float kJoint = 0.35f;
+    Box(centre, vec3(size, 0.06f, size), light.padSeam);
+    const float step = size / static_cast<float>(kSlabs);
+    for (int i = 0; i < kSlabs; ++i) {
+      for (int j = 0; j < kSlabs; ++j) {
+        const float shade = 0.93f + 0.12f * Hash01(i, j, world * 5 + 17);
+        const vec3 at = centre + vec3((static_cast<float>(i) + 0.5f) * step - size * 0.5f, 0.035f,
+                                      (static_cast<float>(j) + 0.5f) * step - size * 0.5f);
+        lit->Append(m::Plane(step - kJoint, step - kJoint, 1, 1, Shade(light.pad, shade)), At(at));
+      }
+    }
+  }
+
+  // The station's sign on the shop's roof, turned to the camera: a chequered flag over a
+  // board in the roof's colour, read from across the circuit without a word on it.
+  void StationSign(const vec3& base) {
+    constexpr float kWidth = 12.0f, kHeight = 4.2f;
+    const float yaw = -25.0f;  // square to the camera's view of the station
+    const glm::mat4 frame = At(base, yaw);
+    auto put = [&](const vec3& centre, const vec3& size, const vec4& colour) {
+      lit->Append(m::Box(size, colour), frame * At(centre));
+    };
+    for (float x : {-kWidth * 0.35f, kWidth * 0.35f}) put(vec3(x, 1.2f, 0.0f), vec3(0.5f, 2.4f, 0.5f), C(0.30f, 0.30f, 0.32f));
+    put(vec3(0.0f, 2.4f + kHeight * 0.5f, 0.0f), vec3(kWidth + 0.6f, kHeight + 0.6f, 0.5f), Shade(look.roof, 0.75f));
+    put(vec3(0.0f, 2.4f + kHeight * 0.5f, 0.3f), vec3(kWidth, kHeight, 0.2f), C(0.96f, 0.94f, 0.88f));
+    // Chequered flags left and right, a car between them.
+    constexpr int kCols = 4, kRows = 3;
+    constexpr float kSquare = 0.8f;
+    for (float side : {-1.0f, 1.0f}) {
+      for (int c = 0; c < kCols; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+          const vec3 at(side * (kWidth * 0.5f - 0.6f - (static_cast<float>(c) + 0.5f) * kSquare),
+                        2.4f + kHeight * 0.5f + (static_cast<float>(r) - 1.0f) * kSquare, 0.45f);
+          put(at, vec3(kSquare, kSquare, 0.1f), (c + r) % 2 ? C(0.95f, 0.95f, 0.95f) : C(0.10f, 0.10f, 0.12f));
+        }
+      }
+    }
+    const float mid = 2.4f + kHeight * 0.5f;
+    put(vec3(0.0f, mid - 0.2f, 0.45f), vec3(3.4f, 1.0f, 0.1f), look.roof);
+    put(vec3(0.1f, mid + 0.55f, 0.45f), vec3(1.9f, 0.7f, 0.1f), look.roof);
+    put(vec3(0.45f, mid + 0.6f, 0.5f), vec3(0.8f, 0.45f, 0.1f), C(0.55f, 0.80f, 0.95f));
+    for (float x : {-1.0f, 1.0f}) put(vec3(x, mid - 0.8f, 0.5f), vec3(0.7f, 0.7f, 0.1f), C(0.12f, 0.12f, 0.14f));
+  }
+
   // --- props, standing at p on the ground, s their size factor ---
   // Far from the camera a prop is a few pixels wide and rounder shapes show nothing there.
   // Trunks, poles and stalks lose the caps that stand on the ground or inside what they
@@ -146,13 +195,13 @@ struct Builder {
   }
   void Volcano(const vec3& p, float s) {
     lit->Append(Cone(14.0f * s, 16.0f * s, 12, C(0.33f, 0.24f, 0.22f)), At(p));
-    glow->Append(m::Cylinder(3.2f * s, 0.6f, 12, C(1.0f, 0.55f, 0.12f)), At(p + vec3(0, 13.2f * s, 0)));
+    glow->Append(m::Cylinder(3.2f * s, 0.6f, 12, C(1.0f, 0.70f, 0.22f)), At(p + vec3(0, 13.2f * s, 0)));
   }
   void LavaPool(const vec3& p, float s) {
-    glow->Append(m::Cylinder(2.6f * s, 0.1f, Detail(10, 8), C(1.0f, 0.45f, 0.08f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
+    glow->Append(m::Cylinder(2.6f * s, 0.1f, Detail(10, 8), C(1.0f, 0.62f, 0.16f)), At(p + vec3(0, 0.06f, 0), 0.0f, vec3(1.4f, 1, 1)));
   }
   void Dome(const vec3& p, float s, const vec4& light) {
-    lit->Append(m::Dome(4.0f * s, Detail(12, 9), 3, C(0.85f, 0.88f, 0.95f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
+    lit->Append(m::Dome(4.0f * s, Detail(12, 9), 3, C(0.74f, 0.77f, 0.86f)), At(p, 0.0f, vec3(1, 0.75f, 1)));
     glow->Append(m::Box(vec3(1.4f, 0.6f, 0.2f) * s, light), At(p + vec3(0, 1.0f * s, 3.9f * s)));
   }
   void Crater(const vec3& p, float s) {
@@ -292,7 +341,7 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
         vec3(kLotBox.maxX - kLotBox.minX, 0.05f, kLotBox.maxZ - kLotBox.minZ), asphalt);
 
   // The station: a shop at the back, a canopy on pillars over the queue, a sign on top.
-  b.Box(vec3(84.0f, 0.02f, 20.0f), vec3(34.0f, 0.06f, 34.0f), C(0.88f, 0.87f, 0.84f));
+  b.StationPad(world, vec3(84.0f, 0.02f, 20.0f), 34.0f);
   b.Box(vec3(84.0f, 5.5f, 17.0f), vec3(16.0f, 11.0f, 18.0f), look.building);
   b.Box(vec3(84.0f, 11.4f, 17.0f), vec3(17.0f, 0.8f, 19.0f), look.roof);
   b.Box(vec3(84.0f, 3.0f, 26.05f), vec3(6.0f, 6.0f, 0.2f), C(0.55f, 0.80f, 0.95f));
@@ -301,6 +350,7 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
     for (float pz : {11.5f, 32.5f}) b.Box(vec3(px, 4.5f, pz), vec3(0.8f, 9.0f, 0.8f), C(0.92f, 0.92f, 0.94f));
   }
   b.Box(vec3(100.0f, 9.9f, 10.3f), vec3(14.0f, 1.0f, 0.4f), look.kerbA);
+  b.StationSign(vec3(84.0f, 11.8f, 22.0f));
   // The booth under the floating earnings, at the road's reward point.
   b.Box(vec3(86.5f, 2.5f, -4.5f), vec3(4.0f, 5.0f, 3.0f), look.building);
   b.Box(vec3(86.5f, 5.3f, -4.5f), vec3(5.0f, 0.6f, 4.0f), look.roof);

@@ -15,9 +15,13 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "scene/SceneWidgets.h"
 
 namespace lapyard {
 namespace {
+
+// A blur of blades rather than a countable turn.
+constexpr float kRotorDegreesPerSecond = 900.0f;
 
 namespace m = engine::meshes;
 
@@ -119,6 +123,7 @@ engine::GameObject* BuildShowroom() {
   engine::GameObject* rotor = engine::GameObject::Create("rotor", heli);
   rotor->SetLocalPosition(glm::vec3(0, 0.62f, 0));
   AddRenderer(rotor, RotorMesh(), "Default");
+  rotor->AddComponent<RotateProxy>()->speed = kRotorDegreesPerSecond;
   engine::GameObject::Create("spawnPos", heli);
   heli->SetActive(false);
 

@@ -19,7 +19,21 @@ struct WorldLook {
   glm::vec4 roof;
 };
 
+// The light a world is seen in, and the station's paving. Each world's light is set so the
+// station, the customers and the cars keep their colours: no lit surface that matters comes
+// near white, and in the glowing world only the glowing parts pass the glow's threshold.
+struct WorldLight {
+  glm::vec3 sun;       // colour of the sun
+  float intensity;
+  glm::vec3 ambient;
+  glm::vec4 pad;       // the paving slabs the station stands on
+  glm::vec4 padSeam;   // the joints between them
+  float glowThreshold;
+  float glowStrength;
+};
+
 // The look of a world; a world outside 0..7 looks like world 0.
 const WorldLook& LookOf(int world);
+const WorldLight& LightOf(int world);
 
 }  // namespace lapyard

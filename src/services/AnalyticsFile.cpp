@@ -23,7 +23,8 @@ std::string_view ServiceName(AnalyticsEvent::Form form) {
 
 nlohmann::ordered_json Params(const AnalyticsEvent& e) {
   switch (e.form) {
-    case AnalyticsEvent::Form::Properties: {
+    case AnalyticsEvent::Form::Properties:
+    case AnalyticsEvent::Form::Business: {
       nlohmann::ordered_json params = nlohmann::ordered_json::object();
       for (const auto& [key, value] : e.properties) params[key] = value;
       return params;

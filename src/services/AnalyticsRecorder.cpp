@@ -3,9 +3,15 @@
 namespace lapyard {
 
 void AnalyticsRecorder::Receive(const AnalyticsEvent& event) {
-  if (kept_ == 0) return;
-  if (events_.size() >= kept_) events_.pop_front();
-  events_.push_back(event);
+  if (events_.capacity() == 0) return;
+  // Assigned member by member, into the slot's own storage.
+  events_.Push() = event;
+}
+
+AnalyticsEvent& AnalyticsRecorder::Next() {
+  if (events_.capacity() > 0) return events_.Push();
+  scratch_.Clear();
+  return scratch_;
 }
 
 }  // namespace lapyard

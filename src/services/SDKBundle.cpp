@@ -1,5 +1,7 @@
 #include "services/SDKBundle.h"
 
+#include <charconv>
+
 #include "core/tool/NumberText.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -19,28 +21,39 @@ State& S() {
   return *state;
 }
 
-// Every event goes the same way: to the recorder, then to the sink set for the run.
-void Keep(AnalyticsEvent&& e) {
-  State& s = S();
+// Every event is written straight into the recorder's next slot, so sending one during play
+// allocates nothing; then it goes to the sink set for the run.
+AnalyticsEvent& Begin(AnalyticsEvent::Form form, std::string_view eventName) {
+  AnalyticsEvent& e = S().recorder.Next();
+  e.form = form;
+  e.name.assign(eventName);
+  return e;
+}
+
+void Deliver(AnalyticsEvent& e) {
   e.timeMicros = engine::Clock::Current().UtcMicros();
-  s.recorder.Receive(e);
-  if (s.sink) s.sink->Receive(e);
+  if (AnalyticsSink* sink = S().sink) sink->Receive(e);
 }
 
 void TrackProperties(std::string_view eventName, std::initializer_list<EventProperty> properties) {
   if (!S().initialised) return;
-  AnalyticsEvent e;
-  e.form = AnalyticsEvent::Form::Properties;
-  e.name = eventName;
-  e.properties.reserve(properties.size());
+  AnalyticsEvent& e = Begin(AnalyticsEvent::Form::Properties, eventName);
   for (const EventProperty& p : properties) e.properties.emplace_back(std::string(p.key), p.value.text());
-  Keep(std::move(e));
+  Deliver(e);
 }
 
 }  // namespace
 
 EventValue::EventValue(int32_t value) : text_(IntText(value)) {}
 EventValue::EventValue(int64_t value) : text_(IntText(value)) {}
+
+void AnalyticsEvent::Clear() {
+  form = Form::List;
+  timeMicros = 0;
+  name.clear();
+  values.clear();
+  properties.clear();
+}
 
 std::vector<std::string> AnalyticsEvent::DesignIds() const {
   std::vector<std::string> ids;
@@ -56,6 +69,7 @@ std::vector<std::string> AnalyticsEvent::DesignIds() const {
       for (const auto& [key, value] : properties) ids.push_back(name + ":" + key + ":" + value);
       break;
     case Form::Attribution:
+    case Form::Business:
       break;
   }
   return ids;
@@ -66,12 +80,9 @@ void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_li
     engine::Log::Error("Event Error: More than  " + IntText(static_cast<int64_t>(maxEventCount)) +
                        " events count, please use other methods!");
   }
-  AnalyticsEvent e;
-  e.form = AnalyticsEvent::Form::List;
-  e.name = eventName;
-  e.values.reserve(args.size());
+  AnalyticsEvent& e = Begin(AnalyticsEvent::Form::List, eventName);
   for (const EventValue& a : args) e.values.push_back(a.text());
-  Keep(std::move(e));
+  Deliver(e);
 }
 
 void SDKBundle::TrackCustomEvent(std::string_view eventName, std::initializer_list<EventProperty> properties) {
@@ -83,16 +94,27 @@ void SDKBundle::TrackCustomEvent(std::string_view eventName) { TrackProperties(e
 void SDKBundle::LevelTotalEvent() { TrackAttributionEvent("level_Total_Count"); }
 
 void SDKBundle::TrackAttributionEvent(std::string_view eventName) {
-  AnalyticsEvent e;
-  e.form = AnalyticsEvent::Form::Attribution;
-  e.name = eventName;
-  Keep(std::move(e));
+  Deliver(Begin(AnalyticsEvent::Form::Attribution, eventName));
+}
+
+void SDKBundle::TrackBusinessEvent(std::string_view currency, int64_t amount, std::string_view itemType,
+                                   std::string_view itemId, std::string_view cartType, float defaultPrice) {
+  AnalyticsEvent& e = Begin(AnalyticsEvent::Form::Business, "business");
+  e.properties.emplace_back("currency", std::string(currency));
+  e.properties.emplace_back("amount", IntText(amount));
+  e.properties.emplace_back("itemType", std::string(itemType));
+  e.properties.emplace_back("itemId", std::string(itemId));
+  e.properties.emplace_back("cartType", std::string(cartType));
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, defaultPrice);
+  e.properties.emplace_back("price", std::string(buf, r.ptr));
+  Deliver(e);
 }
 
 void SDKBundle::SetInitialised(bool initialised) { S().initialised = initialised; }
 bool SDKBundle::IsInitialised() { return S().initialised; }
 
-const std::deque<AnalyticsEvent>& SDKBundle::Events() { return S().recorder.Events(); }
+const EventRing& SDKBundle::Events() { return S().recorder.Events(); }
 void SDKBundle::ClearEvents() { S().recorder.Clear(); }
 
 void SDKBundle::SetSink(AnalyticsSink* sink) {

@@ -11,52 +11,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "services/AnalyticsEvent.h"
+#include "services/EventRing.h"
+
 namespace lapyard {
 
 class AnalyticsSink;
-
-// One value of an event: text as it stands, numbers as decimal text.
-class EventValue {
- public:
-  EventValue(std::string_view text) : text_(text) {}
-  EventValue(const char* text) : text_(text) {}
-  EventValue(const std::string& text) : text_(text) {}
-  EventValue(int32_t value);
-  EventValue(int64_t value);
-
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
-struct EventProperty {
-  std::string_view key;
-  EventValue value;
-};
-
-struct AnalyticsEvent {
-  enum class Form {
-    List,         // one design event: the name, then ":" and each value
-    Properties,   // one design event per property, "name:key:value"; the bare name without any
-    Attribution,  // a named event for the attribution service
-  };
-  Form form = Form::List;
-  int64_t timeMicros = 0;  // the wall clock (UTC) when it was sent
-  std::string name;
-  std::vector<std::string> values;                              // Form::List
-  std::vector<std::pair<std::string, std::string>> properties;  // Form::Properties, in insertion order
-
-  // The identifiers as the game-analytics service receives them; none for attribution events.
-  std::vector<std::string> DesignIds() const;
-};
 
 class SDKBundle {
  public:
@@ -72,6 +38,10 @@ class SDKBundle {
   static void TrackCustomEvent(std::string_view eventName, std::initializer_list<EventProperty> properties);
   static void TrackCustomEvent(std::string_view eventName);
   static void LevelTotalEvent();
+  // Purchase revenue, one unit: currency code, amount in its cents, what the product gives,
+  // the product id, where it was bought, and the default price for the mobile service.
+  static void TrackBusinessEvent(std::string_view currency, int64_t amount, std::string_view itemType,
+                                 std::string_view itemId, std::string_view cartType, float defaultPrice);
   // A named event for the mobile-analytics and attribution services only.
   static void TrackAttributionEvent(std::string_view eventName);
 
@@ -80,7 +50,7 @@ class SDKBundle {
   static void SetInitialised(bool initialised);
   static bool IsInitialised();
 
-  static const std::deque<AnalyticsEvent>& Events();
+  static const EventRing& Events();
   static void ClearEvents();
 
   // Every event from now on also goes to the sink (not owned; nullptr for none). The sink

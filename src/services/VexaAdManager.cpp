@@ -117,12 +117,14 @@ void VexaAdManager::RemoveAD(RemoveADType type) {
   }
 }
 
-void VexaAdManager::SetLimit(double removeDay) {
-  const int64_t now = NowSeconds();
+void VexaAdManager::SetLimit(double removeDay) { SetLimitFrom(NowSeconds(), removeDay); }
+
+void VexaAdManager::SetLimitFrom(int64_t start, double removeDay) {
   // Days beyond any period a purchase gives are taken as none, so the end stays a time.
   const double days = std::isfinite(removeDay) ? std::clamp(removeDay, 0.0, 36500.0) : 0.0;
-  SetLastRemoveADTime(now);
-  SetRemoveADTime(now + std::llround(days * 86400.0));
+  start = std::clamp<int64_t>(start, 0, kLastStampSeconds);
+  SetLastRemoveADTime(start);
+  SetRemoveADTime(start + std::llround(days * 86400.0));
   CheckLimitTime();
 }
 

@@ -60,6 +60,9 @@ class VexaAdManager : public Singleton<VexaAdManager> {
   void RemoveAD(RemoveADType type);
   // The time-limited removal from now for removeDay days (restarts a running period).
   void SetLimit(double removeDay);
+  // The same period counted from a given moment (Unix seconds): a purchase delivered late
+  // runs from when it was paid for, not from when it arrived.
+  void SetLimitFrom(int64_t start, double removeDay);
   // Seconds until the time-limited removal ends; negative once it has.
   int64_t GetLimitTime() const;
   void CheckLimitTime();

@@ -50,6 +50,7 @@ double EarnInfo::AddEarn(CarInfo* car) {
   const EffectLinks& effects = EffectLinks::Get();
   effects.CreateParticle(goldUp ? "moreCoin" : "coin", effectPos_);
   effects.ShowEarnText(amount);
+  effects.FlyCoinsFrom(effectPos_);
   return amount;
 }
 

@@ -19,6 +19,8 @@ struct EffectLinks {
   void (*showEarnText)(double amount) = nullptr;
   // The same at a point of the world of the caller's choosing (a tap reward).
   void (*showEarnTextAt)(double amount, glm::vec3 worldPos) = nullptr;
+  // A few coins flying from a point of the world into the gold balance (a lap paid there).
+  void (*flyCoinsFrom)(glm::vec3 worldPos) = nullptr;
 
   void CreateParticle(std::string_view type, glm::vec3 worldPos) const {
     if (createParticle) createParticle(type, worldPos);
@@ -31,6 +33,9 @@ struct EffectLinks {
   }
   void ShowEarnText(double amount, glm::vec3 worldPos) const {
     if (showEarnTextAt) showEarnTextAt(amount, worldPos);
+  }
+  void FlyCoinsFrom(glm::vec3 worldPos) const {
+    if (flyCoinsFrom) flyCoinsFrom(worldPos);
   }
 
   // The process's links.

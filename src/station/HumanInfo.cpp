@@ -16,7 +16,10 @@ void HumanInfo::SetData(int world, const HumanPath* path, HumanState s, bool /*i
   if (!path) return;
   m_moveTime = 0;
   state = s;
-  SkinID = engine::Random::Global().Range(0, SKIN_COUNT);
+  // The look is drawn at every walk so that a seeded run keeps its random sequence, but only
+  // a customer arriving takes it: one walking out is the same person who came in.
+  const int drawn = engine::Random::Global().Range(0, SKIN_COUNT);
+  if (s != HumanState::Outer || SkinID < 0 || SkinID >= SKIN_COUNT) SkinID = drawn;
 }
 
 void HumanInfo::SetTargetTime(float v) {

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "core/refdata/LocalAssetMgr.h"
 #include "core/refdata/RefLanguage.h"
-#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AdManager.h"
 #include "services/SimAdNetwork.h"
-#include "ui/UIRootTwoD.h"
+#include "ui/TopLayer.h"
 
 namespace lapyard {
 namespace {
@@ -41,33 +38,17 @@ constexpr float kBackdropSeconds = 1.5f;
 constexpr float kCarLapSeconds = 2.5f;
 constexpr float kCarTravel = 900.0f;
 
-template <class C>
-C* Part(engine::GameObject& root, std::string_view path) {
-  engine::GameObject* o = root.Find(path);
-  return o ? o->GetComponent<C>() : nullptr;
-}
-
 }  // namespace
 
 AdOverlay* AdOverlay::Install() {
   if (instance_ && !instance_->destroyed()) return instance_;
-  const nlohmann::json* tmpl = LocalAssetMgr::Load_UITemplate(kName);
-  engine::GameObject* go = tmpl ? engine::InstantiateTemplate(*tmpl, nullptr, kName, true) : nullptr;
-  AdOverlay* overlay = go ? go->GetComponent<AdOverlay>() : nullptr;
-  if (!overlay) {
-    engine::Log::Error("the advert overlay could not be made from its template");
-    if (go) engine::GameObject::Destroy(go);
-    return nullptr;
-  }
-  go->SetName(std::string(kName));
-  CheckNeeds(kName, *go, kNeeds);
-  // Above the four layers of windows: an advert covers even a system window.
-  go->SetParent(&UIRootTwoD::Instance().gameObject());
-  go->SetPersistent(true);
+  // Above even a system window: an advert covers everything.
+  AdOverlay* overlay = MakeTopLayer<AdOverlay>(kName, kNeeds, "the advert overlay");
+  if (!overlay) return nullptr;
   overlay->Bind();
   instance_ = overlay;
   // Left inactive while it was placed; from here it watches for adverts every frame.
-  go->SetActive(true);
+  overlay->gameObject().SetActive(true);
   return overlay;
 }
 

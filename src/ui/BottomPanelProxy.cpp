@@ -1,5 +1,7 @@
 #include "ui/BottomPanelProxy.h"
 
+#include "services/VexaAdManager.h"
+
 #include <cmath>
 #include <string>
 
@@ -28,10 +30,9 @@ namespace lapyard {
 namespace {
 
 // What the features still to come would answer, in the one place their own work replaces:
-// no order waits and the remove-ads product is not owned. Orders, the shop (with remove-ads) and the flying bonus
-// have no windows or managers yet, so their buttons stay hidden; a tutorial step that comes
-// meanwhile stays untaught and slides its button in on the first open once the feature
-// exists.
+// whether an order waits and whether the permanent remove-ads is owned (which retires its
+// button). A tutorial step that comes before its feature stays untaught and slides its
+// button in on the first open once the feature exists.
 struct LaterFeatures {
   static bool RoadDamaged() { return SaboteurMgr::Instance().IsDestory(); }
   static bool RepairTipDue() { return SaboteurMgr::Instance().IsTipRepair(); }
@@ -45,9 +46,9 @@ struct LaterFeatures {
     return m.IsActiveUltra() ? m.UltraTime() : 0.0f;
   }
   static bool OrdersExist() { return true; }
-  static bool ShopExists() { return false; }
+  static bool ShopExists() { return true; }
   static bool NewOrder() { return OrderMgr::Instance().IsNewOrder(); }
-  static bool RemoveAdsBought() { return false; }
+  static bool RemoveAdsBought() { return VexaAdManager::Instance().IsRemoveADPlus(); }
 };
 
 constexpr std::array<std::string_view, BottomDataMgr::BOTTOM_DATA_COUNT> kItemNames = {"btnSpeed", "btnPrice",

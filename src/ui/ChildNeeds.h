@@ -26,6 +26,13 @@ constexpr ChildNeed Need(std::string_view path, std::string_view kind) {
   return {path, kind, &HasComponent<C>};
 }
 
+// The component C on the element at path below root; null when either is missing.
+template <class C>
+C* Part(engine::GameObject& root, std::string_view path) {
+  engine::GameObject* o = root.Find(path);
+  return o ? o->GetComponent<C>() : nullptr;
+}
+
 // Logs one error line per need the tree lacks, naming the template; returns how many.
 int CheckNeeds(std::string_view templateName, const engine::GameObject& root, std::span<const ChildNeed> needs);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/bus/Send.h"
 #include "core/refdata/RefFacility.h"
 #include "core/refdata/RefLanguage.h"
 #include "core/refdata/RefOffline.h"
@@ -12,6 +13,7 @@
 #include "core/refdata/RefSpin.h"
 #include "core/refdata/RefTeach.h"
 #include "core/refdata/RefUnits.h"
+#include "core/settings/SettingsMgr.h"
 
 namespace lapyard {
 
@@ -28,16 +30,37 @@ float TableLoadProgress() {
 void LoadingWindow::InitCtrl() {
   bar_ = Child<engine::UiImage>("Root/imgProgress");
   text_ = Child<engine::Label>("Root/txtProgress");
+  tip_ = Child<engine::Label>("txtTip");
 }
+
+void LoadingWindow::InitMsg() { Send::RegisterMsg<&LoadingWindow::OnLangChange>(SendType::LangChange, this); }
+
+void LoadingWindow::ClearMsg() { Send::UnregisterReceiver(this); }
 
 void LoadingWindow::OnPreOpen() {
   progress_ = 0;
+  tipShown_ = false;
   Show(TableLoadProgress());
+  ShowTip();
 }
 
 void LoadingWindow::Update() {
   const float p = TableLoadProgress();
   if (p > progress_) Show(p);
+  if (!tipShown_) ShowTip();
+}
+
+void LoadingWindow::ShowTip() {
+  if (!tip_ || RefLanguage::cacheMap.empty()) return;
+  // The settings have not chosen the language yet while the tables load; the tip takes the
+  // one they will choose, so the screen does not change language as it closes.
+  if (!tipShown_) SettingsMgr::PreviewStartLanguage();
+  tip_->SetText(RefLanguage::GetValue(kTipKey));
+  tipShown_ = true;
+}
+
+void LoadingWindow::OnLangChange(const MsgArgs&) {
+  if (tipShown_) ShowTip();
 }
 
 void LoadingWindow::Show(float progress) {

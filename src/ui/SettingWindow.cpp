@@ -3,7 +3,10 @@
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/ToolMgr.h"
 #include "core/tuning/JsonMgr.h"
+#include "core/bus/Send.h"
 #include "economy/TeachMgr.h"
+#include "ui/LanguageWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace lapyard {
 namespace {
@@ -30,6 +33,12 @@ void SettingWindow::InitCtrl() {
   signProxy_ = Child<SignProxy>("Root/proxyRoot/SignRoot");
   btnClose_ = Child<engine::Button>("Root/CloseRoot/btnClose");
   btnSingleClose_ = Child<engine::Button>("Root/CloseRoot/btnSingleClose");
+  btnLanguage_ = Child<engine::Button>(kLanguageButton);
+  txtLanguage_ = Child<engine::Label>("Root/proxyRoot/SettingRoot/Language/Button/Text");
+  btnNotation_ = Child<engine::Button>(kNotationButton);
+  txtNotation_ = Child<engine::Label>("Root/proxyRoot/SettingRoot/Notation/Button/Text");
+  btnBackup_ = Child<engine::Button>("Root/proxyRoot/SettingRoot/Save/btnBackup");
+  btnRestore_ = Child<engine::Button>("Root/proxyRoot/SettingRoot/Save/btnRestore");
   teachSkin_ = &TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN);
   if (signProxy_) signProxy_->Init();
   Show(signRoot_, false);
@@ -40,6 +49,7 @@ void SettingWindow::OnPreOpen() {
     signProxy_->OnOpen();
     signOpen_ = true;
   }
+  ShowSettingTexts();
   Refresh();
 }
 
@@ -48,6 +58,11 @@ void SettingWindow::InitMsg() {
   if (settingTab_) settingTab_->onClick.Add<&SettingWindow::OnSettingTab>(this);
   if (btnClose_) btnClose_->onClick.Add<&SettingWindow::OnBtnClose>(this);
   if (btnSingleClose_) btnSingleClose_->onClick.Add<&SettingWindow::OnBtnClose>(this);
+  if (btnLanguage_) btnLanguage_->onClick.Add<&SettingWindow::OnBtnLanguage>(this);
+  if (btnNotation_) btnNotation_->onClick.Add<&SettingWindow::OnBtnNotation>(this);
+  if (btnBackup_) btnBackup_->onClick.Add<&SettingWindow::OnBtnBackup>(this);
+  if (btnRestore_) btnRestore_->onClick.Add<&SettingWindow::OnBtnRestore>(this);
+  Send::RegisterMsg<&SettingWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void SettingWindow::ClearMsg() {
@@ -55,6 +70,11 @@ void SettingWindow::ClearMsg() {
   if (settingTab_) settingTab_->onClick.Remove<&SettingWindow::OnSettingTab>(this);
   if (btnClose_) btnClose_->onClick.Remove<&SettingWindow::OnBtnClose>(this);
   if (btnSingleClose_) btnSingleClose_->onClick.Remove<&SettingWindow::OnBtnClose>(this);
+  if (btnLanguage_) btnLanguage_->onClick.Remove<&SettingWindow::OnBtnLanguage>(this);
+  if (btnNotation_) btnNotation_->onClick.Remove<&SettingWindow::OnBtnNotation>(this);
+  if (btnBackup_) btnBackup_->onClick.Remove<&SettingWindow::OnBtnBackup>(this);
+  if (btnRestore_) btnRestore_->onClick.Remove<&SettingWindow::OnBtnRestore>(this);
+  Send::UnregisterMsg<&SettingWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void SettingWindow::OnClose() {
@@ -108,6 +128,45 @@ void SettingWindow::OnSettingTab() {
 void SettingWindow::OnBtnClose() {
   SettingsMgr::Instance().PlaySound(SoundType::Click, false);
   CloseWindow();
+}
+
+void SettingWindow::ShowSettingTexts() {
+  SettingsMgr& settings = SettingsMgr::Instance();
+  if (txtLanguage_) txtLanguage_->SetText(settings.GetLanguageDesc(SettingsMgr::CurLang()));
+  if (txtNotation_) txtNotation_->SetText(ToolMgr::ACNum(kNotationSample, false, 3));
+}
+
+void SettingWindow::RefreshSwitches() {
+  if (!hasOpen) return;
+  for (std::string_view path : {kSoundPath, kVibratePath}) {
+    if (auto* s = Child<SwitchProxy>(path)) s->Refresh(true);
+  }
+  ShowSettingTexts();
+}
+
+void SettingWindow::OnLangChange(const MsgArgs&) { ShowSettingTexts(); }
+
+void SettingWindow::OnBtnLanguage() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  WindowMgr::Instance().OpenWindow<LanguageWindow>();
+}
+
+void SettingWindow::OnBtnNotation() {
+  SettingsMgr& settings = SettingsMgr::Instance();
+  settings.PlaySound(SoundType::Click, false);
+  settings.SetNotation(settings.Notation() == NumberNotation::Suffix ? NumberNotation::Scientific
+                                                                     : NumberNotation::Suffix);
+}
+
+// The save tools' windows; until they are in the game the open logs that they are missing.
+void SettingWindow::OnBtnBackup() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  WindowMgr::Instance().OpenWindow("BackupWindow");
+}
+
+void SettingWindow::OnBtnRestore() {
+  SettingsMgr::Instance().PlaySound(SoundType::Click, false);
+  WindowMgr::Instance().OpenWindow("RestoreWindow");
 }
 
 }  // namespace lapyard

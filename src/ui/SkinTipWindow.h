@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/bus/MsgArgs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/BaseWindowWrapper.h"
@@ -26,6 +27,8 @@ class SkinTipWindow : public BaseWindowWrapper<SkinTipWindow> {
 
  private:
   void OnBtnSure();
+  void ShowText();
+  void OnLangChange(const MsgArgs& args);
 
   engine::Button* btnSure_ = nullptr;
   engine::Label* txtDes_ = nullptr;

@@ -30,11 +30,17 @@ void SpinTipWindow::SetData(const SpinInfo* info) {
 void SpinTipWindow::InitMsg() {
   if (btnSure_) btnSure_->onClick.Add<&SpinTipWindow::OnBtnSure>(this);
   if (btnClose_) btnClose_->onClick.Add<&SpinTipWindow::OnBtnSure>(this);
+  Send::RegisterMsg<&SpinTipWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void SpinTipWindow::ClearMsg() {
   if (btnSure_) btnSure_->onClick.Remove<&SpinTipWindow::OnBtnSure>(this);
   if (btnClose_) btnClose_->onClick.Remove<&SpinTipWindow::OnBtnSure>(this);
+  Send::UnregisterMsg<&SpinTipWindow::OnLangChange>(SendType::LangChange, this);
+}
+
+void SpinTipWindow::OnLangChange(const MsgArgs&) {
+  if (info_) SetData(info_);
 }
 
 void SpinTipWindow::OnBtnSure() {

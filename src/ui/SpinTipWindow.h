@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/bus/MsgArgs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -35,6 +36,7 @@ class SpinTipWindow : public BaseWindowWrapper<SpinTipWindow> {
 
  private:
   void OnBtnSure();
+  void OnLangChange(const MsgArgs& args);
 
   engine::Label* txtDes_ = nullptr;
   engine::UiImage* imgIcon_ = nullptr;

@@ -118,6 +118,7 @@ void SpinWindow::InitMsg() {
   Send::RegisterMsg<&SpinWindow::OnRefresh>(SendType::DiamondChange, this);
   Send::RegisterMsg<&SpinWindow::OnRefresh>(SendType::DailyFreeCountChange, this);
   Send::RegisterMsg<&SpinWindow::OnRewardSpin>(SendType::RewardSpin, this);
+  Send::RegisterMsg<&SpinWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void SpinWindow::ClearMsg() {
@@ -127,6 +128,15 @@ void SpinWindow::ClearMsg() {
   Send::UnregisterMsg<&SpinWindow::OnRefresh>(SendType::DiamondChange, this);
   Send::UnregisterMsg<&SpinWindow::OnRefresh>(SendType::DailyFreeCountChange, this);
   Send::UnregisterMsg<&SpinWindow::OnRewardSpin>(SendType::RewardSpin, this);
+  Send::UnregisterMsg<&SpinWindow::OnLangChange>(SendType::LangChange, this);
+}
+
+// The slices keep their angles (a turn may be under way); only their texts are written again.
+void SpinWindow::OnLangChange(const MsgArgs&) {
+  const std::vector<SpinInfo>& segments = SpinMgr::Instance().SpinInfoList();
+  const double gold = SpinMgr::Instance().GetSpinGoldNum();
+  for (size_t i = 0; i < views_.size() && i < segments.size(); ++i) views_[i]->SetData(segments[i], gold);
+  RefreshBtn();
 }
 
 void SpinWindow::Update() {

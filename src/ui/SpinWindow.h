@@ -87,6 +87,7 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
   void OnBtnClose();
   void OnRefresh(const MsgArgs& args);
   void OnRewardSpin(const MsgArgs& args);
+  void OnLangChange(const MsgArgs& args);
 
   engine::RectTransform* imgSpin_ = nullptr;
   engine::RectTransform* reward_ = nullptr;

@@ -134,12 +134,28 @@ void TopPanelProxy::FinishSpark(engine::GameObject* spark) {
 }
 
 void TopPanelProxy::FlyCoins(glm::vec2 canvasFrom) {
+  glm::vec2 start;
+  if (!clickRoot || !clickRoot->CanvasToLocal(canvasFrom, start)) return;
+  FlyCoinsFrom(start, COIN_COUNT);
+}
+
+void TopPanelProxy::FlyLapCoins(const glm::vec3& station) {
+  if (coins_.size() + LAP_COIN_COUNT > MAX_COINS_IN_FLIGHT) return;
+  glm::vec2 start;
+  if (!clickRoot || !StationToLocal(station, *clickRoot, start)) return;
+  FlyCoinsFrom(start, LAP_COIN_COUNT);
+}
+
+void TopPanelProxy::OnLapCoins(glm::vec3 station) {
+  if (lapCoins_) lapCoins_->FlyLapCoins(station);
+}
+
+void TopPanelProxy::FlyCoinsFrom(glm::vec2 start, int count) {
   if (!curGoldRT_ || !clickRoot || !curGoldRT_->gameObject().activeInHierarchy()) return;
-  glm::vec2 start, end;
-  if (!clickRoot->CanvasToLocal(canvasFrom, start)) return;
+  glm::vec2 end;
   if (!clickRoot->CanvasToLocal(curGoldRT_->LocalToCanvas(curGoldRT_->rect().center()), end)) return;
   engine::Tweens& tw = engine::Tweens::Main();
-  for (int i = 0; i < COIN_COUNT; ++i) {
+  for (int i = 0; i < count; ++i) {
     engine::GameObject* coin = ObjectPool::Instance().Get("Env", "imgCoin", &clickRoot->gameObject(), false);
     if (!coin) return;
     engine::RectTransform* coinRT = engine::RectTransform::Of(*coin);
@@ -148,7 +164,7 @@ void TopPanelProxy::FlyCoins(glm::vec2 canvasFrom) {
       return;
     }
     // A little fan around the start, so the coins read as a handful, not one.
-    const float spread = static_cast<float>(i - COIN_COUNT / 2) * 18.0f;
+    const float spread = static_cast<float>(i - count / 2) * 18.0f;
     const glm::vec2 from = start + glm::vec2(spread, (i % 2 == 0 ? 1.0f : -1.0f) * 12.0f);
     coinRT->SetAnchoredPosition(from);
     coin->SetLocalScale(glm::vec3(0.0f));

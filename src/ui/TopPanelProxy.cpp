@@ -8,7 +8,10 @@
 #include "core/settings/SettingsMgr.h"
 #include "core/tool/NumberText.h"
 #include "core/tool/ToolMgr.h"
+#include "engine/base/FrameTime.h"
+#include "ui/CheatWindow.h"
 #include "core/tuning/JsonMgr.h"
+#include "station/EffectLinks.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/TeachInfo.h"
@@ -51,6 +54,7 @@ void TopPanelProxy::Init() {
   btnLevel = At<engine::Button>(root, "Head/btnLevel");
   txtUp = At<engine::Label>(root, "Head/btnLevel/txtUp");
   btnGold = At<engine::Button>(root, "Head/bottomGold/txtGold");
+  btnCaption = At<engine::Button>(root, "Head/levelProgress");
   btnSpin = At<engine::Button>(root, "btnSpin");
   txtGold = At<engine::Label>(root, "Head/bottomGold/txtGold");
   txtSuper = At<engine::Label>(root, "Head/bottomDiamond/txtSuper");
@@ -93,7 +97,11 @@ void TopPanelProxy::Init() {
   if (txtUp) txtUp->Lines();
   tips_.reserve(32);
   sparks_.reserve(16);
+  coins_.reserve(16);
   FillPool("Env", "imgDrive", MAX_DRIVE_TIPS);
+  FillPool("Env", "imgCoin", MAX_COINS_IN_FLIGHT);
+  lapCoins_ = this;
+  EffectLinks::Get().flyCoinsFrom = &TopPanelProxy::OnLapCoins;
   if (clickRoot) FillPool("Particles", "Exp", SPARKS_READY);
 }
 
@@ -121,6 +129,12 @@ void TopPanelProxy::OnClose() {
 
 void TopPanelProxy::OnDestroy() {
   Send::UnregisterReceiver(this);
+  if (lapCoins_ == this) {
+    lapCoins_ = nullptr;
+    EffectLinks::Get().flyCoinsFrom = nullptr;
+  }
+  for (Tip& t : coins_) t.seq.Kill();
+  coins_.clear();
   // Their completions point at this panel.
   for (Tip& t : tips_) t.seq.Kill();
   for (Tip& t : sparks_) t.seq.Kill();
@@ -137,6 +151,7 @@ void TopPanelProxy::Connect(bool on) {
     if (btnLevel) btnLevel->onClick.Add<&TopPanelProxy::OnBtnLevelClick>(this);
     if (btnSetting) btnSetting->onClick.Add<&TopPanelProxy::OnBtnSetClick>(this);
     if (btnGold) btnGold->onClick.Add<&TopPanelProxy::OnBtnGoldClick>(this);
+    if (btnCaption) btnCaption->onClick.Add<&TopPanelProxy::OnBtnCaptionClick>(this);
     if (btnSpin) btnSpin->onClick.Add<&TopPanelProxy::OnBtnSpinClick>(this);
     Send::RegisterMsg<&TopPanelProxy::OnGradeChange>(SendType::GradeChange, this);
     Send::RegisterMsg<&TopPanelProxy::OnDiamondChange>(SendType::DiamondChange, this);
@@ -159,6 +174,7 @@ void TopPanelProxy::Connect(bool on) {
   if (btnLevel) btnLevel->onClick.Remove<&TopPanelProxy::OnBtnLevelClick>(this);
   if (btnSetting) btnSetting->onClick.Remove<&TopPanelProxy::OnBtnSetClick>(this);
   if (btnGold) btnGold->onClick.Remove<&TopPanelProxy::OnBtnGoldClick>(this);
+  if (btnCaption) btnCaption->onClick.Remove<&TopPanelProxy::OnBtnCaptionClick>(this);
   if (btnSpin) btnSpin->onClick.Remove<&TopPanelProxy::OnBtnSpinClick>(this);
   Send::UnregisterReceiver(this);
 }
@@ -249,7 +265,7 @@ void TopPanelProxy::CheckSignAnim() {
 void TopPanelProxy::SetClickCount(int count) {
   m_clickCount = count;
   if (m_clickCount >= CHEAT_COUNT) {
-    WindowMgr::Instance().OpenWindow("CheatWindow");
+    CheatWindow::Open();
     m_clickCount = 0;
   }
 }
@@ -268,6 +284,15 @@ void TopPanelProxy::OnBtnSetClick() {
 
 // The gold balance is a button only so that taps on it stay in the panel.
 void TopPanelProxy::OnBtnGoldClick() {}
+
+// The developer's way in: taps in quick succession on the level caption; a pause starts
+// the count again, so a player's odd tap now and then never opens it.
+void TopPanelProxy::OnBtnCaptionClick() {
+  const double now = engine::Time().unscaledTime;
+  const int count = m_clickCount > 0 && now - lastCaptionTap_ <= CHEAT_TAP_GAP ? m_clickCount : 0;
+  lastCaptionTap_ = now;
+  SetClickCount(count + 1);
+}
 
 void TopPanelProxy::OnBtnSpinClick() {
   SettingsMgr::Instance().PlaySound(SoundType::Click, false);
@@ -351,6 +376,11 @@ void TopPanelProxy::OnBtnNewCarClick(const MsgArgs&) {
 }
 
 void TopPanelProxy::OnSignChange(const MsgArgs&) { CheckSignAnim(); }
-void TopPanelProxy::OnLangChange(const MsgArgs&) { SetLevel(); }
+// A change of language or of number notation: the amounts are written again too.
+void TopPanelProxy::OnLangChange(const MsgArgs&) {
+  SetLevel();
+  SetGold();
+  SetSuper();
+}
 
 }  // namespace lapyard

@@ -56,7 +56,13 @@ class TopPanelProxy : public engine::Component {
   static constexpr int COIN_COUNT = 6;
   static constexpr float COIN_FLY_TIME = 0.55f;
   static constexpr float COIN_GAP = 0.06f;
+  // Coins of a lap: a pair from where it was paid. A full lot pays laps faster than they
+  // land, so past a handful in the air a lap sends none (its amount still rises on screen).
+  static constexpr int LAP_COIN_COUNT = 2;
+  static constexpr int MAX_COINS_IN_FLIGHT = 8;
   static constexpr int CHEAT_COUNT = 5;
+  // Seconds within which the next tap on the level caption still counts towards CHEAT_COUNT.
+  static constexpr double CHEAT_TAP_GAP = 1.5;
   // Boarding tips in flight at once. A full lot sends two dozen cars in one wave; a handful
   // of icons already reads as "they are boarding", and a bounded number of pooled nodes,
   // made when the panel is built, keeps steady play free of allocations.
@@ -66,7 +72,7 @@ class TopPanelProxy : public engine::Component {
 
   // What the code finds below the panel; the window template test holds the shipped
   // template to it.
-  static constexpr std::array<ChildNeed, 30> kNeeds = {{
+  static constexpr std::array<ChildNeed, 31> kNeeds = {{
       Need<engine::RectTransform>("", "RectTransform"),
       Need<engine::Button>("Head/btnSetting", "Button"),
       Need<engine::UiImage>("Head/btnSetting", "Image"),
@@ -97,6 +103,7 @@ class TopPanelProxy : public engine::Component {
       Need<engine::Animator>("btnNewCar", "Animator"),
       Need<engine::Label>("btnNewCar/txtTime", "Label"),
       Need<engine::RectTransform>("Head/bottomGold/txtGold", "RectTransform"),
+      Need<engine::Button>("Head/levelProgress", "Button"),
   }};
 
 
@@ -109,6 +116,8 @@ class TopPanelProxy : public engine::Component {
   // A collected reward's coins fly from a canvas point into the gold balance, one after
   // another, in the tap-effect layer (TopPanelFly.cpp).
   void FlyCoins(glm::vec2 canvasFrom);
+  // A lap's coins fly from its point of the station into the gold balance.
+  void FlyLapCoins(const glm::vec3& station);
   size_t coinsInFlight() const { return coins_.size(); }
   int ClickCount() const { return m_clickCount; }
   // Above 4 it opens the developer window and starts again from 0.
@@ -146,6 +155,7 @@ class TopPanelProxy : public engine::Component {
   void OnBtnLevelClick();
   void OnBtnSetClick();
   void OnBtnGoldClick();
+  void OnBtnCaptionClick();
   void OnBtnSpinClick();
 
   // The tutorial.
@@ -163,6 +173,9 @@ class TopPanelProxy : public engine::Component {
   void CreateExpEffect(const glm::vec3& station);
   void FinishSpark(engine::GameObject* spark);
   void FinishCoin(engine::GameObject* coin);
+  void FlyCoinsFrom(glm::vec2 start, int count);
+  static void OnLapCoins(glm::vec3 station);
+  static inline TopPanelProxy* lapCoins_ = nullptr;  // the panel the laps' coins fly to
 
   void OnGradeChange(const MsgArgs& args);
   void OnDiamondChange(const MsgArgs& args);
@@ -186,6 +199,7 @@ class TopPanelProxy : public engine::Component {
   engine::Button* btnSetting = nullptr;
   engine::Button* btnLevel = nullptr;
   engine::Button* btnGold = nullptr;
+  engine::Button* btnCaption = nullptr;
   engine::Button* btnSpin = nullptr;
   engine::Label* txtGold = nullptr;
   engine::Label* txtSuper = nullptr;
@@ -218,6 +232,7 @@ class TopPanelProxy : public engine::Component {
   std::vector<Tip> sparks_;
   std::vector<Tip> coins_;
   int m_clickCount = 0;
+  double lastCaptionTap_ = 0;
 };
 
 }  // namespace lapyard

@@ -1,5 +1,7 @@
 #include "ui/WindowCatalog.h"
 
+#include <algorithm>
+
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -9,11 +11,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AdaptUI.h"
+#include "ui/BannerAdapt.h"
 #include "ui/BonusPanelProxy.h"
 #include "ui/BonusTimeProxy.h"
 #include "ui/BonusWindow.h"
 #include "ui/BoostPanelProxy.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/CheatWindow.h"
 #include "ui/ClickTeach.h"
 #include "ui/CollectWindow.h"
 #include "ui/FlyBonusProxy.h"
@@ -30,7 +34,14 @@
 #include "ui/OrderSelectWindow.h"
 #include "ui/OrderWindow.h"
 #include "ui/OrderProxy.h"
-#include "ui/PressScale.h"
+#include "ui/RateWindow.h"
+#include "core/settings/LangProxy.h"
+#include "ui/LanguageWindow.h"
+#include "ui/ParMoveProxy.h"
+#include "scene/SceneWidgets.h"
+#include "ui/ButtonScale.h"
+#include "ui/FactoryExtend.h"
+#include "ui/SwitchProxy.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/SaveNoticeProxy.h"
 #include "ui/SettingWindow.h"
@@ -40,6 +51,7 @@
 #include "ui/SpinWindow.h"
 #include "ui/RepairSaboteurWindow.h"
 #include "ui/AdOverlay.h"
+#include "ui/StoreOverlay.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
 #include "ui/ShowCarWindow.h"
@@ -53,6 +65,9 @@
 #include "ui/WorldTipWindow.h"
 #include "ui/FacilitiesWindow.h"
 #include "ui/RefitUpgradeWindow.h"
+#include "ui/PurchWindow.h"
+#include "ui/RemoveADWindow.h"
+#include "ui/RestoreTipWindow.h"
 
 namespace lapyard {
 namespace {
@@ -77,6 +92,7 @@ const WindowEntry kWindows[] = {
     Entry<SpinWindow>(),
     Entry<SpinTipWindow>(),
     Entry<SettingWindow>(),
+    Entry<LanguageWindow>(),
     Entry<SignTipWindow>(),
     Entry<OrderWindow>(),
     Entry<OrderSelectWindow>(),
@@ -94,12 +110,19 @@ const WindowEntry kWindows[] = {
     Entry<RewardTipWindow>(),
     Entry<FacilitiesWindow>(),
     Entry<RefitUpgradeWindow>(),
+    Entry<PurchWindow>(),
+    Entry<RemoveADWindow>(),
+    Entry<RestoreTipWindow>(),
+    Entry<RateWindow>(),
+    Entry<CheatWindow>(),
 };
 
 const WindowPartEntry kParts[] = {
     {MainWindow::kName, "Root/TopPanel", TopPanelProxy::kNeeds},
     {MainWindow::kName, "Root/BottomPanel", BottomPanelProxy::kNeeds},
     {SettingWindow::kName, "Root/proxyRoot/SignRoot", SignProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SettingRoot/Sound", SwitchProxy::kNeeds},
+    {SettingWindow::kName, "Root/proxyRoot/SettingRoot/Vibrate", SwitchProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Order", OrderProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Bonus", BonusPanelProxy::kNeeds},
     {MainWindow::kName, "Root/TopPanel/Boost", BoostPanelProxy::kNeeds},
@@ -121,6 +144,21 @@ constexpr ChildNeed kMaskNeeds[] = {
     {"", "Image that takes taps", &TakesTaps},
 };
 
+// Windows are built before the language table is read, so any authored text with a letter
+// may be a key; a number or a placeholder ("+0", "00:00") never is.
+bool HasWords(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+// Every label authored with a text of the language table follows the language, so no
+// template has to remember a translator on each caption; "lang": false opts out.
+void AddTranslator(engine::GameObject& go, const nlohmann::json& entry) {
+  if (!engine::TemplateBool(entry, "lang", true)) return;
+  if (HasWords(engine::TemplateString(entry, "text", ""))) go.AddComponent<LangProxy>();
+}
+
 }  // namespace
 
 std::span<const WindowEntry> AllWindows() { return kWindows; }
@@ -131,16 +169,21 @@ std::span<const ChildNeed> WindowMaskNeeds() { return kMaskNeeds; }
 void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("WindowInfo", MakeWindowInfo);
   engine::ComponentRegistry::Register("AdaptUI", MakeAdaptUI);
+  engine::ComponentRegistry::Register("BannerAdapt", MakePlain<BannerAdapt>);
   engine::ComponentRegistry::Register("MaskProxy", MakePlain<MaskProxy>);
   engine::ComponentRegistry::Register("ClickTeach", MakePlain<ClickTeach>);
   engine::ComponentRegistry::Register("OpenWinAnim", MakeOpenWinAnim);
   engine::ComponentRegistry::Register("TopPanelProxy", MakePlain<TopPanelProxy>);
   engine::ComponentRegistry::Register("BottomPanelProxy", MakePlain<BottomPanelProxy>);
-  engine::ComponentRegistry::Register("PressScale", MakePressScale);
+  engine::ComponentRegistry::Register("ButtonScale", MakeButtonScale);
+  engine::ComponentRegistry::Register("ParMoveProxy", MakeParMoveProxy);
   engine::ComponentRegistry::Register("SaveNoticeProxy", MakePlain<SaveNoticeProxy>);
   engine::ComponentRegistry::Register("SignProxy", MakePlain<SignProxy>);
+  engine::ComponentRegistry::Register("SoundProxy", MakePlain<SoundProxy>);
+  engine::ComponentRegistry::Register("VibrateProxy", MakePlain<VibrateProxy>);
   engine::ComponentRegistry::Register("OrderProxy", MakePlain<OrderProxy>);
   engine::ComponentRegistry::Register("AdOverlay", MakePlain<AdOverlay>);
+  engine::ComponentRegistry::Register("StoreOverlay", MakePlain<StoreOverlay>);
   engine::ComponentRegistry::Register("RewardPlusProxy", MakeRewardPlusProxy);
   engine::ComponentRegistry::Register("RewardPlusBtnProxy", MakeRewardPlusBtnProxy);
   engine::ComponentRegistry::Register("NewSkinProxy", MakePlain<NewSkinProxy>);
@@ -149,6 +192,9 @@ void RegisterWindowComponents() {
   engine::ComponentRegistry::Register("BonusTimeProxy", MakePlain<BonusTimeProxy>);
   engine::ComponentRegistry::Register("FlyBonusProxy", MakePlain<FlyBonusProxy>);
   for (const WindowEntry& w : kWindows) engine::ComponentRegistry::Register(std::string(w.name), w.make);
+  ExtendFactory("Label", AddTranslator);
+  ExtendFactory("Button", AddButtonScale);
+  RegisterSceneWidgets();
 }
 
 }  // namespace lapyard

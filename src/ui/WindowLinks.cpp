@@ -5,6 +5,7 @@
 #include "boosters/SkinLinks.h"
 #include "economy/ScreenLinks.h"
 #include "engine/base/Log.h"
+#include "services/RateMgr.h"
 #include "services/VexaAdManager.h"
 #include "station/CarLinks.h"
 #include "scene/SkinViews.h"
@@ -15,6 +16,7 @@
 #include "ui/OrderWindowLinks.h"
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/ShowCarWindow.h"
@@ -27,6 +29,7 @@
 #include "ui/WorldTipWindow.h"
 #include "ui/FacilitiesWindow.h"
 #include "ui/RefitUpgradeWindow.h"
+#include "ui/RestoreTipWindow.h"
 
 namespace lapyard {
 
@@ -47,6 +50,7 @@ void ConnectScreenLinks() {
   };
   links.closeStationWindow = [] { WindowMgr::Instance().CloseWindow<StationWindow>(); };
   links.openWorldTip = [] { WindowMgr::Instance().OpenWindow<WorldTipWindow>(); };
+  links.openRestoreTip = [] { WindowMgr::Instance().OpenWindow<RestoreTipWindow>(); };
   ConnectOrderWindows();
   links.openRewardTip = [](std::string_view sprite, std::string_view key, float scale) {
     RewardTipWindow* w = RewardTipWindow::Instance();
@@ -74,6 +78,7 @@ void ConnectScreenLinks() {
     WindowMgr::Instance().CloseWindow<RefitUpgradeWindow>();
     WindowMgr::Instance().CloseWindow<FacilitiesWindow>();
   };
+  RateMgr::Instance().openRateWindow = [] { WindowMgr::Instance().OpenWindow<RateWindow>(); };
 
   SkinLinks& skins = SkinLinks::Get();
   skins.openNewCarWin = [](std::string_view percent) {

@@ -65,10 +65,9 @@ TEST(BottomPanelScript, TheWorldButtonAppearsAtItsStepAndTakesTheFirstTap) {
       "expect level 0 Car 7\n"
       "expect ui Root/BottomPanel/btnWorld hidden\n"
       "advance 29\n"
-      // The facilities came on the way (the shop waits for its window); the world waits for
-      // its 30 seconds.
+      // The facilities and the shop came on the way; the world waits for its 30 seconds.
       "expect ui Root/BottomPanel/btnWait pressable\n"
-      "expect ui Root/BottomPanel/btnPurch hidden\n"
+      "expect ui Root/BottomPanel/btnPurch shown\n"
       "expect ui Root/BottomPanel/btnWorld hidden\n"
       "advance 2\n"
       "expect ui Root/BottomPanel/btnWorld shown\n"

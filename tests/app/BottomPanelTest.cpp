@@ -24,7 +24,6 @@
 #include "support/GameHarness.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/MainWindow.h"
-#include "ui/PressScale.h"
 #include "ui/WindowMgr.h"
 
 namespace lapyard {
@@ -158,7 +157,7 @@ TEST_F(BottomPanel, AWorldChangeRebindsTheButtonsAndALanguageChangeRetranslatesT
   EXPECT_EQ(Text("content/btnPrice/txtDes"), "Einnahmen");
 }
 
-TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeature) {
+TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirSteps) {
   Heard heard({SendType::NexTeach});
   // The boosters' steps come due on the way and post a NexTeach of their own; taught
   // beforehand, what is counted is the panel's, and the top panel's for its new-skin and
@@ -174,7 +173,7 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
   };
   const Step steps[] = {
       {TeachMgr::TEACH_FABRIC, {"btnWait"}, 450, 315},
-      {TeachMgr::TEACH_SKIN, {}, 0, 0, 1},
+      {TeachMgr::TEACH_SKIN, {"btnPurch", "NoAds"}, -450, -315, 1},
       {TeachMgr::TEACH_WORLD, {"btnWorld"}, 450, 315},
       {TeachMgr::TEACH_SPIN, {}, 0, 0, 1},
       {TeachMgr::TEACH_ORDER, {"btnOrder"}, 450, 315},
@@ -199,11 +198,10 @@ TEST_F(BottomPanel, FacilityButtonsSlideInAtTheirStepsAndTheShopWaitsForItsFeatu
   EXPECT_TRUE(Shown("btnOrder/hand"));
   EXPECT_TRUE(Shown("btnOrder/imgNew"));
 
-  // The shop's step comes, but the shop does not exist yet: no buttons (the shop's step
-  // is the new-skin button's too, which teaches it).
+  // The shop's step is the new-skin button's too: both shop buttons came with it.
   EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_SKIN).CanShow());
-  EXPECT_FALSE(Shown("btnPurch"));
-  EXPECT_FALSE(Shown("NoAds"));
+  EXPECT_TRUE(Shown("btnPurch"));
+  EXPECT_TRUE(Shown("NoAds"));
   EXPECT_FALSE(Shown("btnRepair"));
 }
 
@@ -349,20 +347,30 @@ TEST_F(BottomPanel, TheSuperManagersClicksBurstOnTheButtonsItPressed) {
   EXPECT_EQ(heard.rects[1], engine::RectTransform::Of(*At("btnWait")));
 }
 
+// Pressed, a button shrinks; released over it (still the selected one, the pointer still on
+// it) it settles at its hover size; once the pointer leaves, at its own size.
 TEST_F(BottomPanel, APressedButtonShrinksUntilReleased) {
   CurrencyMgr::Instance().SetGold(100);
   engine::GameObject* car = At("content/btnCar");
   const glm::vec2 centre = engine::RectTransform::Of(*car)->CanvasBounds().center();
   const glm::vec2 px = h.game->ui().CanvasToScreen(centre);
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) h.game->Frame();
+  };
   h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Down, px.x, px.y, 0});
-  h.game->Frame();
-  h.game->Frame();
-  EXPECT_LT(car->LocalScale().x, 1.0f);
+  frames(2);
+  const float early = car->LocalScale().x;
+  EXPECT_LT(early, 1.0f);
+  EXPECT_GT(early, 0.97f);  // on its way, not there at once
+  frames(15);
+  EXPECT_FLOAT_EQ(car->LocalScale().x, 0.97f);
   h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Up, px.x, px.y, 0});
-  h.game->Frame();
-  h.game->Frame();
-  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.0f);
+  frames(15);
+  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.03f);
   EXPECT_EQ(Car().DataLevel(), 1);
+  h.backend.Push(engine::PointerEvent{engine::PointerEvent::Kind::Move, 20.0f, 20.0f, 0});
+  frames(15);
+  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.0f);
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
       {{"--analytics", "off"}, ""},
       {{"--analytics"}, "--analytics needs on or off"},
       {{"--analytics", "no"}, "--analytics needs on or off, not 'no'"},
+      {{"--store", "ok"}, ""},
+      {{"--store"}, "--store needs ok, cancel, fail, pending or player"},
+      {{"--store", "crash-before-complete"}, "not 'crash-before-complete'"},
+      {{"--currency", "JPY"}, ""},
+      {{"--currency", "usd"}, "--currency needs USD, EUR, GBP or JPY, not 'usd'"},
       {{"--events", "--profile", "/tmp/p"}, ""},
       {{"--events", "--headless", "--seconds", "1"}, "--events only reads the profile"},
   };
@@ -65,6 +70,8 @@ TEST(CommandLine, ParsesTheOptionsAndNamesWhatIsWrong) {
   EXPECT_EQ(ParseCommandLine({"--analytics", "off"}).options.analytics, false);
   EXPECT_EQ(ParseCommandLine({"--analytics", "on"}).options.analytics, true);
   EXPECT_TRUE(ParseCommandLine({"--events"}).options.events);
+  EXPECT_EQ(ParseCommandLine({"--store", "pending"}).options.store, StoreOutcome::Pending);
+  EXPECT_EQ(ParseCommandLine({"--currency", "EUR"}).options.currency, "EUR");
 }
 
 TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {

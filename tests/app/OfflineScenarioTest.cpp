@@ -14,6 +14,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/WindowMgr.h"
 #include "support/GameHarness.h"
+#include "support/ProfileRuns.h"
 #include "support/RunProgram.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
@@ -189,14 +190,8 @@ TEST(OfflineScenario, ACrashAfterMinutesOfPlayPaysNoneOfThemAsTimeAway) {
 
 // Three runs of the program on one profile: left three hours ago, collected at the start
 // of the second run, nothing to collect in the third.
-class OfflineProgram : public ::testing::Test {
+class OfflineProgram : public ::testing::Test, public testing::ProfileRuns {
  protected:
-  testing::ProgramRun Run(const std::string& script) {
-    const fs::path p = dir / ("script" + std::to_string(++scripts) + ".txt");
-    test::WriteFile(p, script);
-    return testing::RunProgram("--headless --script " + p.string() + " --profile " + (dir / "p").string(),
-                               testing::Stderr::Dropped);
-  }
   static std::vector<double> Numbers(const std::string& out, const std::string& name) {
     std::vector<double> found;
     const std::string prefix = name + " = ";
@@ -205,15 +200,13 @@ class OfflineProgram : public ::testing::Test {
     }
     return found;
   }
-  test::TempDir dir;
-  int scripts = 0;
 };
 
 TEST_F(OfflineProgram, AnOfferCollectedIsNotOfferedAgainAfterARestart) {
   // The quit stores its moment under the clock set back: the next start is three hours on.
-  const testing::ProgramRun left = Run("clock advance -10800\nquit\n");
+  const testing::ProgramRun left = RunOnProfile("clock advance -10800\nquit\n");
   ASSERT_EQ(left.code, 0) << left.out;
-  const testing::ProgramRun back = Run(
+  const testing::ProgramRun back = RunOnProfile(
       "expect window CollectWindow open\n"
       "advance 1.5\n"
       "get offline\n"
@@ -231,7 +224,7 @@ TEST_F(OfflineProgram, AnOfferCollectedIsNotOfferedAgainAfterARestart) {
   EXPECT_GE(offered[0], OfflineMgr::kMinPay);
   EXPECT_NEAR(gold[1] - gold[0], offered[0], 1.0);
 
-  const testing::ProgramRun again = Run("expect window CollectWindow closed\nexpect offline 0\nget gold\nquit\n");
+  const testing::ProgramRun again = RunOnProfile("expect window CollectWindow closed\nexpect offline 0\nget gold\nquit\n");
   ASSERT_EQ(again.code, 0) << again.out;
   const std::vector<double> goldAgain = Numbers(again.out, "gold");
   ASSERT_EQ(goldAgain.size(), 1u);

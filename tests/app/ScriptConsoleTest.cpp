@@ -137,7 +137,7 @@ const GoodScript kGoodScripts[] = {
      "post AddExp d:10\nexpect exp 16.000000238418579\npost ShowBanner\npause\nresume\nfocus gained\n",
      // Experience is gained at 1.6 in single precision.
      {"post AddExp d:10: heard by 1 handler", "expect exp 16.000000238418579: ok",
-      "post ShowBanner: heard by 0 handlers", "pause: 1 frame, time *", "resume: 1 frame, time *",
+      "post ShowBanner: heard by 1 handler", "pause: 1 frame, time *", "resume: 1 frame, time *",
       "focus gained: 1 frame, time *"},
      nullptr},
 };
@@ -186,10 +186,10 @@ const BadLine kBadLines[] = {
      "line 1: post: a message carries at most 6 arguments, not 7"},
     {"GetNothing", "get\n", 2,
      "line 1: get needs a value to look at: one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, rate, notifications, setting"},
     {"GetUnknown", "get silver\n", 2,
      "line 1: get: unknown value 'silver'; one of gold, diamond, grade, exp, maxexp, world, state, level, price, "
-     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom"},
+     "cars, customers, laps, pref, clicktime, clickspeed, bag, save, bonus, offline, refit, decor, stationsign, spin, sign, ad, skin, skins, saboteur, manager, ultra, order, showroom, store, purch, purchases, rate, notifications, setting"},
     {"GetTooMuch", "get gold 3\n", 2, "line 1: usage: get gold"},
     {"GetNoWorld", "get level 8 Speed\n", 2, "line 1: get level needs a world from 0 to 7, not '8'"},
     {"GetLowerCaseStat", "get price 0 speed\n", 2,
@@ -208,7 +208,7 @@ const BadLine kBadLines[] = {
     {"SetNegativeGold", "set gold -5\n", 2, "line 1: set gold needs a number from 0 up, not '-5'"},
     {"SetGradeZero", "set grade 0\n", 2, "line 1: set grade needs a whole number from 1 to 1000, not '0'"},
     {"SetGradeHuge", "set grade 5000\n", 2, "line 1: set grade needs a whole number from 1 to 1000, not '5000'"},
-    {"SetUnknown", "set silver 3\n", 2, "line 1: set: unknown value 'silver'; one of gold, diamond, grade"},
+    {"SetUnknown", "set silver 3\n", 2, "line 1: set: unknown value 'silver'; one of gold, diamond, grade, setting"},
     {"UpgradeUnknownStat", "upgrade 0 Wheels\n", 2,
      "line 1: upgrade needs a statistic Speed, Price, Car, Customers or Queue, not 'Wheels'"},
     {"UpgradeNoTimes", "upgrade 0 Car 0\n", 2, "line 1: upgrade needs a number of times from 1 to 1000, not '0'"},
@@ -299,7 +299,7 @@ TEST(ScriptConsole, PostCarriesTypedArgumentsToTheHandlers) {
   const ScriptRun r = RunLines(h, "post ShowBanner i:-3 l:7000000000 f:0.5 d:2 b:true s:\"two words\"\n");
   Send::UnregisterReceiver(&heard);
   EXPECT_EQ(r.code, 0);
-  ExpectAnswers(r, {"post ShowBanner i:-3 l:7000000000 f:0.5 d:2 b:true \"s:two words\": heard by 1 handler"});
+  ExpectAnswers(r, {"post ShowBanner i:-3 l:7000000000 f:0.5 d:2 b:true \"s:two words\": heard by 2 handlers"});
   EXPECT_EQ(heard.args, (std::vector<std::string>{"-3 7000000000 0.500000 2.000000 true two words"}));
 }
 
@@ -366,8 +366,8 @@ TEST(ScriptConsole, LapsCountTheLapsPaidForCars) {
   const ScriptRun r = RunLines(h, "get laps\npost ShowBanner\npost AddEarn\npost ShowBanner\nexpect laps 2\n");
   Send::UnregisterReceiver(&context);
   EXPECT_EQ(r.code, 0);
-  ExpectAnswers(r, {"laps = 0", "post ShowBanner: heard by 1 handler", "post AddEarn: heard by *",
-                    "post ShowBanner: heard by 1 handler", "expect laps 2: ok"});
+  ExpectAnswers(r, {"laps = 0", "post ShowBanner: heard by 2 handlers", "post AddEarn: heard by *",
+                    "post ShowBanner: heard by 2 handlers", "expect laps 2: ok"});
 }
 
 TEST(ScriptConsole, LapsWithoutTheCarManagerAreNotAvailableYet) {

@@ -45,10 +45,10 @@ TEST(Startup, GoesThroughLoadingIntoMainAndStartsPlayInOrder) {
                                                  "Init EarnMgr", "Init BottomDataMgr",
                                                  "Init TeachMgr", "Init WaitingMgr", "Init BonusMgr", "Init CurrencyMgr",
                                                  "Init RoadMgr", "Init RefitMgr", "Init PathMgr", "Init HumanMgr",
-                                                 "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init ParkMgr",
-                                                 "Init TrafficLightMgr", "Init SpinMgr", "Init SaboteurMgr", "Init OrderMgr", "Init SuperManagerMgr", "Init UltraMgr", "Init FacilityMgr", "Init SignMgr", "Init OfflineMgr", "Init ParkViews", "Init HumanViews",
-                                                 "Init VexaAdManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
-                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
+                                                 "Init CarMgr", "Init CarViews", "Init PlayerMgr", "Init RateMgr", "Init ParkMgr",
+                                                 "Init TrafficLightMgr", "Init SpinMgr", "Init SaboteurMgr", "Init OrderMgr", "Init SuperManagerMgr", "Init UltraMgr", "Init FacilityMgr", "Init SignMgr", "Init OfflineMgr", "Init PurchMgr", "Init ParkViews", "Init HumanViews",
+                                                 "Init NoticeMgr", "Init VexaAdManager", "Init IAPManager", "SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
+                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr", "StartBattle NoticeMgr",
                                                  "BattleState Game"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
@@ -75,7 +75,7 @@ TEST(Startup, SwitchingToTheCurrentStateIsLoggedButCarriedOut) {
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"SwitchState Main", "StartBattle WorldMgr", "StartBattle BonusMgr", "StartBattle OfflineMgr",
-                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr",
+                                                 "StartBattle TrafficLightMgr", "StartBattle TimeMgr", "StartBattle HumanMgr", "StartBattle NoticeMgr",
                                                  "BattleState Game"}));
 
   GameStateMgr::Instance().SwitchState(static_cast<GameState>(9));

@@ -72,7 +72,7 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "ui Root/TopPanel/Head/bottomGold/txtGold = shown \"0\" pressable",
                        "ui Root/TopPanel/Head/bottomDiamond/txtSuper = shown \"0\" not pressable",
-                       "ui Root/TopPanel/Head/levelProgress = shown \"Level 1\" not pressable",
+                       "ui Root/TopPanel/Head/levelProgress = shown \"Level 1\" pressable",
                        "ui Root/TopPanel/Head/btnLevel = hidden",
                        "ui Root/TopPanel/Head/btnSetting = shown \"\" pressable",
                        "ui Root/TopPanel/btnSpin = hidden",
@@ -91,7 +91,7 @@ TEST(TopPanelScript, ANewPlayerReadsTheHeadAndCollectsALevelUpThroughIt) {
                        "tap CollectWindow/Root/btnClose: 2 frames",
                        "advance 0.5: 30 frames, time 65.76667009666562",
                        "expect grade 2: ok",
-                       "ui Root/TopPanel/Head/levelProgress = shown \"Level 2\" not pressable",
+                       "ui Root/TopPanel/Head/levelProgress = shown \"Level 2\" pressable",
                        "expect ui Root/TopPanel/Head/btnLevel hidden: ok",
                        "expect ui Root/TopPanel/Head/bottomGold/txtGold text 153: ok",
                        "set gold 1234567: gold = 1234567",

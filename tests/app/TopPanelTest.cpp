@@ -5,6 +5,8 @@
 // each and go back to the pool once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "scene/EarnProxy.h"
+#include "station/EffectLinks.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 #include "ui/MainWindow.h"
@@ -223,9 +227,10 @@ TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
     int step;
     const char* path;
     float from, to;
+    int nextTeaches;  // the step's NexTeach posts: the bottom panel's shop buttons share step 5
   } cases[] = {
-      {"new skin at step 5", TeachMgr::TEACH_SKIN, "Root/TopPanel/btnNewCar", 500, 307},
-      {"spin at step 10", TeachMgr::TEACH_SPIN, "Root/TopPanel/btnSpin", -450, -310},
+      {"new skin at step 5", TeachMgr::TEACH_SKIN, "Root/TopPanel/btnNewCar", 500, 307, 3},
+      {"spin at step 10", TeachMgr::TEACH_SPIN, "Root/TopPanel/btnSpin", -450, -310, 1},
   };
   for (const auto& c : cases) {
     TeachInfo& step = TeachMgr::Instance().GetTeachInfo(c.step);
@@ -235,7 +240,7 @@ TEST(TopPanel, TheSideButtonsSlideInWhenTheirStepsComeAndOnlyThen) {
     p.Frames(3);
     EXPECT_TRUE(p.Active(c.path)) << c.what;
     EXPECT_TRUE(step.HasTeach()) << c.what;
-    EXPECT_EQ(p.Heard(SendType::NexTeach), nexts + 1) << c.what;
+    EXPECT_EQ(p.Heard(SendType::NexTeach), nexts + c.nextTeaches) << c.what;
     auto* rt = p.Get<engine::RectTransform>(c.path);
     EXPECT_GT(std::abs(rt->anchoredPosition().x - c.to), 10.0f) << c.what << ": still sliding";
     EXPECT_LT(std::abs(rt->anchoredPosition().x - c.from), std::abs(c.to - c.from)) << c.what;
@@ -475,7 +480,39 @@ TEST(TopPanel, ACollectedRewardsCoinsFlyFromItsAmountIntoTheGoldBalance) {
   }
   p.Run(0.1);
   EXPECT_EQ(p.panel->coinsInFlight(), 0u);
-  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgCoin(Clone)"), static_cast<size_t>(TopPanelProxy::COIN_COUNT));
+  // Every coin back in the pool, which holds those the panel made in advance for the laps.
+  EXPECT_EQ(ObjectPool::Instance().ParkedCount("imgCoin(Clone)"),
+            static_cast<size_t>(std::max(TopPanelProxy::COIN_COUNT, TopPanelProxy::MAX_COINS_IN_FLIGHT)));
+}
+
+// A lap's pair of coins sets off where the lap is paid and lands on the gold balance; while
+// a full lot pays laps faster than they land, no more than a handful are in the air.
+TEST(TopPanel, ALapsCoinsFlyFromWhereItIsPaidIntoTheGoldBalanceAFewAtATime) {
+  Panel p;
+  const glm::vec3 paid = EarnProxy::SpawnPos;
+  glm::vec2 from;
+  ASSERT_TRUE(StationToCanvas(paid, from));
+  auto* gold = p.Get<engine::RectTransform>(kGold);
+  const glm::vec2 to = gold->LocalToCanvas(gold->rect().center());
+  EffectLinks::Get().FlyCoinsFrom(paid);
+  ASSERT_EQ(p.panel->coinsInFlight(), static_cast<size_t>(TopPanelProxy::LAP_COIN_COUNT));
+  p.Layout();
+  std::vector<engine::RectTransform*> coins;
+  for (engine::GameObject* c : p.At("ClickRoot")->children()) {
+    if (c->name() == "imgCoin(Clone)" && c->activeSelf()) coins.push_back(engine::RectTransform::Of(*c));
+  }
+  ASSERT_EQ(coins.size(), static_cast<size_t>(TopPanelProxy::LAP_COIN_COUNT));
+  for (engine::RectTransform* c : coins) EXPECT_LT(glm::distance(c->LocalToCanvas(c->rect().center()), from), 40.0f);
+  for (int lap = 0; lap < 10; ++lap) EffectLinks::Get().FlyCoinsFrom(paid);
+  EXPECT_EQ(p.panel->coinsInFlight(), static_cast<size_t>(TopPanelProxy::MAX_COINS_IN_FLIGHT));
+  p.Run(TopPanelProxy::COIN_GAP + 0.08 + TopPanelProxy::COIN_FLY_TIME - 0.05);
+  for (engine::RectTransform* c : coins) {
+    if (c->gameObject().activeSelf()) {
+      EXPECT_LT(glm::distance(c->LocalToCanvas(c->rect().center()), to), glm::distance(from, to) * 0.2f);
+    }
+  }
+  p.Run(0.2);
+  EXPECT_EQ(p.panel->coinsInFlight(), 0u);
 }
 
 TEST(TopPanel, TheSettingsButtonClicksAndAsksForTheSettingsWindow) {

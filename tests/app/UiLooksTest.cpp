@@ -108,7 +108,7 @@ class TapEffects : public ::testing::Test {
   // Particle quads of the last frame around a canvas point.
   int DrawnAround(glm::vec2 p) {
     h.game->Frame();
-    return CommandsWithin(h.game->ui().drawList(), p - glm::vec2(60), p + glm::vec2(60), engine::DrawKind::Sprite);
+    return CommandsWithin(h.game->ui().BuildDrawList(), p - glm::vec2(60), p + glm::vec2(60), engine::DrawKind::Sprite);
   }
   GameHarness h;
   MainWindow* main = nullptr;

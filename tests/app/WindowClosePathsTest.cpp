@@ -19,6 +19,7 @@
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
 #include "economy/ScreenLinks.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/GameHarness.h"
 #include "ui/CollectWindow.h"
@@ -94,6 +95,16 @@ const CloseCase kCases[] = {
      {"Root/btnSure", "Root/btnClose"}, SendType::RewardSpinResult},
     {"Setting", "SettingWindow", [](GameHarness&) { Open("SettingWindow"); }, {"Root/CloseRoot/btnSingleClose"},
      std::nullopt},
+    {"Language", "LanguageWindow",
+     [](GameHarness& h) {
+       Open("SettingWindow");
+       h.game->RunSeconds(0.5);
+       if (auto* b = WindowMgr::Instance().GetWindow("SettingWindow")->gameObject().FindComponent<engine::Button>(
+               "Root/proxyRoot/SettingRoot/Language/Button")) {
+         b->Click();
+       }
+     },
+     {"Root/BG/btnClose", kOutside, "Root/BG/Bg/Layout/Button_EN"}, std::nullopt},
     {"SignTip", "SignTipWindow",
      [](GameHarness&) {
        if (SignTipWindow::Instance()->SetData(&SignMgr::Instance().SignInfoList()[0], 20)) Open("SignTipWindow");
@@ -172,6 +183,20 @@ const CloseCase kCases[] = {
        RefitUpgradeWindow::Instance()->SetData(FirstRefit());
      },
      {"Root/btnClose"}, SendType::CloseWaitWin},
+    {"Purch", "PurchWindow", [](GameHarness&) { Open("PurchWindow"); }, {"Root/btnClose"}, std::nullopt},
+    {"RemoveAD", "RemoveADWindow", [](GameHarness&) { Open("RemoveADWindow"); }, {"Root/BG/btnClose"}, std::nullopt},
+    // Its close comes once the store has answered.
+    {"RestoreTip", "RestoreTipWindow",
+     [](GameHarness&) {
+       Open("RestoreTipWindow");
+       Send::SendMsg(SendType::PurchaseRestoreResult, false);
+     },
+     {"Root/btnSure"}, std::nullopt},
+    // Only its rate button says the player rated.
+    {"Rate", "RateWindow", [](GameHarness&) { Open("RateWindow"); }, {"Root/btnClose", "Root/btnSure"},
+     std::nullopt},
+    {"Cheat", "CheatWindow", [](GameHarness&) { Open("CheatWindow"); },
+     {kOutside, "Root/btnClose", "Root/btn/btnLog"}, std::nullopt},
 };
 
 // The windows no player closes: the loading screen and the main window under everything.

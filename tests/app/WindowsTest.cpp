@@ -8,7 +8,9 @@
 
 #include "core/bus/Send.h"
 #include "game/BattleMgr.h"
+#include "core/refdata/RefLanguage.h"
 #include "core/save/LocalSave.h"
+#include "core/settings/SettingsMgr.h"
 #include "game/Launch.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -97,6 +99,40 @@ TEST(Windows, TheLoadingWindowShowsTheTablesProgressThenGivesWayToTheMainWindow)
   EXPECT_FALSE(loading->gameObject().activeSelf());
   EXPECT_EQ(WindowMgr::Instance().openList(), std::vector<std::string>{"MainWindow"});
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The loading tip, in the language the player last chose (stored) or the machine's on a
+// first run, following a language change while it shows, and kept as the load ends.
+void ExpectLoadingTip(int stored, Language language, const std::string& expected) {
+  GameHarness h;
+  if (stored >= 0) h.store.SetInt(SettingsMgr::CUR_LANGUAGE_KEY, stored);
+  h.game->Frame();
+  LoadingWindow* loading = LoadingWindow::Instance();
+  ASSERT_NE(loading, nullptr);
+  const engine::Label* tip = loading->gameObject().Find("txtTip")->GetComponent<engine::Label>();
+  for (int i = 0; i < 100 && RefLanguage::cacheMap.empty(); ++i) h.game->Frame();
+  ASSERT_FALSE(h.game->launch().started()) << "the tables took no frames to load";
+  h.game->Frame();
+  EXPECT_EQ(tip->text(), expected);
+  SettingsMgr::Instance().SetCurLang(Language::Russian);
+  EXPECT_EQ(tip->text(), "Совет: быстрые машины проезжают больше кругов и приносят больше золота");
+  SettingsMgr::Instance().SetCurLang(language);
+  EXPECT_EQ(tip->text(), expected);
+  ASSERT_TRUE(h.StartUp());
+  EXPECT_EQ(tip->text(), expected);
+  EXPECT_EQ(SettingsMgr::CurLang(), language);
+}
+
+TEST(Windows, TheLoadingTipOfAFirstRunIsEnglishOnAnEnglishMachine) {
+  ExpectLoadingTip(-1, Language::English, "Tip: faster cars drive more laps and earn more gold");
+}
+
+TEST(Windows, TheLoadingTipSpeaksTheStoredLanguage) {
+  ExpectLoadingTip(static_cast<int>(Language::German), Language::German, "Tipp: Schnellere Autos fahren mehr Runden und verdienen mehr Gold");
+}
+
+TEST(Windows, TheLoadingTipSpeaksTheStoredLanguageInItsOwnScript) {
+  ExpectLoadingTip(static_cast<int>(Language::Japanese), Language::Japanese, "ヒント：速い車ほど多く周回して、多くのゴールドを稼ぎます");
 }
 
 TEST(Windows, TheMainWindowsCatcherPostsTheStationsCtrlMessages) {

@@ -25,6 +25,7 @@
 #include "economy/TeachMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/FlyConfirmWindow.h"
 #include "ui/FlyWindow.h"
@@ -172,6 +173,13 @@ inline const WindowView kWindowViews[] = {
        Open("RefitUpgradeWindow");
        RefitUpgradeWindow::Instance()->SetData(FirstRefit());
      }},
+    {"Purch", "PurchWindow", [](Game&) { Open("PurchWindow"); }},
+    {"RemoveAD", "RemoveADWindow", [](Game&) { Open("RemoveADWindow"); }},
+    // Waiting for the store, then its answer.
+    {"RestoreTip", "RestoreTipWindow", [](Game&) { Open("RestoreTipWindow"); },
+     {[](Game&) {}, [](Game&) { Send::SendMsg(SendType::PurchaseRestoreResult, false); }}},
+    {"Rate", "RateWindow", [](Game&) { Open("RateWindow"); }},
+    {"Cheat", "CheatWindow", [](Game&) { Open("CheatWindow"); }},
 };
 
 // Half a unit of rounding either way.
@@ -180,16 +188,25 @@ inline constexpr float kSlack = 0.5f;
 struct Shown {
   engine::GameObject* object;
   engine::Label* label;
+  engine::UiRect clip;  // what the scroll lists around it leave on screen, in canvas units
 };
 
-inline void Collect(engine::GameObject& o, std::vector<Shown>& labels, std::vector<engine::GameObject*>& buttons) {
+inline engine::UiRect Intersect(const engine::UiRect& a, const engine::UiRect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+inline bool Empty(const engine::UiRect& r) { return r.max.x <= r.min.x || r.max.y <= r.min.y; }
+
+inline void Collect(engine::GameObject& o, engine::UiRect clip, std::vector<Shown>& labels, std::vector<Shown>& buttons) {
   if (!o.activeSelf()) return;
+  if (auto* c = o.GetComponent<engine::RectClip>(); c && c->isActiveAndEnabled()) {
+    clip = Intersect(clip, engine::RectTransform::Of(o)->CanvasBounds());
+  }
   if (auto* l = o.GetComponent<engine::Label>(); l && l->isActiveAndEnabled() && !l->text().empty() &&
                                                    l->colour().a > 0.05f) {
-    labels.push_back({&o, l});
+    labels.push_back({&o, l, clip});
   }
-  if (auto* b = o.GetComponent<engine::Button>(); b && b->isActiveAndEnabled()) buttons.push_back(&o);
-  for (engine::GameObject* c : o.children()) Collect(*c, labels, buttons);
+  if (auto* b = o.GetComponent<engine::Button>(); b && b->isActiveAndEnabled()) buttons.push_back({&o, nullptr, clip});
+  for (engine::GameObject* c : o.children()) Collect(*c, clip, labels, buttons);
 }
 
 inline bool Within(const engine::GameObject& o, const engine::GameObject& ancestor) {
@@ -244,9 +261,9 @@ inline bool CutsAWord(engine::Label& label) {
 inline std::vector<std::string> TextFaults(Game& game, engine::GameObject& root, std::string_view where) {
   game.ui().Layout();
   std::vector<std::string> faults;
-  std::vector<Shown> labels;
-  std::vector<engine::GameObject*> buttons;
-  Collect(root, labels, buttons);
+  std::vector<Shown> labels, buttons;
+  const engine::UiRect everywhere{glm::vec2(-1e9f), glm::vec2(1e9f)};
+  Collect(root, everywhere, labels, buttons);
   if (labels.empty()) faults.push_back(std::string(where) + ": shows no text");
   for (const Shown& s : labels) {
     engine::RectTransform& rt = *engine::RectTransform::Of(*s.object);
@@ -262,10 +279,13 @@ inline std::vector<std::string> TextFaults(Game& game, engine::GameObject& root,
     if (need.y - leading > box.y + kSlack) fault("taller than its box");
     if (s.label->drawnFontSize() < s.label->fontSize() * 0.6f) fault("shrunk past reading");
     if (CutsAWord(*s.label)) fault("a word cut in two");
-    const engine::UiRect ink = InkBounds(*s.object, *s.label);
-    for (engine::GameObject* b : buttons) {
-      if (Within(*s.object, *b)) continue;
-      if (RunsInto(ink, engine::RectTransform::Of(*b)->CanvasBounds(), 1.0f)) fault("runs under " + b->name());
+    // A row scrolled out of its list is not seen, nor is a button there.
+    const engine::UiRect ink = Intersect(InkBounds(*s.object, *s.label), s.clip);
+    if (Empty(ink)) continue;
+    for (const Shown& b : buttons) {
+      if (Within(*s.object, *b.object)) continue;
+      const engine::UiRect button = Intersect(engine::RectTransform::Of(*b.object)->CanvasBounds(), b.clip);
+      if (!Empty(button) && RunsInto(ink, button, 1.0f)) fault("runs under " + b.object->name());
     }
   }
   return faults;

@@ -47,17 +47,6 @@ enum Outcome {
   kMusicHeld,
 };
 
-// A press and a release at the centre of the element, as the window reports a click.
-void Click(Game& game, const engine::GameObject& o) {
-  game.ui().Layout();
-  const glm::vec2 px =
-      game.ui().CanvasToScreen(engine::RectTransform::Of(o)->CanvasBounds().center()) + game.areaOrigin();
-  for (auto kind : {engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up}) {
-    game.runtime().onPointer(engine::PointerEvent{kind, px.x, px.y, 0});
-    game.Frame();
-  }
-}
-
 int ShootTheAdvert(const std::filesystem::path& dir) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::SdlBackend backend;

@@ -240,3 +240,33 @@ TEST_F(WindowEventsTest, AClickAndATouchReachThePointerList) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+SDL_Event Key(SDL_Keycode key, Uint8 repeat) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat;
+  return e;
+}
+
+TEST(SdlEventMap, KeyPressesAreKeptOnceEachUntilTaken) {
+  SdlEventMap map;
+  std::vector<AppEvent> app;
+  std::vector<PointerEvent> pointer;
+  map.Map(Key(SDLK_F12, 0), app, pointer);
+  map.Map(Key(SDLK_F12, 1), app, pointer);  // held down: no second press
+  map.Map(Key(SDLK_a, 0), app, pointer);
+  EXPECT_TRUE(app.empty());
+  EXPECT_TRUE(pointer.empty());
+  std::vector<int32_t> keys;
+  map.TakeKeys(keys);
+  EXPECT_EQ(keys, (std::vector<int32_t>{SDLK_F12, SDLK_a}));
+  map.TakeKeys(keys);
+  EXPECT_TRUE(keys.empty());
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -11,6 +11,7 @@
 #include "engine/base/FrameTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Launch.h"
 #include "ui/WindowMgr.h"
 
@@ -54,6 +55,22 @@ bool Start(Game& game) {
 void Play(Game& game, double seconds) {
   const double end = engine::Time().time + seconds;
   for (int i = 0; i < 2000 && engine::Time().time < end; ++i) game.Frame();
+}
+
+void Click(Game& game, const engine::GameObject& o) {
+  game.ui().Layout();
+  const glm::vec2 px =
+      game.ui().CanvasToScreen(engine::RectTransform::Of(o)->CanvasBounds().center()) + game.areaOrigin();
+  for (auto kind : {engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up}) {
+    game.runtime().onPointer(engine::PointerEvent{kind, px.x, px.y, 0});
+    game.Frame();
+  }
+}
+
+int ShootWindow(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file) {
+  Play(game, 1.2);
+  if (!WindowMgr::Instance().IsOpen(window)) return kShotNotOpen;
+  return backend.SaveScreenshot(file) ? 0 : kShotNoPicture;
 }
 
 void ClickButton(std::string_view window, std::string_view path) {

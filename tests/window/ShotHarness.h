@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "app/TextFonts.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "support/TempDir.h"
 #include "window/PngImage.h"
@@ -50,10 +51,20 @@ class ShotGame {
  public:
   Game game;
 };
+
 // Frames until `seconds` of game time have passed.
 void Play(Game& game, double seconds);
+// A press and a release at the centre of the element, through the pointer's routing, each
+// with its frame, as the window reports a click: what is over the element takes it.
+void Click(Game& game, const engine::GameObject& o);
 // Clicks the button at `path` in the open window `window`, if both are there.
 void ClickButton(std::string_view window, std::string_view path);
+
+// What ShootWindow gives back besides 0 for a picture taken.
+inline constexpr int kShotNotOpen = 12;
+inline constexpr int kShotNoPicture = 13;
+// Plays a window's opening out (1.2 s) and saves the picture of the screen.
+int ShootWindow(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file);
 
 // Pixels that pass `test` in the box [x0, x1) × [y0, y1) of the picture, in pixels, y down.
 int CountPixels(const PngImage& img, int x0, int y0, int x1, int y1, bool (*test)(const Rgb&));

@@ -29,13 +29,7 @@ namespace {
 
 using namespace shot;
 
-enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen, kNoPicture };
-
-int Shoot(Game& game, engine::SdlBackend& backend, std::string_view window, const std::filesystem::path& file) {
-  Play(game, 1.2);
-  if (!WindowMgr::Instance().IsOpen(window)) return kNotOpen;
-  return backend.SaveScreenshot(file) ? kShot : kNoPicture;
-}
+enum Outcome { kShot = 0, kNoWindow = 10, kNoStart, kNotOpen = kShotNotOpen, kNoPicture = kShotNoPicture };
 
 int ShootTheWindows(const std::filesystem::path& dir) {
   engine::SdlBackend backend;
@@ -51,18 +45,18 @@ int ShootTheWindows(const std::filesystem::path& dir) {
   Play(game, 0.5);
 
   ClickButton("MainWindow", "Root/TopPanel/btnNewCar");
-  int r = Shoot(game, backend, "SkinWindow", dir / "SkinWindow.png");
+  int r = ShootWindow(game, backend, "SkinWindow", dir / "SkinWindow.png");
   if (r != kShot) return r;
   ClickButton("SkinWindow", "Root/btnRoot/btnNewCar");
   // The car is presented once the showroom's helicopter has set it down.
   Play(game, 4.0);
-  r = Shoot(game, backend, "ShowCarWindow", dir / "ShowCarWindow.png");
+  r = ShootWindow(game, backend, "ShowCarWindow", dir / "ShowCarWindow.png");
   if (r != kShot) return r;
   ClickButton("ShowCarWindow", "Root/btnSure");
-  r = Shoot(game, backend, "SkinWindow", dir / "SkinWindowCooling.png");
+  r = ShootWindow(game, backend, "SkinWindow", dir / "SkinWindowCooling.png");
   if (r != kShot) return r;
   ClickButton("SkinWindow", "Root/btnBack");
-  r = Shoot(game, backend, "NewCarWindow", dir / "NewCarWindow.png");
+  r = ShootWindow(game, backend, "NewCarWindow", dir / "NewCarWindow.png");
   LocalSave::UseStore(nullptr);
   return r;
 }

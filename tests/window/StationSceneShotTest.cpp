@@ -24,9 +24,11 @@ bool Asphalt(const Rgb& c) {
   return std::abs(c[0] - c[1]) < 14 && c[2] >= c[1] && c[2] - c[0] < 30 && c[1] > 50 && c[1] < 150;
 }
 
-// World 0's station: its red roof and the pale pad it stands on.
+// World 0's station: its red roof and the pale warm-grey paving it stands on.
 bool Roof(const Rgb& c) { return c[0] > 200 && c[1] < 140 && c[2] < 120; }
-bool Pad(const Rgb& c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+bool Pad(const Rgb& c) {
+  return c[0] > 180 && c[0] < 240 && std::abs(c[0] - c[1]) < 12 && c[0] >= c[2] && c[0] - c[2] < 25;
+}
 
 double Share(const PngImage& image, int x0, int y0, int x1, int y1, bool (*test)(const Rgb&)) {
   int hits = 0, all = 0;
@@ -64,7 +66,7 @@ TEST(StationSceneShot, FreshGameShowsGroundAndCircuit) {
   // The lot in the middle of the upper half, the station's roof and its pad below it,
   // away from the edges.
   EXPECT_GT(Share(image, 220, 400, 350, 470, Asphalt), 0.6) << "the lot";
-  EXPECT_GT(Share(image, 290, 650, 360, 720, Roof), 0.8) << "the station's roof";
+  EXPECT_GT(Share(image, 290, 722, 360, 752, Roof), 0.8) << "the station's roof, below its sign";
   EXPECT_GT(Share(image, 140, 760, 210, 860, Pad), 0.5) << "the station's pad";
 
   std::set<int> colours;

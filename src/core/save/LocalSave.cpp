@@ -47,9 +47,12 @@ void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(k
 void LocalSave::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 void LocalSave::SetBool(std::string_view key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
-bool LocalSave::SaveData() {
+bool LocalSave::SaveData() { return Saved(Store().Flush()); }
+bool LocalSave::SaveDataInBackground() { return Saved(Store().FlushInBackground()); }
+
+bool LocalSave::Saved(bool flushed) {
   engine::PrefStore& store = Store();
-  if (store.Flush()) {
+  if (flushed) {
     g_saveFailure.reset();
     return true;
   }

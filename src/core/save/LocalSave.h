@@ -40,6 +40,8 @@ class LocalSave {
   // Flushes the store to disk; false when that failed (the store has logged why). What did
   // not reach the disk stays pending and goes with the next save.
   static bool SaveData();
+  // The same without waiting for the disk (the autosave); the next SaveData waits for it.
+  static bool SaveDataInBackground();
   // Why the last SaveData failed; nullopt when it succeeded or none has run yet. A player
   // is told while this holds, and a run that ends with it exits with a failure.
   static std::optional<engine::StoreFault> SaveFailure();
@@ -66,6 +68,10 @@ class LocalSave {
   // is absent or its text does not parse: the owner picks its default.
   static std::optional<engine::CivilTime> GetDateTime(std::string_view key);
   static void SetDateTime(std::string_view key, const engine::CivilTime& value);
+
+ private:
+  // Keeps the failure of a flush for SaveFailure.
+  static bool Saved(bool flushed);
 };
 
 }  // namespace lapyard

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a static text of the interface in the current language. Its key is the one set in
 // the template, else the text the widget was authored with; it is worked out once, on the
-// first activation, because by the next one the widget already shows a translation.
+// first activation, because by the next one the widget already shows a translation. Without
+// a key of its own it steps aside once code writes another text into the widget.
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ class LangProxy : public engine::Component {
   void OnLangChange(const MsgArgs& args);
 
   std::string langKey_;
+  std::string shown_;  // what the widget showed when this proxy last wrote it
   bool keyKnown_ = false;
 };
 

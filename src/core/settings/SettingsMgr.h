@@ -4,11 +4,13 @@
 // pulse.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/settings/Language.h"
 #include "core/settings/SoundType.h"
 #include "core/base/Singleton.h"
+#include "core/tool/ToolMgr.h"
 #include "engine/audio/Haptics.h"
 
 namespace lapyard {
@@ -18,6 +20,7 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   static constexpr std::string_view MUSIC_KEY = "OpenMusic";
   static constexpr std::string_view VIRATE_KEY = "OpenVirate";
   static constexpr std::string_view CUR_LANGUAGE_KEY = "CurLanguage";
+  static constexpr std::string_view NOTATION_KEY = "NumberNotation";
 
   float musicValue = 1;  // the music volume while the sound is on
 
@@ -32,8 +35,18 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   void SetOpenVirate(bool on);
 
   static Language CurLang() { return curLang; }
+  // The language Init will choose, worked out without storing or announcing it, for what
+  // shows before the managers start (the loading screen). `note` receives what Init logs.
+  static Language StartLanguage(std::string* note = nullptr);
+  // Shows the start language in texts looked up before Init; Init then makes it the
+  // player's. After Init the start language is the player's own, so this changes nothing.
+  static void PreviewStartLanguage();
   // Stores and announces the language (LangChange), even when it did not change.
   void SetCurLang(Language language);
+
+  NumberNotation Notation() const { return ToolMgr::Notation(); }
+  // Stores it and announces LangChange, so every shown text is written again in it.
+  void SetNotation(NumberNotation notation);
 
   // The languages offered, in the order of the language list.
   std::span<const LanguageInfo> languageDic() const { return kLanguages; }

@@ -61,6 +61,7 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
   const double threshold = unitCount == 3 ? 1000.0 : std::pow(10.0, unitCount);
   NumberBuffer buf;
   if (num < threshold) return std::string(FormatFixed(buf, num, getFloat ? 1 : 0));
+  if (notation_ == NumberNotation::Scientific) return Scientific(num);
   int n = 0;
   do {
     num /= 1000;
@@ -89,6 +90,7 @@ std::string ToolMgr::AcCoin(int64_t gold) {
   static constexpr Step kSteps[] = {
       {999999995904LL, 1e12f, "t"}, {1000000000LL, 1e9f, "b"}, {1000000LL, 1e6f, "m"}, {1000LL, 1000.f, "k"}};
   NumberBuffer buf;
+  if (notation_ == NumberNotation::Scientific && gold >= 1000) return Scientific(static_cast<double>(gold));
   for (const Step& s : kSteps) {
     if (gold >= s.min) {
       const float q = static_cast<float>(gold) / s.div;
@@ -96,6 +98,31 @@ std::string ToolMgr::AcCoin(int64_t gold) {
     }
   }
   return std::string(FormatInt(buf, gold));
+}
+
+std::string ToolMgr::Scientific(double num) {
+  if (!std::isfinite(num)) return std::string(kNotANumberText);
+  if (num == 0) return "0.00e0";
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(num))));
+  double mantissa = num / std::pow(10.0, exponent);
+  // The shown rounding may carry into another digit (9.996 shows as 10.00): move the
+  // point, so the mantissa always reads from 1.00 to 9.99.
+  NumberBuffer buf;
+  std::string_view digits = FormatFixed(buf, mantissa, 2);
+  if (digits.size() >= 5 && digits.substr(digits.size() - 5) == "10.00") {
+    ++exponent;
+    mantissa /= 10.0;
+    digits = FormatFixed(buf, mantissa, 2);
+  } else if (std::fabs(mantissa) < 1.0) {
+    --exponent;
+    mantissa *= 10.0;
+    digits = FormatFixed(buf, mantissa, 2);
+  }
+  std::string out(digits);
+  out += 'e';
+  NumberBuffer ebuf;
+  out.append(FormatInt(ebuf, exponent));
+  return out;
 }
 
 double ToolMgr::Pow(double d, int p) {

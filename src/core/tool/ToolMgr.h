@@ -21,6 +21,11 @@
 
 namespace lapyard {
 
+// How amounts past the plain range are written: scaled by thousands with the units table's
+// suffixes ("1.5K"), or as a mantissa and a power of ten ("1.50e3") for players who would
+// rather compare exponents than learn the later suffixes.
+enum class NumberNotation : int32_t { Suffix = 0, Scientific = 1 };
+
 class ToolMgr : public Singleton<ToolMgr> {
  public:
   // Shown instead of a number that is not finite.
@@ -35,6 +40,11 @@ class ToolMgr : public Singleton<ToolMgr> {
   static const std::string& GetUnit(int Units);
   // Compact text with fixed suffixes k, m, b, t.
   static std::string AcCoin(int64_t gold);
+  // The notation both amount texts above follow (the player's setting).
+  static NumberNotation Notation() { return notation_; }
+  static void SetNotation(NumberNotation notation) { notation_ = notation; }
+  // Mantissa with two decimals and the power of ten: 1500 gives "1.50e3".
+  static std::string Scientific(double num);
   // d multiplied p times; 1 for p < 1.
   static double Pow(double d, int p);
 
@@ -73,6 +83,7 @@ class ToolMgr : public Singleton<ToolMgr> {
  private:
   friend class Singleton<ToolMgr>;
   ToolMgr() = default;
+  static inline NumberNotation notation_ = NumberNotation::Suffix;
 };
 
 }  // namespace lapyard

@@ -61,6 +61,9 @@ class Backend {
   // True for the fixed-step loop: frame time needs no smoothing.
   virtual bool FixedStep() const = 0;
   virtual void Render(const FrameView& view) = 0;
+  // Whether Render puts the view on a screen; without one the UI's draw list is built only
+  // by whoever asks for it.
+  virtual bool Presents() const { return true; }
 
   // Device settings the start-up applies.
   virtual void SetRenderResolution(int width, int height) = 0;

@@ -36,6 +36,10 @@ class PrefStore {
   // Makes every change so far durable. False (after an error log) when it could not; the
   // changes then stay pending and the next Flush tries them again.
   virtual bool Flush() = 0;
+  // Writes like Flush, but the wait for the disk may still run when it returns; the next
+  // Flush returns only once that wait is over too. For the autosave, which must not hold a
+  // frame up for the disk.
+  virtual bool FlushInBackground() { return Flush(); }
   // Why the last Flush failed; None when it succeeded (or none ran).
   virtual StoreFault LastFault() const { return StoreFault::None; }
 };

@@ -11,12 +11,7 @@ namespace {
 
 bool IsAbsolute(const char* p) { return p && p[0] == '/'; }
 
-}  // namespace
-
-std::filesystem::path DefaultProfileDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); IsAbsolute(xdg)) {
-    return std::filesystem::path(xdg) / "lapyard";
-  }
+std::filesystem::path Home() {
   std::filesystem::path home;
   if (const char* h = std::getenv("HOME"); IsAbsolute(h)) {
     home = h;
@@ -29,8 +24,20 @@ std::filesystem::path DefaultProfileDir() {
       home = pw.pw_dir;
     }
   }
-  if (home.empty()) return std::filesystem::path("lapyard");
-  return home / ".local" / "share" / "lapyard";
+  return home;
 }
+
+// $XDG_<kind>_HOME/lapyard, else <home>/<fallback>/lapyard, else ./lapyard.
+std::filesystem::path XdgDir(const char* variable, const char* fallback) {
+  if (const char* xdg = std::getenv(variable); IsAbsolute(xdg)) return std::filesystem::path(xdg) / "lapyard";
+  const std::filesystem::path home = Home();
+  if (home.empty()) return std::filesystem::path("lapyard");
+  return home / fallback / "lapyard";
+}
+
+}  // namespace
+
+std::filesystem::path DefaultProfileDir() { return XdgDir("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DefaultCacheDir() { return XdgDir("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Where a player's save and logs live when no --profile is given.
+// Where a player's save and logs live when no --profile is given, and the game's cache.
 
 #include <filesystem>
 
@@ -10,5 +10,8 @@ namespace engine {
 // folder of the password database when HOME is unset or relative, and "./lapyard" as the
 // last resort. The folder is not created here.
 std::filesystem::path DefaultProfileDir();
+// What may be made again at any time (the painted sprite atlases): $XDG_CACHE_HOME/lapyard
+// by the same rules, else $HOME/.cache/lapyard. Not created here either.
+std::filesystem::path DefaultCacheDir();
 
 }  // namespace engine

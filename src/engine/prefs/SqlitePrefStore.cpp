@@ -144,6 +144,7 @@ int CountCommit(void* self) {
 SqlitePrefStore::SqlitePrefStore(fs::path dir, int lockFd) : dir_(std::move(dir)), lockFd_(lockFd) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
+  sync_.Wait();
   CloseDb();
   if (lockFd_ >= 0) ::close(lockFd_);  // releases the profile
 }
@@ -446,10 +447,62 @@ bool SqlitePrefStore::FailFlush(const char* what, int rc) {
 }
 
 bool SqlitePrefStore::Flush() {
+  // What an earlier background flush wrote reaches the disk first, so the saves land in
+  // the order they were made, and it is on the disk when this returns, whether or not this
+  // flush has anything of its own to write.
+  if (sync_.Wait() != SQLITE_OK) {
+    // Once more here: a sync that works now puts what the failed one missed on the disk.
+    if (const int rc = SyncLog(backgroundLog_); rc != SQLITE_OK) {
+      lastFault_ = ClassifyStoreError(rc, 0);
+      Log::Error("could not save the preferences to " + File().string() + " (sync): " + sqlite3_errstr(rc) +
+                 "; the last save may not be on the disk");
+      return false;
+    }
+  }
+  return Write(true);
+}
+
+// The write-ahead log's own sync, through the file system layer the database writes with.
+int SqlitePrefStore::SyncLog(void* log) {
+  auto* file = static_cast<sqlite3_file*>(log);
+  return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+}
+
+bool SqlitePrefStore::FlushInBackground() {
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods) {
+    log = nullptr;
+  }
+  // Without the log open apart, the whole wait stays here, as in a full flush.
+  if (!log || waitInEveryFlush_) return Flush();
+  if (!map_.HasPending()) return true;
+  if (!Write(false)) return false;
+  backgroundLog_ = log;
+  sync_.Request(&SyncLog, log);
+  return true;
+}
+
+bool SqlitePrefStore::SetSynchronous(bool full) {
+  if (fullSync_ == full) return true;
+  std::string reason;
+  if (Exec(db_, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", reason) != SQLITE_OK) return false;
+  fullSync_ = full;
+  return true;
+}
+
+bool SqlitePrefStore::Write(bool waitForDisk) {
   if (!map_.HasPending()) {
     lastFlush_ = FlushStats{};
     lastFault_ = StoreFault::None;
     return true;
+  }
+  // NORMAL in WAL mode commits without the disk's wait; the caller has it waited for.
+  if (!SetSynchronous(waitForDisk)) {
+    lastFault_ = StoreFault::Io;
+    Log::Error("could not save the preferences to " + File().string() + " (sync mode): " + sqlite3_errmsg(db_) +
+               "; the changes stay pending for the next save");
+    return false;
   }
   FlushStats stats;
   int rc = Run(begin_);

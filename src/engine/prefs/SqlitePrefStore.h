@@ -3,7 +3,10 @@
 // folder. Every row is read into memory when the store opens; Gets and Sets work on that
 // copy only, and Flush() writes the keys changed since the last flush (and the deletions)
 // in one transaction. A flush that returns true is on the disk (synchronous=FULL), so a crash
-// or a kill right after it loses nothing that was flushed.
+// or a kill right after it loses nothing that was flushed. FlushInBackground writes the same
+// transaction without waiting for the disk, which a thread of the store's own does (a kill
+// loses nothing either: the operating system holds the written log); the next Flush waits
+// for that thread before it returns.
 //
 // Schema (application_id 0x4C617059 "LapY", user_version 1):
 //   CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)
@@ -34,6 +37,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/prefs/BackgroundSync.h"
 #include "engine/prefs/CachedPrefStore.h"
 
 struct sqlite3;
@@ -60,6 +64,12 @@ class SqlitePrefStore final : public CachedPrefStore {
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
   bool Flush() override;
+  bool FlushInBackground() override;
+  // Disk waits handed to the store's thread and finished, for tests.
+  uint64_t BackgroundSyncs() const { return sync_.finished(); }
+  // Every flush waits for the disk, the background one too: what the thread saves a frame
+  // can then be measured.
+  void SetWaitInEveryFlush(bool wait) { waitInEveryFlush_ = wait; }
   StoreFault LastFault() const override { return lastFault_; }
 
   const std::filesystem::path& Dir() const { return dir_; }
@@ -89,6 +99,9 @@ class SqlitePrefStore final : public CachedPrefStore {
   LoadResult Prepare(std::string& reason);
   void CloseDb();
   bool FailFlush(const char* what, int rc);
+  bool Write(bool waitForDisk);
+  bool SetSynchronous(bool full);
+  static int SyncLog(void* log);
 
   std::filesystem::path dir_;
   int lockFd_ = -1;
@@ -103,6 +116,10 @@ class SqlitePrefStore final : public CachedPrefStore {
   FlushStats lastFlush_;
   int64_t commits_ = 0;
   StoreFault lastFault_ = StoreFault::None;
+  bool fullSync_ = true;  // the connection's synchronous setting
+  bool waitInEveryFlush_ = false;
+  void* backgroundLog_ = nullptr;  // the log the last background sync was for
+  BackgroundSync sync_;
 };
 
 }  // namespace engine

@@ -7,6 +7,16 @@ namespace engine {
 void MeshRenderer::OnEnable() { RenderWorld::Join(RenderWorld::Get().renderers_, this); }
 void MeshRenderer::OnDisable() { RenderWorld::Leave(RenderWorld::Get().renderers_, this); }
 
+const std::shared_ptr<const Mesh>& MeshRenderer::mesh() const {
+  if (builder_) {
+    // Taken out first: a builder that asks for this renderer's mesh finds none, not itself.
+    const std::function<Mesh()> build = std::move(builder_);
+    builder_ = nullptr;
+    mesh_ = std::make_shared<const Mesh>(build());
+  }
+  return mesh_;
+}
+
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   material_ = std::move(material);
   ownMaterial_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a mesh with a material at its object's world transform.
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -11,8 +12,19 @@ namespace engine {
 
 class MeshRenderer final : public Component {
  public:
-  const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
-  void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+  // Built here on the first call when the mesh was given as a builder.
+  const std::shared_ptr<const Mesh>& mesh() const;
+  void SetMesh(std::shared_ptr<const Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    builder_ = nullptr;
+  }
+  // The mesh is built when something first asks for it (the renderer drawing it): a game
+  // without a window never pays for meshes nobody draws. The builder must not depend on
+  // anything that may change before then.
+  void SetMeshBuilder(std::function<Mesh()> builder) {
+    mesh_ = nullptr;
+    builder_ = std::move(builder);
+  }
 
   // The material this renderer shares with others: changing it changes all of them.
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
@@ -29,7 +41,8 @@ class MeshRenderer final : public Component {
   void OnDisable() override;
 
  private:
-  std::shared_ptr<const Mesh> mesh_;
+  mutable std::shared_ptr<const Mesh> mesh_;
+  mutable std::function<Mesh()> builder_;
   std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
 };

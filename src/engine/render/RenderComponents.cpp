@@ -175,6 +175,8 @@ Component* MakeText(GameObject& go, const json& e) {
   t->SetAlignment(Choice<TextAlignment>(e, "alignment", {{"left", TextAlignment::Left}, {"centre", TextAlignment::Centre}, {"right", TextAlignment::Right}}, t->alignment()));
   t->SetColour(Colour(e, "colour", t->colour()));
   t->faceCamera = TemplateBool(e, "faceCamera", t->faceCamera);
+  t->SetOutline(TemplateFloat(e, "outline", t->outline()), Colour(e, "outlineColour", t->outlineColour()));
+  t->SetBold(TemplateBool(e, "bold", t->bold()));
   t->layer = TemplateLayer(e, 0);
   t->SetText(TemplateString(e, "text", ""));
   return t;

@@ -7,6 +7,8 @@
 //   Update    once per frame while enabled and active (reads engine::Time())
 //   OnDestroy once, when it or its object is destroyed, if Awake ran
 
+#include <type_traits>
+
 namespace engine {
 
 class GameObject;
@@ -45,6 +47,21 @@ class Component {
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  // Whether the class has an Update of its own: most components only react to hooks and
+  // messages, and calling the empty one for each of them every frame was a third of the
+  // scene's cost.
+  bool updates_ = true;
+
+  template <class T>
+  static constexpr bool HasOwnUpdate() {
+    // Named from here, an Update that only this base declares is reachable and keeps the
+    // base's member type; a class that declares its own either changes the type or hides it.
+    if constexpr (requires { &T::Update; }) {
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
 };
 
 }  // namespace engine

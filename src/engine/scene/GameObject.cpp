@@ -19,7 +19,6 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   auto* object = new GameObject(std::move(name));
-  Scene::Get().OrderChanged();
   if (!parent) {
     Scene::Get().roots_.push_back(object);
     return object;
@@ -51,7 +50,8 @@ std::vector<GameObject*>& GameObject::SiblingList() {
 }
 
 void GameObject::Detach() {
-  Scene::Get().OrderChanged();
+  if (parent_) parent_->AddSceneWork(-sceneWork_);
+  if (sceneWork_ != 0) Scene::Get().OrderChanged();
   auto& list = SiblingList();
   auto it = std::find(list.begin(), list.end(), this);
   if (it != list.end()) list.erase(it);
@@ -90,7 +90,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   }
   Detach();
   parent_ = parent;
-  SiblingList().push_back(this);  // Detach has marked the order
+  SiblingList().push_back(this);
+  if (parent_) parent_->AddSceneWork(sceneWork_);
+  if (sceneWork_ != 0) Scene::Get().OrderChanged();
   if (keepWorld) {
     if (parent) {
       const glm::mat4& pw = parent->WorldMatrix();
@@ -124,7 +126,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
   list.erase(it);
-  Scene::Get().OrderChanged();
+  if (sceneWork_ != 0) Scene::Get().OrderChanged();
   const int last = static_cast<int>(list.size());
   index = index < 0 ? 0 : (index > last ? last : index);
   list.insert(list.begin() + index, this);
@@ -165,7 +167,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  Scene::Get().OrderChanged();
+  // The components that turn live or not here change the scene's order themselves.
   if (!destroyed_) RefreshSubtree();
 }
 
@@ -175,7 +177,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
-  Scene::Get().OrderChanged();
   if (destroyed_) {
     Log::Error("GameObject.AddComponent: " + name_ + " is destroyed");
     raw->destroyed_ = true;
@@ -196,13 +197,25 @@ void GameObject::RefreshComponent(Component& c) {
   // itself before calling out, so a nested refresh never repeats a hook.
   bool want = c.enabled_ && !c.destroyed_ && owner.activeInHierarchy();
   if (want == c.live_) return;
-  c.live_ = want;
-  Scene::Get().OrderChanged();
+  SetLive(c, want);
   if (want) {
     c.OnEnable();
   } else {
     c.OnDisable();
   }
+}
+
+void GameObject::SetLive(Component& c, bool live) {
+  const bool before = Scene::NeedsCalls(c);
+  c.live_ = live;
+  const bool after = Scene::NeedsCalls(c);
+  if (before != after) c.owner_->AddSceneWork(after ? 1 : -1);
+}
+
+void GameObject::AddSceneWork(int delta) {
+  if (delta == 0) return;
+  for (GameObject* o = this; o; o = o->parent_) o->sceneWork_ += delta;
+  Scene::Get().OrderChanged();
 }
 
 void GameObject::RefreshComponents() {
@@ -233,9 +246,8 @@ void GameObject::DestroyComponent(Component* component) {
   // The object's own teardown gives every component its hooks exactly once.
   if (destroyed_) return;
   component->destroyed_ = true;
-  Scene::Get().OrderChanged();
   if (component->live_) {
-    component->live_ = false;
+    SetLive(*component, false);
     component->OnDisable();
   }
   if (component->awoken_) component->OnDestroy();
@@ -248,7 +260,6 @@ void GameObject::DestroyComponent(Component* component) {
 
 void GameObject::MarkDestroyed() {
   destroyed_ = true;
-  Scene::Get().OrderChanged();
   *alive_ = nullptr;
   for (GameObject* child : children_) child->MarkDestroyed();
 }
@@ -260,8 +271,7 @@ void GameObject::RunDestroyHooks() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->live_) {
-      c->live_ = false;
-      Scene::Get().OrderChanged();
+      SetLive(*c, false);
       c->OnDisable();
     }
   }

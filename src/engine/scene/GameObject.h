@@ -65,6 +65,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = owned.get();
+    raw->updates_ = Component::HasOwnUpdate<T>();
     Attach(std::move(owned));
     return raw;
   }
@@ -138,6 +139,11 @@ class GameObject {
   void RefreshSubtree();
   void RefreshComponents();
   static void RefreshComponent(Component& c);
+  // Turns a component live or not, keeping the subtree counts of the scene's work in step.
+  static void SetLive(Component& c, bool live);
+  // Adds to this object's count of scene work and to every ancestor's; a change marks the
+  // scene's order.
+  void AddSceneWork(int delta);
   void MarkDestroyed();
   void RunDestroyHooks();
   void MarkWorldDirty();
@@ -154,6 +160,10 @@ class GameObject {
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
 
+  // Live components in this subtree that the scene still calls (each frame, or once for
+  // Start): the update order is collected only through subtrees where it is not zero, and
+  // changes elsewhere leave the order alone.
+  int sceneWork_ = 0;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;

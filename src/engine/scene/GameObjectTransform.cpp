@@ -69,12 +69,18 @@ void GameObject::SetWorldPosition(const glm::vec3& p) {
   MarkWorldDirty();
 }
 
+namespace {
+// A parent whose world matrix is the identity turns nothing: the chain of rotations above it
+// need not be multiplied out, as it is for every car and walker each frame.
+bool TurnsNothing(const GameObject* parent) { return !parent || parent->WorldMatrix() == glm::mat4(1.0f); }
+}  // namespace
+
 glm::quat GameObject::WorldRotation() const {
-  return parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+  return TurnsNothing(parent_) ? localRotation_ : parent_->WorldRotation() * localRotation_;
 }
 
 void GameObject::SetWorldRotation(const glm::quat& q) {
-  localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * q : q;
+  localRotation_ = TurnsNothing(parent_) ? q : glm::inverse(parent_->WorldRotation()) * q;
   MarkWorldDirty();
 }
 

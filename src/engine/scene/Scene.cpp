@@ -27,9 +27,9 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Collect(const GameObject* o) {
-  if (!o->activeSelf()) return;
+  if (!o->activeSelf() || o->sceneWork_ == 0) return;
   for (const auto& c : o->components_) {
-    if (c->live_) order_.push_back(c.get());
+    if (NeedsCalls(*c)) order_.push_back(c.get());
   }
   for (const GameObject* child : o->children_) Collect(child);
 }
@@ -52,11 +52,13 @@ void Scene::Update() {
   for (Component* c : order_) {
     if (c->live_ && !c->started_) {
       c->started_ = true;
+      // One without an Update of its own is done with the scene once started.
+      if (!c->updates_) c->owner_->AddSceneWork(-1);
       c->Start();
     }
   }
   for (Component* c : order_) {
-    if (c->live_ && c->started_) c->Update();
+    if (c->live_ && c->started_ && c->updates_) c->Update();
   }
   updating_ = false;
 }

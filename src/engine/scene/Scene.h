@@ -52,7 +52,9 @@ class Scene {
     return nullptr;
   }
   void Collect(const GameObject* o);
-  // The tree, an object's activity, or which components are live has changed: the update
+  // What the scene must still call: Update each frame, or Start once.
+  static bool NeedsCalls(const Component& c) { return c.live_ && (c.updates_ || !c.started_); }
+  // A component the scene calls came or went, or a subtree holding one moved: the update
   // order is collected afresh at the next Update.
   void OrderChanged() { orderDirty_ = true; }
 
@@ -61,9 +63,9 @@ class Scene {
   std::vector<GameObject*> freeing_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<std::unique_ptr<Component>> freeingComponents_;
-  // The live components of the active objects in update order, kept from frame to frame:
-  // walking the whole tree every frame cost more than all the station's cars. Entries stay
-  // valid while the order is clean, since destroying anything marks it changed and freeing
+  // The components the scene calls, in update order, kept from frame to frame: walking the
+  // whole tree every frame cost more than all the station's cars. Entries stay valid while
+  // the order is clean, since a component leaving the calls marks it changed and freeing
   // waits for EndFrame.
   std::vector<Component*> order_;
   bool orderDirty_ = true;

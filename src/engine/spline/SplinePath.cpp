@@ -17,6 +17,7 @@ constexpr int kMinSamplesPerSegment = 16;
 constexpr int kMaxSamplesPerSegment = 4096;
 constexpr float kTinySquared = 1e-12f;
 constexpr size_t kSamplesPerBucket = 8;
+constexpr float kFacingScale = 32767.0f;
 
 glm::vec3 Bezier(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float u) {
   float v = 1.0f - u;
@@ -85,6 +86,7 @@ void SplinePath::BuildTable() {
   lengths_.clear();
   params_.clear();
   buckets_.clear();
+  facings_.clear();
   if (points_.empty()) return;
   lengths_.push_back(0.0f);
   params_.push_back(0.0f);
@@ -130,6 +132,16 @@ void SplinePath::BuildTable() {
     buckets_[b] = static_cast<uint32_t>(j);
   }
   buckets_.back() = static_cast<uint32_t>(lengths_.size() - 1);
+
+  if (!(lengths_.back() > 0.0f)) return;
+  facings_.resize(lengths_.size());
+  for (size_t k = 0; k < lengths_.size(); ++k) {
+    const int segment = std::min(static_cast<int>(params_[k]), segmentCount_ - 1);
+    const Where w{segment, std::clamp(params_[k] - static_cast<float>(segment), 0.0f, 1.0f), k, 0.0f};
+    const glm::quat q = LookAlong(TangentOn(w, lengths_[k] / lengths_.back()));
+    const auto fraction = [](float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kFacingScale)); };
+    facings_[k] = {fraction(q.w), fraction(q.x), fraction(q.y), fraction(q.z)};
+  }
 }
 
 float SplinePath::ResolveTime(float t, EndOfPath end) {
@@ -149,7 +161,7 @@ float SplinePath::ResolveTime(float t, EndOfPath end) {
 }
 
 SplinePath::Where SplinePath::Locate(float t01) const {
-  if (lengths_.size() < 2 || !(lengths_.back() > 0.0f)) return {0, 0.0f};
+  if (lengths_.size() < 2 || !(lengths_.back() > 0.0f)) return {0, 0.0f, 0, 0.0f};
   float total = lengths_.back();
   float s = t01 * total;
   // The bucket of s narrows the table to a few samples; then the last sample at or before
@@ -168,7 +180,20 @@ SplinePath::Where SplinePath::Locate(float t01) const {
   float f = span > 0.0f ? std::clamp((s - lengths_[j]) / span, 0.0f, 1.0f) : 0.0f;
   float p = params_[j] + f * (params_[j + 1] - params_[j]);
   int segment = std::min(static_cast<int>(p), segmentCount_ - 1);
-  return {segment, std::clamp(p - static_cast<float>(segment), 0.0f, 1.0f)};
+  return {segment, std::clamp(p - static_cast<float>(segment), 0.0f, 1.0f), j, f};
+}
+
+glm::quat SplinePath::FacingOn(Where w) const {
+  if (facings_.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const auto quat = [](const Facing& f) {
+    return glm::quat(static_cast<float>(f.w), static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.z));
+  };
+  const glm::quat a = quat(facings_[w.sample]);
+  if (w.f <= 0.0f) return glm::normalize(a);
+  glm::quat b = quat(facings_[w.sample + 1]);
+  // The nearer of the two quaternions for the same turn, so the blend takes the short way.
+  if (glm::dot(a, b) < 0.0f) b = -b;
+  return glm::normalize(a * (1.0f - w.f) + b * w.f);
 }
 
 glm::vec3 SplinePath::PositionOn(Where w) const {
@@ -216,8 +241,8 @@ PathPoint SplinePath::PointAt(float t, EndOfPath end) const {
 }
 
 PathPose SplinePath::Sample(float t, EndOfPath end) const {
-  const PathPoint p = PointAt(t, end);
-  return {p.position, LookAlong(p.direction)};
+  const Where w = Locate(ResolveTime(t, end));
+  return {PositionOn(w), FacingOn(w)};
 }
 
 glm::vec3 SplinePath::PositionAt(float t, EndOfPath end) const { return PositionOn(Locate(ResolveTime(t, end))); }

@@ -6,8 +6,9 @@
 //
 // Sampling takes a normalised time t in [0, 1] that is proportional to arc length, so a
 // body advancing t at a steady rate moves at a steady speed whatever the handles look like.
-// The path keeps a dense table of cumulative lengths built once; a sample is one binary
-// search and one segment evaluation, and never allocates.
+// The path keeps a dense table of cumulative lengths built once, with the facing at each
+// entry; a sample is one binary search, one segment evaluation and a blend of the two
+// neighbouring facings, and never allocates.
 //
 // Every anchor carries one (kind, value) pair of floats for whoever follows the path; an
 // anchor without an authored pair reads (0, 0).
@@ -70,6 +71,8 @@ class SplinePath {
   // t mapped into [0, 1] by the end behaviour; a NaN time is 0 and an infinite one clamps.
   static float ResolveTime(float t, EndOfPath end);
 
+  // The rotation is blended from the table's facings on either side: within a
+  // thousandth of a radian of RotationAt's on any path a body can follow.
   PathPose Sample(float t, EndOfPath end) const;
   // Position and direction from one search of the table: what a caller that turns the
   // direction into its own frame needs, without building a rotation first.
@@ -95,11 +98,14 @@ class SplinePath {
   struct Where {
     int segment;
     float u;
+    size_t sample;  // the table entry at or before the place, and the way to the next
+    float f;
   };
   void BuildTable();
   Where Locate(float t01) const;
   glm::vec3 PositionOn(Where w) const;
   glm::vec3 TangentOn(Where w, float t01) const;
+  glm::quat FacingOn(Where w) const;
 
   std::vector<glm::vec3> points_;
   std::vector<AnchorPair> data_;
@@ -108,6 +114,14 @@ class SplinePath {
   std::vector<float> lengths_;
   std::vector<float> params_;
   std::vector<uint32_t> buckets_;
+  // LookAlong of the tangent at each entry: building a rotation from its axes for every
+  // body every frame was a quarter of the station's frame. Kept as 16-bit fractions (a
+  // hundred-thousandth of a turn at worst): the paths of all worlds have over a hundred
+  // thousand entries.
+  struct Facing {
+    int16_t w, x, y, z;
+  };
+  std::vector<Facing> facings_;
   int anchorCount_ = 0;
   int segmentCount_ = 0;
   bool closed_ = false;

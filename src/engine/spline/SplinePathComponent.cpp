@@ -20,10 +20,12 @@ glm::vec3 WorldDirection(const GameObject& object, const glm::vec3& local) {
 }  // namespace
 
 PathPose SplinePathComponent::Sample(float t, EndOfPath end) const {
-  // Every walker and car samples its path each frame: one search of the table, and the
-  // rotation built once, in world space.
-  const PathPoint local = path_.PointAt(t, end);
+  // Every walker and car samples its path each frame. Paths sit at the identity placement,
+  // where the table's own pose is the world one; elsewhere the rotation is built in world
+  // space, where a scaled placement bends the tangent.
   const glm::mat4& world = gameObject().WorldMatrix();
+  if (world == glm::mat4(1.0f)) return path_.Sample(t, end);
+  const PathPoint local = path_.PointAt(t, end);
   return {glm::vec3(world * glm::vec4(local.position, 1.0f)), LookAlong(WorldDirection(gameObject(), local.direction))};
 }
 

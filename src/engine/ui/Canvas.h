@@ -16,6 +16,8 @@ class Canvas : public RectPart {
 
   int sortOrder() const { return sortOrder_; }
   void SetSortOrder(int order) { sortOrder_ = order; }
+  // The system this is a root canvas of, or null (a layer inside a tree, or not added).
+  UiSystem* system() const { return system_; }
 
  private:
   friend class UiSystem;

@@ -49,6 +49,14 @@ class UiParticles : public Graphic {
   void Step(float dt);
   void Clear() { alive_ = 0; }
   int alive() const { return alive_; }
+  // A live particle's place in the node's own space (i from 0 to alive() - 1), for effects
+  // that steer the particles; an index beyond them reads the origin and writes nothing.
+  glm::vec2 ParticlePosition(int i) const {
+    return i >= 0 && i < alive_ ? pool_[static_cast<size_t>(i)].pos : glm::vec2(0.0f);
+  }
+  void SetParticlePosition(int i, glm::vec2 p) {
+    if (i >= 0 && i < alive_) pool_[static_cast<size_t>(i)].pos = p;
+  }
   // Restarts the random numbers (tests, and effects that must look the same every time).
   void Seed(uint32_t seed) { rng_ = seed ? seed : 1u; }
 

@@ -405,7 +405,11 @@ Problems CheckLanguageRows() {
       Expect(p, Markers(*text) == want, where + ": placeholders or line breaks differ from the key: " + *text);
       if (std::find(std::begin(kOtherScripts), std::end(kOtherScripts), column) != std::end(kOtherScripts)) {
         const bool native = std::any_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        Expect(p, native, where + ": left in Latin letters: " + *text);
+        // A pattern of placeholders and punctuation alone ("{0}: {1}") has no letters to translate.
+        const bool letters = std::any_of(text->begin(), text->end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+        Expect(p, native || !letters, where + ": left in Latin letters: " + *text);
       }
     }
     for (const auto& [simplified, traditional] : kHanPairs) {

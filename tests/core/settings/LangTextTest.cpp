@@ -131,6 +131,22 @@ TEST_F(LangTextTest, AProxyTranslatesItsTextAndFollowsTheLanguage) {
   engine::GameObject::Destroy(go);
 }
 
+// A caption that code has taken over (a counter authored with a word) keeps the code's text.
+TEST_F(LangTextTest, AProxyWithoutAKeyLeavesATextThatCodeWroteSince) {
+  settings.SetCurLang(Language::German);
+  engine::GameObject* go = engine::GameObject::Create("caption");
+  auto* label = go->AddComponent<FakeLabel>("Hello");
+  go->AddComponent<LangProxy>();
+  EXPECT_EQ(label->text(), "Hallo");
+  label->SetText("42 laps");
+  settings.SetCurLang(Language::Russian);
+  EXPECT_EQ(label->text(), "42 laps");
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), "42 laps");
+  engine::GameObject::Destroy(go);
+}
+
 TEST_F(LangTextTest, AProxyWithAKeyShowsThatKeyAndLeavesTheBusWhenDestroyed) {
   const size_t before = Send::HandlerCount(SendType::LangChange);
   settings.SetCurLang(Language::German);

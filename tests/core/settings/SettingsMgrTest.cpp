@@ -85,7 +85,7 @@ TEST_F(SettingsMgrTest, LanguageNamesFollowTheList) {
     int number;
     std::string_view name;
   };
-  const Case cases[] = {{10, "English"}, {6, "简体中文"}, {41, "繁體中文"}, {28, "português"}, {27, "English"}, {-1, "English"}};
+  const Case cases[] = {{10, "English"}, {6, "简体中文"}, {41, "繁體中文"}, {28, "Português"}, {23, "한국어"}, {37, "Türkçe"}, {27, "English"}, {-1, "English"}};
   for (const Case& c : cases) EXPECT_EQ(settings.GetLanguageDesc(static_cast<Language>(c.number)), c.name) << c.number;
   ASSERT_EQ(settings.languageDic().size(), 15u);
   EXPECT_EQ(settings.languageDic()[1].language, Language::ChineseSimplified);

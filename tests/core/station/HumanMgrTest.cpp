@@ -3,6 +3,8 @@
 // leave order, the walking speed, and what happens when a world lacks a path.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "game/BattleMgr.h"
@@ -205,6 +207,24 @@ TEST(Customers, TheyLeaveInTheOrderTheyCameInWhoeverBoarded) {
   // The pool hands its records out again.
   Create(1);
   EXPECT_EQ(Humans().FreeCount(), 2u);
+}
+
+TEST(Customers, EachWalksOutInTheLookTheyCameInWith) {
+  BootCustomers();
+  SeatInside(12);
+  std::vector<std::pair<HumanInfo*, int>> looks;
+  std::set<int> seen;
+  for (HumanInfo* h : List()) {
+    looks.emplace_back(h, h->SkinID);
+    seen.insert(h->SkinID);
+  }
+  // Twelve draws of three looks: a look redrawn on the way out would show in one of them.
+  ASSERT_GT(seen.size(), 1u);
+  for (size_t i = 0; i < looks.size(); ++i) Send::SendMsg(SendType::RefreshOuterHuman, 0);
+  for (const auto& [h, look] : looks) {
+    EXPECT_EQ(h->State(), HumanState::Outer);
+    EXPECT_EQ(h->SkinID, look);
+  }
 }
 
 TEST(Customers, AWorldWithoutAPathHasNoGhostCustomers) {

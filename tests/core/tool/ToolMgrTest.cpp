@@ -75,6 +75,25 @@ TEST(ToolMgrACNum, NotFiniteLogsOnceAndShowsAPlaceholder) {
   EXPECT_FALSE(ToolMgr::ACNum(1e300, false, 0).empty());
 }
 
+// The scientific notation takes over above the plain range only, in both amount texts, and
+// a mantissa rounded up to ten moves into the exponent.
+TEST(ToolMgrACNum, ScientificNotation) {
+  struct Case {
+    double num;
+    const char* text;
+  };
+  ToolMgr::SetNotation(NumberNotation::Scientific);
+  for (const Case& c : {Case{999, "999"}, Case{999.6, "1000"}, Case{1000, "1.00e3"}, Case{1500, "1.50e3"},
+                        Case{999999, "1.00e6"}, Case{9995, "1.00e4"}, Case{2.5e21, "2.50e21"}, Case{1e300, "1.00e300"}}) {
+    EXPECT_EQ(ToolMgr::ACNum(c.num, false, 3), c.text) << c.num;
+  }
+  EXPECT_EQ(ToolMgr::AcCoin(999), "999");
+  EXPECT_EQ(ToolMgr::AcCoin(123456789), "1.23e8");
+  EXPECT_EQ(ToolMgr::ACNum(std::nan(""), false, 3), "--");
+  ToolMgr::SetNotation(NumberNotation::Suffix);
+  EXPECT_EQ(ToolMgr::AcCoin(123456789), "123.5m");
+}
+
 TEST(ToolMgrGetUnit, OffByOneKeptAsWritten) {
   LoadUnitsKMB();
   const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""}, {1, "K"}, {2, "M"}, {3, ""}, {40, ""}};

@@ -471,19 +471,15 @@ TEST(SqlitePrefStore, AnotherProcessHoldingTheProfileIsNamed) {
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
-TEST(SqlitePrefStore, AKillRightAfterAFlushKeepsWhatWasFlushed) {
-  TempDir dir;
+// Runs `play` on the store of `dir` in a child process that is then killed; `play` returns
+// false when a step that must work failed.
+void KilledAfter(const fs::path& dir, const std::function<bool(SqlitePrefStore&)>& play) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    auto store = SqlitePrefStore::Open(dir.Path(), nullptr);
+    auto store = SqlitePrefStore::Open(dir, nullptr);
     if (!store) _exit(3);
-    store->SetInt("level", 5);
-    store->SetString("CURRENT_NAME", "1500");
-    if (!store->Flush()) _exit(4);
-    store->SetInt("level", 6);
-    store->SetString("CURRENT_NAME", "99999");
-    store->SetInt("unflushed", 1);
+    if (!play(*store)) _exit(4);
     raise(SIGKILL);
     _exit(5);
   }
@@ -491,6 +487,19 @@ TEST(SqlitePrefStore, AKillRightAfterAFlushKeepsWhatWasFlushed) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
   EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+TEST(SqlitePrefStore, AKillRightAfterAFlushKeepsWhatWasFlushed) {
+  TempDir dir;
+  KilledAfter(dir.Path(), [](SqlitePrefStore& store) {
+    store.SetInt("level", 5);
+    store.SetString("CURRENT_NAME", "1500");
+    if (!store.Flush()) return false;
+    store.SetInt("level", 6);
+    store.SetString("CURRENT_NAME", "99999");
+    store.SetInt("unflushed", 1);
+    return true;
+  });
   // The flush lives in the write-ahead log the killed process left behind.
   ASSERT_TRUE(fs::exists(dir / "prefs.db-wal"));
   EXPECT_GT(fs::file_size(dir / "prefs.db-wal"), 0u);
@@ -498,6 +507,32 @@ TEST(SqlitePrefStore, AKillRightAfterAFlushKeepsWhatWasFlushed) {
   auto store = OpenOk(dir.Path());
   EXPECT_EQ(store->GetInt("level", 0), 5);
   EXPECT_EQ(store->GetString("CURRENT_NAME", ""), "1500");
+  EXPECT_FALSE(store->HasKey("unflushed"));
+}
+
+// The autosave's flush leaves the disk's wait to the store's thread: a kill right after it
+// keeps what it wrote, and a full flush after it returns only once that wait is over.
+TEST(SqlitePrefStore, ABackgroundFlushIsKeptByAKillAndWaitedForByTheNextFlush) {
+  TempDir dir;
+  KilledAfter(dir.Path(), [](SqlitePrefStore& store) {
+    store.SetInt("level", 5);
+    if (!store.FlushInBackground()) return false;
+    store.SetInt("level", 6);
+    return true;
+  });
+  {
+    auto store = OpenOk(dir.Path());
+    EXPECT_EQ(store->GetInt("level", 0), 5);
+    for (int i = 0; i < 3; ++i) {
+      store->SetInt("level", 10 + i);
+      ASSERT_TRUE(store->FlushInBackground());
+    }
+    EXPECT_TRUE(store->Flush()) << "nothing left to write, yet the waits before it";
+    EXPECT_GE(store->BackgroundSyncs(), 1u) << "the disk's waits ran on the store's thread";
+    store->SetInt("unflushed", 1);
+  }
+  auto store = OpenOk(dir.Path());
+  EXPECT_EQ(store->GetInt("level", 0), 12);
   EXPECT_FALSE(store->HasKey("unflushed"));
 }
 

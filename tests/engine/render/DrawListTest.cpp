@@ -106,6 +106,30 @@ TEST_F(FrameDrawListTest, OpaqueNearFirstBlendedFarFirst) {
   EXPECT_EQ(Names(frame.blended), (std::vector<std::string>{"g5", "g10", "g30"}));
 }
 
+// A mesh given as a builder is built by the first frame that draws it, once, and drawn
+// like any other; nothing builds it before.
+TEST_F(FrameDrawListTest, AMeshGivenAsABuilderIsBuiltWhenFirstDrawn) {
+  int builds = 0;
+  GameObject* o = GameObject::Create("late", root);
+  o->SetLocalPosition({0, 0, -10});
+  auto* r = o->AddComponent<MeshRenderer>();
+  r->SetMeshBuilder([&builds] {
+    ++builds;
+    return meshes::Box(glm::vec3(1.0f));
+  });
+  r->SetSharedMaterial(opaque);
+  EXPECT_EQ(builds, 0);
+  Build();
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(Names(frame.opaque), (std::vector<std::string>{"late"}));
+  Build();
+  EXPECT_EQ(builds, 1) << "built once";
+  ASSERT_NE(r->mesh(), nullptr);
+  EXPECT_EQ(r->mesh()->triangleCount(), cube->triangleCount());
+  r->SetMesh(ball);
+  EXPECT_EQ(r->mesh(), ball) << "a mesh set later replaces the builder's";
+}
+
 TEST_F(FrameDrawListTest, WhatTheCameraCannotSeeIsLeftOut) {
   struct Case {
     const char* name;

@@ -17,6 +17,7 @@
 #include "engine/render/UiPictures.h"
 #include "engine/render/atlas/SpriteAtlas.h"
 #include "engine/res/Resources.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -191,6 +192,67 @@ TEST(SpriteAtlas, AFolderSkipsAFileThatIsNoJson) {
   EXPECT_TRUE(atlases.Find("Good", "a", info));
   Resources::SetRoot({});
   std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+const char* kRedAtlas = R"({"sprites": {"red": {"size": [20, 10], "shapes": [{"rect": [0, 0, 20, 10], "color": "FF0000"}]}}})";
+const char* kBlueAtlas = R"({"sprites": {"red": {"size": [20, 10], "shapes": [{"rect": [0, 0, 20, 10], "color": "0000FF"}]}}})";
+
+std::vector<std::filesystem::path> CachedFiles(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) files.push_back(e.path());
+  return files;
+}
+
+// A picture painted once is read back by the next start; the file is what that start shows
+// (a planted texel proves it was not painted again), and a changed description, a file cut
+// short or one of another size is painted afresh.
+TEST(SpriteAtlasCache, APaintedPictureIsReadBackUntilItsDescriptionChanges) {
+  lapyard::test::TempDir dir;
+  const auto picture = [&](const char* doc) {
+    SpriteAtlases atlases;
+    atlases.SetCacheDir(dir.Path());
+    atlases.Add("T", json::parse(doc), 2.0f);
+    SpriteInfo s;
+    EXPECT_TRUE(atlases.Find("T", "red", s));
+    const Image* img = static_cast<UiPictureSource&>(atlases).Picture(s.texture);
+    EXPECT_NE(img, nullptr);
+    return img ? std::pair{*img, s} : std::pair{Image{}, s};
+  };
+  const auto [first, red] = picture(kRedAtlas);
+  ASSERT_EQ(TexelAt(first, red, 0.5f, 0.5f), (std::array<int, 4>{255, 0, 0, 255}));
+  const std::vector<std::filesystem::path> files = CachedFiles(dir.Path());
+  ASSERT_EQ(files.size(), 1u);
+
+  // Plant a green texel in the middle of the sprite in the kept file.
+  const size_t header = 16;
+  {
+    std::fstream f(files[0], std::ios::in | std::ios::out | std::ios::binary);
+    const float u = red.uv.x + (red.uv.z - red.uv.x) * 0.5f, v = red.uv.y + (red.uv.w - red.uv.y) * 0.5f;
+    const size_t at = (static_cast<size_t>(v * static_cast<float>(first.height)) * static_cast<size_t>(first.width) +
+                       static_cast<size_t>(u * static_cast<float>(first.width))) * 4;
+    f.seekp(static_cast<std::streamoff>(header + at));
+    const char green[4] = {0, static_cast<char>(255), 0, static_cast<char>(255)};
+    f.write(green, 4);
+  }
+  EXPECT_EQ(TexelAt(picture(kRedAtlas).first, red, 0.5f, 0.5f), (std::array<int, 4>{0, 255, 0, 255})) << "read back";
+
+  // Cut short: painted again, and kept whole again.
+  std::filesystem::resize_file(files[0], header + 8);
+  EXPECT_EQ(TexelAt(picture(kRedAtlas).first, red, 0.5f, 0.5f), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(std::filesystem::file_size(files[0]), header + first.rgba.size());
+
+  // Another description: painted, and the old picture goes.
+  EXPECT_EQ(TexelAt(picture(kBlueAtlas).first, red, 0.5f, 0.5f), (std::array<int, 4>{0, 0, 255, 255}));
+  const std::vector<std::filesystem::path> now = CachedFiles(dir.Path());
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_NE(now[0], files[0]);
 }
 
 }  // namespace

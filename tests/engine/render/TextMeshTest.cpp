@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Image.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/text/GlyphAtlas.h"
@@ -96,6 +98,32 @@ TEST_F(TextMeshTest, TheSameTextDoesNotRebuildAndTheColourIsTheMaterials) {
   TextComponent* asText = text;
   asText->SetText("100");
   EXPECT_EQ(text->text(), "100");
+}
+
+// The rim is laid down first, a font pixel out on every side in its own colour, and the
+// letters (twice, half a pixel apart, when bold) last, so they lie on top of it.
+TEST_F(TextMeshTest, ARimGoesUnderTheLettersAndBoldWidensThem) {
+  text->SetCharacterSize(1.4f);  // 0.2 per font pixel
+  text->SetText("+4");
+  const float plainMinX = text->mesh().bounds().min.x, plainMaxX = text->mesh().bounds().max.x;
+  const glm::vec4 rim{0.1f, 0.05f, 0.0f, 1.0f};
+  text->SetOutline(1.0f, rim);
+  text->SetBold(true);
+  const Mesh& m = text->mesh();
+  constexpr size_t kRimQuads = 2 * 8, kLetterQuads = 2 * 2;
+  ASSERT_EQ(m.vertices.size(), (kRimQuads + kLetterQuads) * 4);
+  for (size_t i = 0; i < m.vertices.size(); ++i) {
+    EXPECT_EQ(m.vertices[i].colour, i < kRimQuads * 4 ? rim : glm::vec4(1.0f)) << "vertex " << i;
+  }
+  // A pixel out on both sides; bold reaches half a pixel further towards the reader's right.
+  EXPECT_NEAR(m.bounds().max.x, plainMaxX + 0.2f, 1e-5f);
+  EXPECT_NEAR(m.bounds().min.x, plainMinX - 0.2f - 0.1f, 1e-5f);
+  // A negative or unreadable width draws no rim.
+  text->SetOutline(-3.0f, rim);
+  EXPECT_EQ(text->outline(), 0.0f);
+  EXPECT_EQ(text->mesh().vertices.size(), 2u * 2u * 4u);
+  text->SetOutline(std::nanf(""), rim);
+  EXPECT_EQ(text->outline(), 0.0f);
 }
 
 }  // namespace

@@ -51,6 +51,19 @@ inline std::vector<std::string> Drain() {
   return out;
 }
 
+// The labels whose Update ran, in order, each followed by a space.
+inline std::string Updates(const std::vector<std::string>& journal) {
+  std::string s;
+  const std::string hook = ".Update";
+  for (const std::string& e : journal) {
+    if (e.size() > hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0) {
+      s += e.substr(0, e.size() - hook.size());
+      s += ' ';
+    }
+  }
+  return s;
+}
+
 // Runs one frame of the scene.
 inline void Frame() {
   engine::Scene::Get().Update();

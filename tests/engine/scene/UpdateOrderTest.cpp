@@ -14,6 +14,7 @@ using engine::GameObject;
 using scenetest::Drain;
 using scenetest::Frame;
 using scenetest::Recorder;
+using scenetest::Updates;
 
 namespace {
 
@@ -28,18 +29,6 @@ struct Tree {
   }
   Recorder* R(GameObject* o) { return o->GetComponent<Recorder>(); }
 };
-
-// The labels whose Update ran, in order.
-std::string Updates(const std::vector<std::string>& journal) {
-  std::string s;
-  const std::string hook = ".Update";
-  for (const std::string& e : journal) {
-    if (e.size() > hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0) {
-      s += e.substr(0, e.size() - hook.size()) + " ";
-    }
-  }
-  return s;
-}
 
 }  // namespace
 

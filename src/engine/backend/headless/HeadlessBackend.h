@@ -18,6 +18,7 @@ class HeadlessBackend final : public Backend {
   float NextFrameDelta() override { return step_; }
   bool FixedStep() const override { return true; }
   void Render(const FrameView&) override { ++framesRendered_; }
+  bool Presents() const override { return false; }
 
   void SetRenderResolution(int width, int height) override {
     renderWidth_ = width;

@@ -61,6 +61,8 @@ class SdlBackend final : public Backend {
   void SetUnpaced(bool on);
 
   SDL_Window* window() const { return window_; }
+  // The keys pressed since the last call (SDL key codes).
+  void TakeKeys(std::vector<int32_t>& out) { events_.TakeKeys(out); }
   bool vsync() const { return vsync_; }
   // Samples per pixel of the 3D picture (0: none); known once the scene was drawn.
   int multisamples() const { return renderer_.samples(); }

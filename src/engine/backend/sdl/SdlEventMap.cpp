@@ -59,6 +59,10 @@ void SdlEventMap::Map(const SDL_Event& e, std::vector<AppEvent>& appEvents, std:
       break;
     }
 
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) keys_.push_back(e.key.keysym.sym);
+      break;
+
     case SDL_FINGERDOWN:
       MapFinger(e.tfinger, PointerEvent::Kind::Down, pointer);
       break;

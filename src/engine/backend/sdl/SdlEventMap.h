@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -22,6 +23,12 @@ class SdlEventMap {
   void Map(const SDL_Event& e, std::vector<AppEvent>& appEvents, std::vector<PointerEvent>& pointer);
 
   bool paused() const { return minimised_ || background_; }
+  // The keys pressed since the last call (SDL key codes, held-down repeats left out),
+  // swapped into `out` so that neither side allocates once both have room.
+  void TakeKeys(std::vector<int32_t>& out) {
+    out.swap(keys_);
+    keys_.clear();
+  }
 
  private:
   void MapWindow(const SDL_WindowEvent& w, std::vector<AppEvent>& appEvents);
@@ -31,6 +38,7 @@ class SdlEventMap {
   void SetPauseCause(bool& cause, bool on, std::vector<AppEvent>& appEvents);
   void Quit(std::vector<AppEvent>& appEvents);
 
+  std::vector<int32_t> keys_;
   bool multiTouch_ = true;
   bool minimised_ = false;
   bool background_ = false;

@@ -1,7 +1,11 @@
 #include "engine/render/atlas/SpriteAtlas.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +15,20 @@
 #include "engine/res/Resources.h"
 
 namespace engine {
+namespace {
+
+// Changed whenever the painting changes what it draws from a description: the pictures
+// cached by the painter before are then made again.
+constexpr uint64_t kPainterVersion = 1;
+constexpr char kCacheMagic[8] = {'L', 'Y', 'A', 'T', 'L', 'A', 'S', '1'};
+
+// FNV-1a: enough to tell descriptions apart, and the same on every start.
+uint64_t Hash(std::string_view text, uint64_t h = 1469598103934665603ull) {
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
 
 SpriteAtlases::~SpriteAtlases() { Uninstall(); }
 
@@ -48,6 +66,7 @@ void SpriteAtlases::Add(std::string_view atlas, const nlohmann::json& doc, float
   a.texture = NewUiTextureId();
   a.scale = scale;
   a.sprites = ParseAtlas(atlas, doc);
+  a.key = Hash(doc.dump(), Hash(std::to_string(scale), kPainterVersion));
   std::vector<PackBox> boxes;
   boxes.reserve(a.sprites.size());
   for (const SpriteDesc& s : a.sprites) {
@@ -113,11 +132,82 @@ const Image* SpriteAtlases::Picture(uint32_t texture) {
 void SpriteAtlases::Paint(Atlas& a) {
   a.picture.width = a.width;
   a.picture.height = a.height;
+  a.painted = true;
+  if (ReadCached(a)) return;
   a.picture.rgba.assign(static_cast<size_t>(a.width) * static_cast<size_t>(a.height) * 4, 0);
   for (size_t i = 0; i < a.sprites.size(); ++i) {
     for (const AtlasShape& shape : a.sprites[i].shapes) PaintShape(a.picture, a.regions[i], shape);
   }
-  a.painted = true;
+  WriteCached(a);
+}
+
+std::filesystem::path SpriteAtlases::CachedFile(const Atlas& a) const {
+  char key[17];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(a.key));
+  std::string name = a.name;
+  name += '-';
+  name += key;
+  name += ".rgba";
+  return cacheDir_ / name;
+}
+
+// The file: the magic, the width and height as 32-bit numbers, then the texels. One of
+// another size or cut short is painted over.
+bool SpriteAtlases::ReadCached(Atlas& a) const {
+  if (cacheDir_.empty() || !Resources::IsSafeName(a.name)) return false;
+  std::ifstream in(CachedFile(a), std::ios::binary);
+  if (!in) return false;
+  char magic[sizeof kCacheMagic];
+  uint32_t size[2] = {0, 0};
+  in.read(magic, sizeof magic);
+  in.read(reinterpret_cast<char*>(size), sizeof size);
+  if (!in || !std::equal(magic, magic + sizeof magic, kCacheMagic) || size[0] != static_cast<uint32_t>(a.width) ||
+      size[1] != static_cast<uint32_t>(a.height)) {
+    return false;
+  }
+  a.picture.rgba.resize(static_cast<size_t>(a.width) * static_cast<size_t>(a.height) * 4);
+  in.read(reinterpret_cast<char*>(a.picture.rgba.data()), static_cast<std::streamsize>(a.picture.rgba.size()));
+  return static_cast<size_t>(in.gcount()) == a.picture.rgba.size() && in.peek() == std::char_traits<char>::eof();
+}
+
+void SpriteAtlases::WriteCached(const Atlas& a) const {
+  if (cacheDir_.empty() || !Resources::IsSafeName(a.name)) return;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(cacheDir_, ec);
+  const fs::path file = CachedFile(a);
+  // Written aside and moved in whole: another game starting at the same moment reads the
+  // old picture or the new one, never half of one.
+  fs::path part = file;
+  part += ".part" + std::to_string(::getpid());
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    const uint32_t size[2] = {static_cast<uint32_t>(a.width), static_cast<uint32_t>(a.height)};
+    out.write(kCacheMagic, sizeof kCacheMagic);
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    out.write(reinterpret_cast<const char*>(a.picture.rgba.data()), static_cast<std::streamsize>(a.picture.rgba.size()));
+    if (!out.flush()) {
+      out.close();
+      fs::remove(part, ec);
+      Log::Warning("the sprite atlas " + a.name + " cannot be kept in " + cacheDir_.string() + "; it is painted at every start");
+      return;
+    }
+  }
+  fs::rename(part, file, ec);
+  if (ec) {
+    fs::remove(part, ec);
+    return;
+  }
+  // The pictures of this atlas's earlier descriptions.
+  const std::string prefix = a.name + "-";
+  for (const auto& entry : fs::directory_iterator(cacheDir_, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path() != file && name.size() == prefix.size() + 16 + 5 && name.rfind(prefix, 0) == 0 &&
+        entry.path().extension() == ".rgba") {
+      std::error_code ignored;
+      fs::remove(entry.path(), ignored);
+    }
+  }
 }
 
 size_t SpriteAtlases::spriteCount() const {

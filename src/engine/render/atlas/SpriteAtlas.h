@@ -4,7 +4,14 @@
 // picture itself is drawn on the CPU the first time the UI pass asks for it, so a run
 // without a window never pays for it. Install once loaded: Install() makes this the
 // sprite source and the picture source.
+//
+// With a cache folder set, a painted picture is kept there as <atlas>-<key>.rgba, the key
+// a hash of the atlas's description, its scale and the painter's version, and read back by
+// the next start instead of being painted again (painting was a fifth of the window's
+// start-up). A description that changes makes a new key, and the old file goes.
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +44,9 @@ class SpriteAtlases final : public SpriteSource, public UiPictureSource {
   // One atlas from its description (replacing one of the same name).
   void Add(std::string_view atlas, const nlohmann::json& doc, float scale = kDefaultScale);
 
+  // Where painted pictures are kept; empty (the default) keeps none.
+  void SetCacheDir(std::filesystem::path dir) { cacheDir_ = std::move(dir); }
+
   void Install();
   // Uninstalls itself when it is the installed source.
   void Uninstall();
@@ -57,11 +67,16 @@ class SpriteAtlases final : public SpriteSource, public UiPictureSource {
     int width = 0, height = 0;
     Image picture;
     bool painted = false;
+    uint64_t key = 0;  // of the cached picture
   };
 
   void Paint(Atlas& a);
+  bool ReadCached(Atlas& a) const;
+  void WriteCached(const Atlas& a) const;
+  std::filesystem::path CachedFile(const Atlas& a) const;
 
   std::vector<Atlas> atlases_;
+  std::filesystem::path cacheDir_;
 };
 
 }  // namespace engine
