@@ -1,6 +1,7 @@
 // The facilities window as a player sees it in a real window: the waiting area alone in
 // the frame without tabs, then, with every facility revealed, each of the four pages under
-// its tabs, and the super upgrade of a refit. Set LAPYARD_SHOT_DIR to keep the pictures.
+// its tabs, and the super upgrade of a refit, in English, Thai and Japanese. Set
+// LAPYARD_SHOT_DIR to keep the pictures.
 // The game runs in a child process, so its singletons leave the other window tests alone.
 
 #include <gtest/gtest.h>
@@ -8,17 +9,14 @@
 #include <string>
 
 #include "app/Game.h"
-#include "app/TextFonts.h"
 #include "boosters/FacilityMgr.h"
 #include "core/bus/Send.h"
-#include "core/save/LocalSave.h"
 #include "core/settings/SettingsMgr.h"
 #include "economy/BottomDataMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "ui/FacilitiesWindow.h"
 #include "ui/RefitUpgradeWindow.h"
 #include "ui/WindowMgr.h"
@@ -36,13 +34,9 @@ constexpr const char* kPages[] = {"Wait", "Refit", "Manager", "Ultra"};
 int ShootThePages(const std::filesystem::path& dir, engine::SystemLanguage language, const std::string& suffix) {
   engine::SdlBackend backend;
   if (!backend.Open(engine::BackendConfig{})) return kNoWindow;
-  engine::MemoryPrefStore store;
-  store.SetInt("TeachCar", 1);  // no tutorial hand over the pictures
-  LocalSave::UseStore(&store);
-  TextFonts text;
-  text.Install();
-  Game game(backend);
-  if (!shot::Start(game)) return kNoStart;
+  shot::ShotGame shooting(backend);
+  Game& game = shooting.game;
+  if (!shooting.Start()) return kNoStart;
   SettingsMgr::Instance().SetCurLang(language);
   CurrencyMgr::Instance().SetGold(3000);
   BottomDataInfo& car = *BottomDataMgr::Instance().GetDatas(0).carData;
@@ -78,7 +72,6 @@ int ShootThePages(const std::filesystem::path& dir, engine::SystemLanguage langu
   Play(game, 3.0);  // the advert loads meanwhile
   if (!windows.IsOpen(RefitUpgradeWindow::kName)) return kNotOpen;
   if (!backend.SaveScreenshot(dir / ("RefitUpgradeWindow" + suffix + ".png"))) return kNoPicture;
-  LocalSave::UseStore(nullptr);
   return kShot;
 }
 
@@ -115,6 +108,8 @@ void RunAndCheck(engine::SystemLanguage language, const std::string& suffix) {
 TEST(FacilitiesShot, TheWindowAloneAndEachPageUnderItsTabs) { RunAndCheck(engine::SystemLanguage::English, ""); }
 
 TEST(FacilitiesShot, TheSamePagesInThai) { RunAndCheck(engine::SystemLanguage::Thai, "_th"); }
+
+TEST(FacilitiesShot, TheSamePagesInJapanese) { RunAndCheck(engine::SystemLanguage::Japanese, "_ja"); }
 
 }  // namespace
 }  // namespace lapyard

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "core/save/LocalSave.h"
 #include "engine/base/FrameTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,12 @@ int ShootInChild(const std::function<int()>& shoot) {
   }
   return WEXITSTATUS(status);
 }
+
+ShotGame::Store::Store() {
+  prefs.SetInt("TeachCar", 1);
+  LocalSave::UseStore(&prefs);
+}
+ShotGame::Store::~Store() { LocalSave::UseStore(nullptr); }
 
 bool Start(Game& game) {
   for (int i = 0; i < 600 && !game.launch().started(); ++i) game.Frame();

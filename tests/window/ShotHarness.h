@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "app/Game.h"
+#include "app/TextFonts.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/prefs/MemoryPrefStore.h"
 #include "support/TempDir.h"
 #include "window/PngImage.h"
 
@@ -26,6 +28,30 @@ int ShootInChild(const std::function<int()>& shoot);
 
 // Frames until the launch has handed over to play; false when it never does.
 bool Start(Game& game);
+
+// A new game in the window with the real fonts and a store in memory, past the first
+// tutorial step so that no hand covers the pictures. Construct it in the child.
+class ShotGame {
+ public:
+  explicit ShotGame(engine::Backend& backend) : game(backend) {}
+  // Start(game).
+  bool Start() { return shot::Start(game); }
+
+ private:
+  struct Store {
+    Store();
+    ~Store();
+    engine::MemoryPrefStore prefs;
+  } store_;
+  struct Fonts {
+    Fonts() { text.Install(); }
+    TextFonts text;
+  } fonts_;
+
+ public:
+  Game game;
+};
+
 // Frames until `seconds` of game time have passed.
 void Play(Game& game, double seconds);
 // A press and a release at the centre of the element, through the pointer's routing, each

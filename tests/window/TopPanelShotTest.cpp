@@ -68,9 +68,9 @@ void Frames(Game& game, int n) {
 // sits in, the widest line against the caption's width, whether its font has every glyph.
 void Report(std::ostream& out, Game& game, engine::SdlBackend& backend, TextFonts& text) {
   const engine::PixelArea area = backend.gameViewport();
-  out << "area " << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height << ' '
-      << game.ui().canvasSize().y << '\n';
   engine::GameObject* panel = MainWindow::Instance()->gameObject().Find("Root/TopPanel");
+  out << "area " << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height << ' '
+      << game.ui().canvasSize().y << ' ' << panel->LocalScale().x << '\n';
   for (const char* path : kCaptions) {
     engine::GameObject* o = panel->Find(path);
     auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
@@ -143,6 +143,7 @@ struct Caption {
 struct Shot {
   engine::PixelArea area;
   float canvasHeight = 0;
+  float panelScale = 1;  // the panel is drawn smaller on a tablet, its boxes' margins too
   std::vector<Caption> captions;
   engine::test::PngImage png;
 
@@ -172,7 +173,8 @@ bool Load(const std::filesystem::path& dir, const std::string& name, Shot& shot)
     std::string kind;
     words >> kind;
     if (kind == "area") {
-      words >> shot.area.x >> shot.area.y >> shot.area.width >> shot.area.height >> shot.canvasHeight;
+      words >> shot.area.x >> shot.area.y >> shot.area.width >> shot.area.height >> shot.canvasHeight >>
+          shot.panelScale;
     } else if (kind == "label") {
       Caption c;
       words >> c.path >> c.rect.min.x >> c.rect.min.y >> c.rect.max.x >> c.rect.max.y >> c.box.min.x >> c.box.min.y >>
@@ -231,7 +233,8 @@ TEST_P(TopPanelShot, EveryCaptionIsDrawnInsideItsBox) {
       EXPECT_GT(shot.Whites(cap.rect.min, cap.rect.max), 40) << what << ": no glyphs drawn";
       // ...and none along the box's right edge (inside the sprite's soft margin), which a
       // caption running out would cross.
-      EXPECT_EQ(shot.Whites({cap.box.max.x - 11.0f, cap.rect.min.y}, {cap.box.max.x - 5.0f, cap.rect.max.y}), 0)
+      const float k = shot.panelScale;
+      EXPECT_EQ(shot.Whites({cap.box.max.x - 11.0f * k, cap.rect.min.y}, {cap.box.max.x - 5.0f * k, cap.rect.max.y}), 0)
           << what << ": white on the box's edge";
     }
   }

@@ -43,11 +43,48 @@ void Label::SetLineSpacing(float k) {
   lineSpacing_ = k;
 }
 
-void Label::Relayout(float width) {
-  const float maxWidth = wrap_ ? width : -1.0f;
-  const float fitWidth = shrink_ && !wrap_ ? width : -1.0f;
+namespace {
+
+// Letters of a word that a line must not end inside: the scripts that put spaces between
+// their words (Latin, Greek, Cyrillic, ... two bytes at most in UTF-8), and Thai, which puts
+// them between phrases and whose words a cut between letters leaves unreadable. Chinese and
+// Japanese break between any two letters.
+bool SpacesItsWords(std::string_view text, size_t at) {
+  if (at >= text.size()) return false;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0xE0) return true;
+  // U+0E00..U+0E7F
+  return lead == 0xE0 && at + 1 < text.size() &&
+         (static_cast<unsigned char>(text[at + 1]) == 0xB8 || static_cast<unsigned char>(text[at + 1]) == 0xB9);
+}
+
+// The code point that ends just before `end`.
+size_t PreviousCodePoint(std::string_view text, size_t end) {
+  size_t at = end - 1;
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return at;
+}
+
+}  // namespace
+
+bool Label::FitsBox(float height) const {
+  const float block = LineStep() * static_cast<float>(lines_.size() - 1) + lineHeight_;
+  if (block > height + 1e-3f) return false;
+  const std::string_view all(text_);
+  for (size_t i = 0; i + 1 < lines_.size(); ++i) {
+    const size_t end = lines_[i].begin + lines_[i].length;
+    if (end >= all.size() || all[end] == ' ' || all[end] == '\n' || all[end] == '\r') continue;
+    if (SpacesItsWords(all, end) && SpacesItsWords(all, PreviousCodePoint(all, end))) return false;
+  }
+  return true;
+}
+
+void Label::Relayout(glm::vec2 box) {
+  const float maxWidth = wrap_ ? box.x : -1.0f;
+  const float fitWidth = shrink_ && !wrap_ ? box.x : -1.0f;
+  const float fitHeight = shrink_ && wrap_ ? box.y : -1.0f;
   if (!dirty_ && measurerGeneration_ == TextMeasurerGeneration() && (!wrap_ || laidWidth_ == maxWidth) &&
-      fitWidth_ == fitWidth) {
+      fitWidth_ == fitWidth && fitHeight_ == fitHeight) {
     return;
   }
   const TextMeasurer& m = GetTextMeasurer();
@@ -63,13 +100,22 @@ void Label::Relayout(float width) {
     BreakLines(text_, maxWidth, m, font_, drawnSize_, lines_);
   }
   lineHeight_ = m.LineHeight(font_, drawnSize_);
+  // Wrapped lines change where they break with the size: a tenth smaller each step, which a
+  // box a third too small takes four of.
+  for (int step = 0; fitHeight > 0 && !lines_.empty() && step < 12 && !FitsBox(fitHeight); ++step) {
+    if (drawnSize_ <= 1.0f) break;
+    drawnSize_ = std::max(1.0f, std::floor(drawnSize_ * 9.0f) / 10.0f);
+    BreakLines(text_, maxWidth, m, font_, drawnSize_, lines_);
+    lineHeight_ = m.LineHeight(font_, drawnSize_);
+  }
   laidWidth_ = maxWidth;
   fitWidth_ = fitWidth;
+  fitHeight_ = fitHeight;
   measurerGeneration_ = TextMeasurerGeneration();
   dirty_ = false;
 }
 
-void Label::Prepare() { Relayout(rect().rect().size().x); }
+void Label::Prepare() { Relayout(rect().rect().size()); }
 
 const std::vector<TextLine>& Label::Lines() {
   Prepare();

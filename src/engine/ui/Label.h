@@ -2,8 +2,10 @@
 // A text label: UTF-8 text in one font and size, a colour, one of nine alignments, and
 // optional wrapping at the rectangle's width. A label that shrinks to fit (and does not
 // wrap) draws a line wider than its rectangle at the smaller size that fits it, so a long
-// translation stays inside its box. The lines are laid out again only when the text, the
-// look, the width or the measurer changes. Takes no taps by default.
+// translation stays inside its box; one that also wraps is set smaller until its lines fit
+// the rectangle's height and no word of a script that spaces its words is cut in two. The
+// lines are laid out again only when the text, the look, the size of the rectangle or the
+// measurer changes. Takes no taps by default.
 
 #include <string>
 #include <string_view>
@@ -47,7 +49,8 @@ class Label : public Graphic {
   void Emit(DrawList& out, const DrawContext& ctx) const override;
 
  private:
-  void Relayout(float width);
+  void Relayout(glm::vec2 box);
+  bool FitsBox(float height) const;
   float LineStep() const;
 
   std::string text_;
@@ -59,6 +62,7 @@ class Label : public Graphic {
   float lineSpacing_ = 1.0f;
   float drawnSize_ = 24.0f;
   float fitWidth_ = -1;
+  float fitHeight_ = -1;
 
   std::vector<TextLine> lines_;
   float lineHeight_ = 0;

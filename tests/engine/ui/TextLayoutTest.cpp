@@ -119,3 +119,41 @@ TEST_F(UiLabelTest, AShrinkingLabelDrawsALongLineSmallerToFitItsWidth) {
   EXPECT_FLOAT_EQ(label->drawnFontSize(), 20);
   EXPECT_FLOAT_EQ(label->PreferredSize().x, 140);
 }
+
+// Wrapping and shrinking: set smaller until the lines fit the box's height and no word with
+// spaces around it (or of Thai) is cut, while Chinese or Japanese still breaks between letters.
+TEST_F(UiLabelTest, AWrappedLabelThatShrinksKeepsItsWordsWholeAndItsLinesInsideItsBox) {
+  engine::GameObject* go = Box("txt", {0, 0}, {100, 50});
+  auto* label = go->AddComponent<engine::Label>();
+  label->SetFontSize(20);  // 10 units a character, 25 a line
+  label->SetWrap(true);
+  label->SetShrinkToFit(true);
+  const struct {
+    const char* text;
+    float size;
+    size_t lines;
+  } cases[] = {
+      {"Super manager", 20, 2},  // "Super" "manager": whole words at full size
+      {"Decorations", 18, 1},    // eleven letters in ten places: smaller, not "Decoration" "s"
+      {"one two three four five", 14.5f, 2},  // three lines at 20 and at 18 too tall for the box
+      // Sixteen Thai code points, one word: on one line, smaller, rather than cut.
+      {"\u0E0B\u0E39\u0E40\u0E1B\u0E2D\u0E23\u0E4C\u0E1C\u0E39\u0E49\u0E08\u0E31\u0E14\u0E01\u0E32\u0E23", 11.7f,
+       1},
+      // Twelve CJK letters: broken between them at full size.
+      {"\u5F85\u5408\u5BA4\u306E\u8A2D\u5099\u3067\u3059\u5F85\u5408\u5BA4\u306E", 20, 2},
+  };
+  for (const auto& c : cases) {
+    label->SetText(c.text);
+    ui.Layout();
+    EXPECT_NEAR(label->drawnFontSize(), c.size, 0.11f) << c.text;
+    EXPECT_EQ(label->Lines().size(), c.lines) << c.text;
+    EXPECT_LE(label->PreferredSize().x, 100.0f) << c.text;
+    EXPECT_LE(label->PreferredSize().y, 50.0f) << c.text;
+  }
+  // Not shrinking, a wrapped label keeps its size and cuts the word.
+  label->SetShrinkToFit(false);
+  label->SetText("Decorations");
+  ui.Layout();
+  EXPECT_FLOAT_EQ(label->drawnFontSize(), 20);
+  EXPECT_EQ(label->Lines().size(), 2u);
+}
