@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boosters/SaboteurInfo.h"
@@ -60,6 +61,44 @@ void AddStationCollider(engine::GameObject* plane) {
     box->size = b[1];
     box->SetLayer(kStationLayer);
   }
+}
+
+// One world's scenery, built when the first of its renderers is drawn and handed out a
+// mesh at a time, so nothing of it is held once each mesh is with its renderer and a game
+// without a window never builds it. It keeps its own copy of the laps and walks it keeps
+// clear, as they stood when the world was first shown.
+class SceneryOnDemand {
+ public:
+  SceneryOnDemand(int world, std::vector<std::vector<glm::vec3>> laps, std::vector<std::vector<glm::vec3>> walks)
+      : world_(world), laps_(std::move(laps)), walks_(std::move(walks)) {}
+
+  // part: kGround, kGroundGlow, or kFirstChunk + 2 × chunk (+ 1 for its glow).
+  static constexpr size_t kGround = 0, kGroundGlow = 1, kFirstChunk = 2;
+  engine::Mesh Take(size_t part) {
+    if (!built_) {
+      meshes_ = BuildScenery(world_, laps_, walks_);
+      built_ = true;
+      laps_ = {};
+      walks_ = {};
+    }
+    if (part == kGround) return std::move(meshes_.lit);
+    if (part == kGroundGlow) return std::move(meshes_.glow);
+    SceneryChunk& chunk = meshes_.chunks[(part - kFirstChunk) / 2];
+    return std::move((part - kFirstChunk) % 2 ? chunk.glow : chunk.lit);
+  }
+
+ private:
+  int world_;
+  std::vector<std::vector<glm::vec3>> laps_, walks_;
+  SceneryMeshes meshes_;
+  bool built_ = false;
+};
+
+void AddSceneryRenderer(engine::GameObject* go, const std::shared_ptr<SceneryOnDemand>& scenery, size_t part,
+                        const char* material) {
+  auto* r = go->AddComponent<engine::MeshRenderer>();
+  r->SetMeshBuilder([scenery, part] { return scenery->Take(part); });
+  r->SetSharedMaterial(engine::Materials::Load(material));
 }
 
 }  // namespace
@@ -124,18 +163,22 @@ engine::GameObject* PlaneView::BuildPlane(int world) {
   if (const SaboteurInfo* saboteur = SaboteurMgr::Instance().CurSaboteurInfo()) {
     if (const engine::SplinePathComponent* run = saboteur->Path()) walks.push_back(SampleWalk(*run, 4.0f));
   }
-  SceneryMeshes scenery = BuildScenery(world, laps, walks);
+  // Only which meshes there are is settled now; the objects are the same with or without a window.
+  const SceneryMeshes shape = BuildScenery(world, laps, walks, SceneryDetail::PropShape);
+  const bool groundGlow = !shape.glow.vertices.empty();
+  auto scenery = std::make_shared<SceneryOnDemand>(world, std::move(laps), std::move(walks));
   engine::GameObject* plane = engine::GameObject::Create("Plane " + IntText(world + 1), planeRoot_.get());
-  AddRenderer(plane, std::move(scenery.lit), "Default");
-  if (!scenery.glow.vertices.empty()) {
-    AddRenderer(engine::GameObject::Create("Glow", plane), std::move(scenery.glow), "Unlit");
+  AddSceneryRenderer(plane, scenery, SceneryOnDemand::kGround, "Default");
+  if (groundGlow) {
+    AddSceneryRenderer(engine::GameObject::Create("Glow", plane), scenery, SceneryOnDemand::kGroundGlow, "Unlit");
   }
-  for (size_t i = 0; i < scenery.chunks.size(); ++i) {
-    SceneryChunk& chunk = scenery.chunks[i];
-    if (chunk.lit.vertices.empty() && chunk.glow.vertices.empty()) continue;
+  for (size_t i = 0; i < shape.chunks.size(); ++i) {
+    const SceneryChunk& chunk = shape.chunks[i];
+    if (!chunk.hasLit && !chunk.hasGlow) continue;
     engine::GameObject* props = engine::GameObject::Create("Props " + IntText(static_cast<int>(i)), plane);
-    if (!chunk.lit.vertices.empty()) AddRenderer(props, std::move(chunk.lit), "Default");
-    if (!chunk.glow.vertices.empty()) AddRenderer(engine::GameObject::Create("Glow", props), std::move(chunk.glow), "Unlit");
+    const size_t part = SceneryOnDemand::kFirstChunk + 2 * i;
+    if (chunk.hasLit) AddSceneryRenderer(props, scenery, part, "Default");
+    if (chunk.hasGlow) AddSceneryRenderer(engine::GameObject::Create("Glow", props), scenery, part + 1, "Unlit");
   }
   AddStationCollider(plane);
   return plane;

@@ -318,7 +318,7 @@ engine::Mesh BuildLotPicture(int spaces) {
 }
 
 SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps,
-                           std::span<const std::vector<glm::vec3>> walks) {
+                           std::span<const std::vector<glm::vec3>> walks, SceneryDetail detail) {
   SceneryMeshes out;
   const WorldLook& look = LookOf(world);
   Builder b{out, look};
@@ -362,6 +362,8 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
   constexpr int kColumns = 24, kRows = 32, kChunkCells = 2;
   constexpr int kChunkRows = (kRows + kChunkCells - 1) / kChunkCells;
   out.chunks.resize(static_cast<size_t>(((kColumns + kChunkCells - 1) / kChunkCells) * kChunkRows));
+  const bool shapeOnly = detail == SceneryDetail::PropShape;
+  engine::Mesh propLit, propGlow;
   // The grid covers what the camera sees: the near ground round the station and, towards
   // the top of the picture, the land far beyond the circuit.
   for (int gx = 0; gx < kColumns; ++gx) {
@@ -387,20 +389,33 @@ SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> la
       }
       if (!clear) continue;
       SceneryChunk& chunk = out.chunks[static_cast<size_t>((gx / kChunkCells) * kChunkRows + gz / kChunkCells)];
-      b.lit = &chunk.lit;
-      b.glow = &chunk.glow;
+      b.lit = shapeOnly ? &propLit : &chunk.lit;
+      b.glow = shapeOnly ? &propGlow : &chunk.glow;
       b.far = glm::distance(p, kViewpoint) > kFarDetailDistance;
       if (b.far) out.farProps.push_back(p);
       b.Prop(p, Hash01(gx, gz, world * 7 + 5), Hash01(gx, gz, world * 7 + 6), kStageBox.Contains(x, z));
       ++out.propCount;
+      if (shapeOnly) {
+        // Faces are dropped one by one, so a chunk keeps something exactly when one of its
+        // props does.
+        DropUnseenFaces(propLit);
+        DropUnseenFaces(propGlow);
+        chunk.hasLit = chunk.hasLit || !propLit.vertices.empty();
+        chunk.hasGlow = chunk.hasGlow || !propGlow.vertices.empty();
+        propLit.Clear();
+        propGlow.Clear();
+      }
     }
   }
   // The ground, the lot and the station are seen from the same places as the props.
   engine::meshes::DropFacesAwayFrom(out.lit, kCameraRegion);
   engine::meshes::DropFacesAwayFrom(out.glow, kCameraRegion);
   for (SceneryChunk& chunk : out.chunks) {
+    if (shapeOnly) continue;
     DropUnseenFaces(chunk.lit);
     DropUnseenFaces(chunk.glow);
+    chunk.hasLit = !chunk.lit.vertices.empty();
+    chunk.hasGlow = !chunk.glow.vertices.empty();
   }
   return out;
 }

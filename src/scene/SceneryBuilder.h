@@ -19,7 +19,14 @@ namespace lapyard {
 struct SceneryChunk {
   engine::Mesh lit;
   engine::Mesh glow;
+  // Whether each mesh has anything left to draw; kept even where the meshes were not built.
+  bool hasLit = false;
+  bool hasGlow = false;
 };
+
+// Everything, or the ground and the station with only the shape of the props: which chunks
+// would hold something, without keeping a vertex of them.
+enum class SceneryDetail { Meshes, PropShape };
 
 struct SceneryMeshes {
   engine::Mesh lit;    // ground, lot, station
@@ -43,7 +50,8 @@ inline constexpr float kFarDetailDistance = 250.0f;
 // laps: the world's laps as closed ground polylines (all road levels); walks: the
 // customers' paths as open ones.
 SceneryMeshes BuildScenery(int world, std::span<const std::vector<glm::vec3>> laps,
-                           std::span<const std::vector<glm::vec3>> walks = {});
+                           std::span<const std::vector<glm::vec3>> walks = {},
+                           SceneryDetail detail = SceneryDetail::Meshes);
 
 // A marker of one parking space: white lines on the ground around a car's place.
 engine::Mesh BuildParkMarker();

@@ -75,6 +75,29 @@ TEST(Scenery, PropsComeInPatchesSmallEnoughToLeaveOutOffThePicture) {
       << "the props are in the patches, not in the ground's mesh";
 }
 
+// The plane makes its objects from the shape alone and builds the meshes when they are
+// first drawn: the shape must say of every patch what the meshes hold.
+TEST(Scenery, TheShapeNamesTheSamePatchesAsTheMeshesWithoutAVertexOfThem) {
+  const std::vector<std::vector<glm::vec3>> walks = {{{30, 0, -60}, {60, 0, -20}, {90, 0, 10}}};
+  int glowPatches = 0;
+  for (int world = 0; world < 8; ++world) {
+    SCOPED_TRACE(world);
+    const SceneryMeshes full = BuildScenery(world, {}, walks);
+    const SceneryMeshes shape = BuildScenery(world, {}, walks, SceneryDetail::PropShape);
+    ASSERT_EQ(shape.chunks.size(), full.chunks.size());
+    EXPECT_EQ(shape.propCount, full.propCount);
+    EXPECT_EQ(shape.glow.vertices.empty(), full.glow.vertices.empty());
+    for (size_t i = 0; i < full.chunks.size(); ++i) {
+      EXPECT_EQ(shape.chunks[i].hasLit, !full.chunks[i].lit.vertices.empty()) << "patch " << i;
+      EXPECT_EQ(shape.chunks[i].hasGlow, !full.chunks[i].glow.vertices.empty()) << "patch " << i;
+      EXPECT_EQ(full.chunks[i].hasLit, !full.chunks[i].lit.vertices.empty()) << "patch " << i;
+      EXPECT_TRUE(shape.chunks[i].lit.vertices.empty() && shape.chunks[i].glow.vertices.empty()) << "patch " << i;
+      glowPatches += shape.chunks[i].hasGlow;
+    }
+  }
+  EXPECT_GT(glowPatches, 0) << "some world's props glow";
+}
+
 TEST(Scenery, NoFacesTurnedToTheGroundOrUnderIt) {
   // The camera always looks down from high above: such faces would only cost their drawing.
   for (int world = 0; world < 8; ++world) {

@@ -14,6 +14,9 @@ class UiPictureSource {
   virtual ~UiPictureSource() = default;
   // Premultiplied RGBA, first row at the top; null for an id this source does not know.
   virtual const Image* Picture(uint32_t texture) = 0;
+  // The pass holds the picture of `texture` on the graphics card now: the source may let
+  // its own copy go, and paints it again should it be asked once more.
+  virtual void Uploaded(uint32_t /*texture*/) {}
 };
 
 // Null removes the source.

@@ -145,6 +145,28 @@ TEST(SpriteAtlas, FindAnswersWhatThePackedPictureHolds) {
   EXPECT_GE(partial, 2);
 }
 
+TEST(SpriteAtlas, AnUploadedPictureIsLetGoAndPaintedTheSameWhenAskedAgain) {
+  SpriteAtlases atlases;
+  atlases.Add("T", Doc(R"({"sprites": {"red": {"size": [20, 10], "shapes": [{"rect": [0, 0, 20, 10], "color": "FF0000"}]},
+      "other": {"size": [8, 8]}}})"),
+              2.0f);
+  SpriteInfo red;
+  ASSERT_TRUE(atlases.Find("T", "red", red));
+  UiPictureSource& pictures = atlases;
+  const Image* first = pictures.Picture(red.texture);
+  ASSERT_NE(first, nullptr);
+  const std::vector<uint8_t> painted = first->rgba;
+  ASSERT_FALSE(painted.empty());
+  pictures.Uploaded(red.texture + 1000);
+  EXPECT_EQ(first->rgba.size(), painted.size()) << "another texture's upload keeps this picture";
+  pictures.Uploaded(red.texture);
+  EXPECT_TRUE(first->rgba.empty()) << "the card holds it now";
+  const Image* again = pictures.Picture(red.texture);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->rgba, painted);
+  EXPECT_EQ(TexelAt(*again, red, 0.5f, 0.5f), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
 TEST(SpriteAtlas, InstallMakesItTheSourceAndRebuildsResolveAgain) {
   SpriteAtlases atlases;
   atlases.Add("T", Doc(R"({"sprites": {"a": {"size": [4, 4]}}})"));

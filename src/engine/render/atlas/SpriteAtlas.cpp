@@ -129,6 +129,14 @@ const Image* SpriteAtlases::Picture(uint32_t texture) {
   return nullptr;
 }
 
+void SpriteAtlases::Uploaded(uint32_t texture) {
+  for (Atlas& a : atlases_) {
+    if (a.texture != texture) continue;
+    a.picture = Image{};
+    a.painted = false;
+  }
+}
+
 void SpriteAtlases::Paint(Atlas& a) {
   a.picture.width = a.width;
   a.picture.height = a.height;

@@ -53,6 +53,7 @@ class SpriteAtlases final : public SpriteSource, public UiPictureSource {
 
   bool Find(std::string_view atlas, std::string_view name, SpriteInfo& out) const override;
   const Image* Picture(uint32_t texture) override;
+  void Uploaded(uint32_t texture) override;
 
   size_t spriteCount() const;
 

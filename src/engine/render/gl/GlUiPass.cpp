@@ -75,6 +75,7 @@ unsigned GlUiPass::SpriteTexture(uint32_t id) {
   unsigned texture = white_;
   if (image && image->width > 0 && image->height > 0) {
     texture = GlTextureCache::Upload(*image, false, kAtlasMipLevels);
+    source->Uploaded(id);
   } else {
     Log::Error("ui: no picture for sprite texture " + std::to_string(id) + "; it shows plain colour");
   }
