@@ -78,7 +78,12 @@ void PrintFrameTimes(std::vector<double>& ms) {
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
   auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
-  std::printf("frames %zu: frame time median %.2f ms, p90 %.2f ms, p99 %.2f ms\n", ms.size(), at(0.5), at(0.9), at(0.99));
+  // A frame that waits for something done once (a shader compiled on first use, a mesh
+  // built) stands out as one far above the median.
+  const double twice = 2.0 * at(0.5);
+  const auto over = ms.end() - std::upper_bound(ms.begin(), ms.end(), twice);
+  std::printf("frames %zu: frame time median %.2f ms, p90 %.2f ms, p99 %.2f ms, slowest %.2f ms, %td over twice the median\n",
+              ms.size(), at(0.5), at(0.9), at(0.99), ms.back(), over);
   std::fflush(stdout);
 }
 
