@@ -9,6 +9,7 @@
 #include "core/tool/NumberText.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/res/Resources.h"
 #include "services/Receipt.h"
 
 namespace lapyard {
@@ -144,6 +145,7 @@ void SimStore::Start(PurchaseServiceListener* listener, std::vector<StoreProduct
   listener_ = listener;
   defs_ = std::move(products);
   initialized_ = false;
+  if (key_.empty()) LoadSigningKey();
   LoadLedger();
   Answer a;
   switch (initMode_) {
@@ -452,6 +454,17 @@ ProductType SimStore::TypeOf(std::string_view productId) const {
     if (d.id == productId) return d.type;
   }
   return ProductType::Consumable;
+}
+
+void SimStore::LoadSigningKey() {
+  const std::optional<std::string> text = engine::Resources::LoadText("store.json");
+  if (text) {
+    const nlohmann::json config = nlohmann::json::parse(*text, nullptr, false);
+    if (config.is_object() && config.contains("signingKey") && config["signingKey"].is_string()) {
+      key_ = config["signingKey"].get<std::string>();
+    }
+  }
+  if (key_.empty()) engine::Log::Error("[Store]store.json gives no signingKey; receipts cannot be checked and purchases wait");
 }
 
 void SimStore::LoadLedger() {

@@ -104,6 +104,9 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
 
   void SetInitMode(StoreInitMode mode) { initMode_ = mode; }
   void SetKind(StoreKind kind) { kind_ = kind; }
+  // The key receipts are signed with comes from the shipped "store.json" ("signingKey") at
+  // Start unless one was set here; without one, receipts go out unsigned and no validator
+  // can be made for them, so purchases wait.
   void SetSigningKey(std::string key) { key_ = std::move(key); }
   // The player's currency (USD, EUR, GBP, JPY); false for another. Known prices follow at once.
   bool SetCurrency(std::string_view code);
@@ -136,6 +139,7 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
   bool Owns(std::string_view productId) const;
   ProductType TypeOf(std::string_view productId) const;
   void LoadLedger();
+  void LoadSigningKey();
   void SaveLedger();
 
   PurchaseServiceListener* listener_ = nullptr;
@@ -144,7 +148,7 @@ class SimStore final : public PurchaseService, public Singleton<SimStore> {
   bool initialized_ = false;
   StoreInitMode initMode_ = StoreInitMode::Ok;
   StoreKind kind_ = StoreKind::GooglePlay;
-  std::string key_ = "lapyard-sim-store";
+  std::string key_;
   std::string currency_ = "USD";
   Mode mode_;
   Mode standing_;

@@ -84,8 +84,13 @@ void VexaIAPManager::OnInitialized() {
   }
   const StoreKind kind = service().Kind();
   if (!validator_ && (kind == StoreKind::GooglePlay || kind == StoreKind::AppleAppStore)) {
-    validator_ = std::make_unique<ReceiptValidator>(std::string(service().VerificationKey()));
-    validator_->SetMode(validatorMode_);
+    // No key, no check: a validator that compared against an empty key would pass anything.
+    if (service().VerificationKey().empty()) {
+      engine::Log::Error("[Vexa_IAP]the store gives no verification key; purchases wait for a validator");
+    } else {
+      validator_ = std::make_unique<ReceiptValidator>(std::string(service().VerificationKey()));
+      validator_->SetMode(validatorMode_);
+    }
   }
   if (listener_) listener_->OnStateChanged();
   // The Google-like store hands over what was paid but never completed only on a restore.

@@ -10,10 +10,12 @@
 #include "core/save/LocalSave.h"
 #include "engine/base/Clock.h"
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/res/Resources.h"
 #include "services/Receipt.h"
 #include "services/SDKBundle.h"
 #include "services/SimStore.h"
 #include "services/VexaIAPManager.h"
+#include "support/TempDir.h"
 
 namespace lapyard {
 namespace {
@@ -170,6 +172,25 @@ TEST_F(PurchaseLayer, AStoreWithoutAValidatorGrantsNothingAndKeepsThePurchase) {
   EXPECT_EQ(shop.diamonds, 0);
   EXPECT_EQ(shop.heard.back(), "fail diamonds.small");
   EXPECT_EQ(store->Ledger().size(), 1u);
+}
+
+// The signing key is shipped content, not code: without it no receipt can be checked, and a
+// validator comparing against an empty key would pass any forgery.
+TEST_F(PurchaseLayer, WithoutItsShippedSigningKeyNoValidatorIsMadeAndPurchasesWait) {
+  const std::filesystem::path root = engine::Resources::Root();
+  lapyard::test::TempDir empty;
+  engine::Resources::SetRoot(empty.Path());
+  Start();
+  engine::Resources::SetRoot(root);
+  EXPECT_TRUE(store->VerificationKey().empty());
+  EXPECT_EQ(layer->validator(), nullptr);
+  Buy(StoreOutcome::Ok, kSmall);
+  EXPECT_EQ(shop.diamonds, 0);
+  EXPECT_EQ(store->Ledger().size(), 1u);
+
+  Start();  // the content is back: the purchase comes again and is granted
+  EXPECT_FALSE(store->VerificationKey().empty());
+  EXPECT_EQ(shop.diamonds, 100);
 }
 
 TEST_F(PurchaseLayer, ARejectedReceiptIsCompletedWithoutAGrantAndFails) {
