@@ -95,5 +95,20 @@ TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
   EXPECT_GT(cover, 0.0) << "the panels are drawn";
 }
 
+TEST(ProgramBenchFrames, LeavesOutThePartsItIsToldTo) {
+  lapyard::test::TempDir profile;
+  const auto run = lapyard::testing::RunProgram("--profile " + profile.Path().string() + " --bench-frames 10 --bench-skip scene,ui",
+                                                lapyard::testing::Stderr::Dropped);
+  ASSERT_EQ(run.code, 0) << run.out;
+  unsigned long long draws = 1, triangles = 1, ui = 1;
+  const size_t at = run.out.find("per frame median: ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "per frame median: 3D draw calls %llu, triangles %llu; UI draw calls %llu", &draws,
+                        &triangles, &ui), 3) << run.out;
+  EXPECT_EQ(draws, 0u);
+  EXPECT_EQ(triangles, 0u);
+  EXPECT_EQ(ui, 0u);
+}
+
 }  // namespace
 }  // namespace engine::test
