@@ -139,6 +139,7 @@ void EnterShowroomWithEverySkin() {
 int RunWindow(const Options& options, Game& game, engine::SdlBackend& backend) {
   // A benchmark measures what a frame costs, not the wait for the display.
   if (options.benchFrames > 0) backend.SetUnpaced(true);
+  backend.SetSkippedPasses({options.skipScene, options.skipBlended, options.skipGlow, options.skipUi});
   double firstDrawnMs = -1, firstPlayMs = -1;
   const bool timed = options.seconds.has_value();
   const double end = timed ? *options.seconds : 0;

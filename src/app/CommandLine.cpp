@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -51,6 +52,8 @@ std::string Usage() {
          "  --loading               with --screenshot: the picture is of the loading screen, at its\n"
          "                          Nth frame (--frames), or its last when the load is shorter\n"
          "  --bench-frames N        open the window, draw N frames of play, print their times, quit\n"
+         "  --bench-skip LIST       with --bench-frames: leave out these parts of the picture\n"
+         "                          (scene, blended, glow, ui; comma-separated) to time the rest\n"
          "  --showroom              with --bench-frames or --screenshot: play starts in the skin\n"
          "                          showroom with every skin owned (saved: use a spare --profile)\n"
          "  --device CLASS          play as a phone, phonex (tall phone) or ipad (tablet), in a\n"
@@ -81,6 +84,7 @@ std::string Usage() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
+  bool benchSkip = false;
   auto fail = [&](std::string text) {
     r.error = std::move(text);
     return r;
@@ -132,6 +136,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       auto n = v ? ParseCount(*v) : std::nullopt;
       if (!n) return fail(a + " needs a whole number of frames above 0" + (v ? ", not '" + *v + "'" : std::string()));
       (a == "--frames" ? o.frames : o.benchFrames) = *n;
+    } else if (a == "--bench-skip") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--bench-skip needs scene, blended, glow or ui, comma-separated");
+      size_t start = 0;
+      while (start <= v->size()) {
+        const size_t comma = std::min(v->find(',', start), v->size());
+        const std::string part = v->substr(start, comma - start);
+        if (part == "scene") o.skipScene = true;
+        else if (part == "blended") o.skipBlended = true;
+        else if (part == "glow") o.skipGlow = true;
+        else if (part == "ui") o.skipUi = true;
+        else return fail("--bench-skip needs scene, blended, glow or ui, comma-separated, not '" + part + "'");
+        start = comma + 1;
+      }
+      benchSkip = true;
     } else if (a == "--device") {
       auto v = value();
       if (v && *v == "phone") o.device = DeviceType::Phone;
@@ -230,6 +249,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.compare.empty() && !o.tuningFile.empty()) return fail("--tuning goes with --report DIR, not --compare");
   if (o.yes && o.importFile.empty()) return fail("--yes goes with --import FILE");
   if (o.headless && o.benchFrames > 0) return fail("--bench-frames needs a window; leave out --headless");
+  if (benchSkip && o.benchFrames == 0) return fail("--bench-skip needs --bench-frames N");
   if (o.headless && o.showroom) return fail("--showroom needs a window; leave out --headless");
   return r;
 }

@@ -31,6 +31,8 @@ struct Options {
   int frames = 120;               // frames drawn in play before the screenshot
   bool loadingShot = false;       // the screenshot shows the loading screen, at its frame `frames`
   int benchFrames = 0;            // > 0: draw this many frames in play, print their times, quit
+  // With --bench-frames: parts of the picture left out, to time the rest alone.
+  bool skipScene = false, skipBlended = false, skipGlow = false, skipUi = false;
   bool showroom = false;          // play starts in the skin showroom with every skin owned
   std::optional<DeviceType> device;  // play as this device class instead of the screen's
   std::string tuningFile;         // a tuning record to play with instead of the defaults

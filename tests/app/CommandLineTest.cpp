@@ -99,11 +99,15 @@ TEST(CommandLine, WindowOptionsForPicturesBenchmarksAndDeviceClasses) {
   EXPECT_EQ(ParseCommandLine({"--bench-frames", "600"}).options.benchFrames, 600);
   EXPECT_TRUE(ParseCommandLine({"--bench-frames", "600", "--showroom"}).options.showroom);
   EXPECT_FALSE(ParseCommandLine({"--bench-frames", "600"}).options.showroom);
+  const Options skip = ParseCommandLine({"--bench-frames", "60", "--bench-skip", "glow,ui"}).options;
+  EXPECT_TRUE(skip.skipGlow && skip.skipUi);
+  EXPECT_FALSE(skip.skipScene || skip.skipBlended);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames", "0"}, {"--frames", "x"}, {"--frames"}, {"--bench-frames", "-5"}, {"--bench-frames", "2.5"},
       {"--device", "tablet"}, {"--device"}, {"--headless", "--seconds", "1", "--bench-frames", "10"},
-      {"--headless", "--seconds", "1", "--showroom"}};
+      {"--headless", "--seconds", "1", "--showroom"}, {"--bench-skip", "ui"}, {"--bench-frames", "9", "--bench-skip", "ui,"},
+      {"--bench-frames", "9", "--bench-skip", "sky"}, {"--bench-frames", "9", "--bench-skip"}};
   for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args.front();
 }
 

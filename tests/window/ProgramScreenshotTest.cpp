@@ -65,17 +65,32 @@ TEST(ProgramScreenshot, ADeviceOpensTheWindowInItsShape) {
   }
 }
 
-TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
+// The benchmark's run on a fresh profile and its "per frame median" line: the 3D
+// picture's draw calls and triangles and the UI's draw calls.
+struct BenchCounts {
+  lapyard::testing::ProgramRun run;
+  unsigned long long draws = 0, triangles = 0, ui = 0;
+  bool read = false;
+};
+
+BenchCounts RunBench(const std::string& options) {
   lapyard::test::TempDir profile;
-  const auto run =
-      lapyard::testing::RunProgram("--profile " + profile.Path().string() + " --bench-frames 20", lapyard::testing::Stderr::Dropped);
+  BenchCounts c{lapyard::testing::RunProgram("--profile " + profile.Path().string() + " " + options,
+                                             lapyard::testing::Stderr::Dropped)};
+  const size_t at = c.run.out.find("per frame median: ");
+  c.read = at != std::string::npos &&
+           std::sscanf(c.run.out.c_str() + at, "per frame median: 3D draw calls %llu, triangles %llu; UI draw calls %llu",
+                       &c.draws, &c.triangles, &c.ui) == 3;
+  return c;
+}
+
+TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
+  const BenchCounts c = RunBench("--bench-frames 20");
+  const auto& run = c.run;
   ASSERT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("frames 20: frame time median "), std::string::npos) << run.out;
-  unsigned long long draws = 0, triangles = 0, ui = 0;
-  const size_t at = run.out.find("per frame median: ");
-  ASSERT_NE(at, std::string::npos) << run.out;
-  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "per frame median: 3D draw calls %llu, triangles %llu; UI draw calls %llu", &draws,
-                        &triangles, &ui), 3) << run.out;
+  ASSERT_TRUE(c.read) << run.out;
+  const unsigned long long draws = c.draws, triangles = c.triangles;
   // The station in view: many things, each of many triangles. What the UI shows in these
   // first frames of play depends on how far the loading's fade has gone.
   EXPECT_GT(draws, 10u);
@@ -93,6 +108,15 @@ TEST(ProgramBenchFrames, PrintsFrameTimesAndWhatAFrameDrew) {
   EXPECT_EQ(copies, 0u);
   EXPECT_EQ(glows, 0u);
   EXPECT_GT(cover, 0.0) << "the panels are drawn";
+}
+
+TEST(ProgramBenchFrames, LeavesOutThePartsItIsToldTo) {
+  const BenchCounts c = RunBench("--bench-frames 10 --bench-skip scene,ui");
+  ASSERT_EQ(c.run.code, 0) << c.run.out;
+  ASSERT_TRUE(c.read) << c.run.out;
+  EXPECT_EQ(c.draws, 0u);
+  EXPECT_EQ(c.triangles, 0u);
+  EXPECT_EQ(c.ui, 0u);
 }
 
 }  // namespace

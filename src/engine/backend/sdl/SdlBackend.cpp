@@ -290,11 +290,11 @@ void SdlBackend::Render(const FrameView& view) {
 void SdlBackend::DrawFrame() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
-  const bool scene = DrawScene(w, h);
+  const bool scene = !skip_.scene && DrawScene(w, h);
   if (ui_ && uiPass_.ready() && w > 0 && h > 0) {
     const PixelArea game = FitGameViewport(w, h);
     if (!scene) ClearArea(game, w, h);
-    uiPass_.Draw(*ui_, game, w, h);
+    if (!skip_.ui) uiPass_.Draw(*ui_, game, w, h);
     return;
   }
   if (scene) return;
@@ -358,7 +358,7 @@ bool SdlBackend::DrawScene(int w, int h) {
     camera->SetPixelRect(game);
     BuildFrame(*camera, world, frame_);
     renderer_.DrawCamera(frame_);
-    if (camera == main) glow = {frame_.glow, frame_.glowStrength, frame_.glowThreshold, frame_.glowRadius};
+    if (camera == main && !skip_.glow) glow = {frame_.glow, frame_.glowStrength, frame_.glowThreshold, frame_.glowRadius};
   }
   renderer_.EndScene(glow);
   renderer_.Present(game, w, h);

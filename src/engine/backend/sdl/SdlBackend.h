@@ -61,6 +61,19 @@ class SdlBackend final : public Backend {
   // benchmark measures the work of a frame and not the wait for the next one.
   void SetUnpaced(bool on);
 
+  // Parts of the picture a benchmark leaves out, to see what each costs alone; a player's
+  // frame draws them all.
+  struct SkippedPasses {
+    bool scene = false;    // the whole 3D picture (the game area is cleared instead)
+    bool blended = false;  // the 3D picture's see-through objects: trails, particles, glass
+    bool glow = false;     // world 5's glow
+    bool ui = false;       // every sprite and text over the picture
+  };
+  void SetSkippedPasses(const SkippedPasses& skip) {
+    skip_ = skip;
+    renderer_.SetSkipBlended(skip.blended);
+  }
+
   SDL_Window* window() const { return window_; }
   // The keys pressed since the last call (SDL key codes).
   void TakeKeys(std::vector<int32_t>& out) { events_.TakeKeys(out); }
@@ -99,6 +112,7 @@ class SdlBackend final : public Backend {
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
   bool unpaced_ = false;
+  SkippedPasses skip_;
 
   SdlEventMap events_;
   SolidQuads quads_;

@@ -139,10 +139,12 @@ void GlRenderer::DrawCamera(const RenderFrame& frame) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   DrawItems(frame, false);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  DrawItems(frame, true);
-  glDepthMask(GL_TRUE);
+  if (!skipBlended_) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawItems(frame, true);
+    glDepthMask(GL_TRUE);
+  }
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }

@@ -70,6 +70,8 @@ class GlRenderer {
   // other; a graphics card gains nothing from it.
   void SetFlushTriangles(uint64_t triangles) { flushTriangles_ = triangles; }
   uint64_t flushes() const { return flushes_; }  // in the last picture
+  // Leaves the see-through objects out, for a benchmark to time the rest alone.
+  void SetSkipBlended(bool skip) { skipBlended_ = skip; }
 
  private:
   int requestedSamples_ = kSamples;
@@ -109,6 +111,7 @@ class GlRenderer {
   uint64_t drawCalls_ = 0;
   uint64_t triangles_ = 0;
   uint64_t flushTriangles_ = 0, sinceFlush_ = 0, flushes_ = 0;
+  bool skipBlended_ = false;
   // What the last draw left set, to skip repeating it.
   const Material* lastMaterial_ = nullptr;
   int cull_ = -1;
