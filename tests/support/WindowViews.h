@@ -21,6 +21,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
+#include "economy/SaveTransfer.h"
 #include "economy/ScreenLinks.h"
 #include "economy/TeachMgr.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,7 @@
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
 #include "ui/RefitUpgradeWindow.h"
+#include "ui/RestoreWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/ShowCarWindow.h"
 #include "ui/SignTipWindow.h"
@@ -180,6 +182,16 @@ inline const WindowView kWindowViews[] = {
      {[](Game&) {}, [](Game&) { Send::SendMsg(SendType::PurchaseRestoreResult, false); }}},
     {"Rate", "RateWindow", [](Game&) { Open("RateWindow"); }},
     {"Cheat", "CheatWindow", [](Game&) { Open("CheatWindow"); }},
+    {"Backup", "BackupWindow", [](Game&) { Open("BackupWindow"); }},
+    // Asking, then a refused code, then a good one waiting for the confirm.
+    {"Restore", "RestoreWindow", [](Game&) { Open("RestoreWindow"); },
+     {[](Game&) {}, [](Game&) { RestoreWindow::Instance()->Take("not a save code"); },
+      [](Game&) { RestoreWindow::Instance()->Take(SaveTransfer::ExportCode(0)); }}},
+    {"Snapshot", "SnapshotWindow",
+     [](Game&) {
+       SaveTransfer::SetRecoveredFrom("2027-01-02 21:40");
+       Open("SnapshotWindow");
+     }},
 };
 
 // Half a unit of rounding either way.
