@@ -132,7 +132,15 @@ inline const WindowView kWindowViews[] = {
      }},
     {"TipSaboteur", "TipSaboteurWindow", [](Game&) { Open("TipSaboteurWindow"); }},
     {"RepairSaboteur", "RepairSaboteurWindow", [](Game&) { Open("RepairSaboteurWindow"); }},
-    {"Skin", "SkinWindow", [](Game&) { Open("SkinWindow"); }},
+    // Only the new-car button opens it, closing the main window (whose settings button
+    // its back button would cover).
+    {"Skin", "SkinWindow",
+     [](Game&) {
+       Send::SendMsg(SendType::EnterSkin, true);
+       WindowMgr::Instance().CloseWindow("MainWindow");
+       Open("SkinWindow");
+       Send::SendMsg(SendType::OpenNewSkin);
+     }},
     {"NewCar", "NewCarWindow",
      [](Game&) {
        NewCarWindow::Instance()->SetData("10");
