@@ -16,6 +16,8 @@
 #include "core/bus/Send.h"
 #include "core/save/LocalSave.h"
 #include "core/save/Util.h"
+#include "boosters/BonusInfo.h"
+#include "boosters/BonusMgr.h"
 #include "boosters/SuperManagerMgr.h"
 #include "boosters/UltraMgr.h"
 #include "economy/BottomDataInfo.h"
@@ -30,6 +32,8 @@
 #include "engine/base/Random.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "game/Launch.h"
+#include "services/SimAdNetwork.h"
+#include "services/VexaAdManager.h"
 #include "station/EarnMgr.h"
 
 namespace lapyard {
@@ -111,6 +115,57 @@ void TakeBoosters() {
   if (UltraMgr::Instance().FirstUltra()) script::Buy({"buy", "ultra"});
 }
 
+// The rewarded adverts a player watches, through the same door as the buttons: the round
+// offer while it is on screen and the boost whenever it has run out. The network is set to
+// play every advert to its end, so each one asked pays; one advert at a time, as on a phone.
+class AdvertTaker {
+ public:
+  AdvertTaker() {
+    SimAdNetwork::Instance().SetMode(AdMode::Watch);
+    Send::RegisterMsg<&AdvertTaker::OnShowOffer>(SendType::ShowBonusView, this);
+    Send::RegisterMsg<&AdvertTaker::OnHideOffer>(SendType::HideBonusView, this);
+    Send::RegisterMsg<&AdvertTaker::OnHideOffer>(SendType::HideBtnBonus, this);
+  }
+  ~AdvertTaker() {
+    Send::UnregisterMsg<&AdvertTaker::OnShowOffer>(SendType::ShowBonusView, this);
+    Send::UnregisterMsg<&AdvertTaker::OnHideOffer>(SendType::HideBonusView, this);
+    Send::UnregisterMsg<&AdvertTaker::OnHideOffer>(SendType::HideBtnBonus, this);
+  }
+  AdvertTaker(const AdvertTaker&) = delete;
+  AdvertTaker& operator=(const AdvertTaker&) = delete;
+
+  // Once a game second, after the purchases.
+  void Act() {
+    VexaAdManager& ads = VexaAdManager::Instance();
+    BonusMgr& bonus = BonusMgr::Instance();
+    if (ads.IsPlayingAD()) return;
+    if (hasOffer_ && bonus.isDisplay) {
+      // A free offer pays at once and an advert's offer once it has been watched; either
+      // way the offer leaves the screen and this hears it go.
+      bonus.TakeBonus(offer_);
+      return;
+    }
+    const BonusInfo* boost = bonus.Boost();
+    if (bonus.IsShowPermanentReward() && boost && !boost->isBonusUp() && ads.IsRewardADReady() &&
+        !ads.IsMaxRewardPlusCount(AdType::DoubleIncome)) {
+      Send::SendMsg(SendType::ShowBoostAD);
+    }
+  }
+
+  static long Watched() { return SimAdNetwork::Instance().Count(AdKind::Rewarded, AdEvent::Rewarded); }
+
+ private:
+  void OnShowOffer(const MsgArgs& args) {
+    const BonusInfo* info = args.Ptr<BonusInfo>(0);
+    offer_ = info ? info->BonusType() : AdType{};
+    hasOffer_ = info != nullptr;
+  }
+  void OnHideOffer(const MsgArgs&) { hasOffer_ = false; }
+
+  AdType offer_{};
+  bool hasOffer_ = false;
+};
+
 ReportRow Row(int minute) {
   ReportRow r;
   r.minute = minute;
@@ -146,6 +201,7 @@ ReportRun PlayReport(const ReportConfig& config) {
     for (int i = 0; i < kStartUpFrames && !game.launch().started(); ++i) game.Frame();
     const int64_t seconds = static_cast<int64_t>(config.hours * 3600.0 + 0.5);
     run.rows.reserve(static_cast<size_t>(seconds / 60 + 1));
+    AdvertTaker adverts;
     size_t nextGrade = 0;
     int worldsSeen = 0;
     const double start = engine::Time().time;
@@ -155,6 +211,7 @@ ReportRun PlayReport(const ReportConfig& config) {
         clock.AdvanceSeconds(1.0 / kFramesPerSecond);
       }
       run.purchases += Act(config.strategy);
+      adverts.Act();
       const double at = engine::Time().time - start;
       const int grade = GradeMgr::Instance().CurGrade();
       while (nextGrade < std::size(kGradeMilestones) && grade >= kGradeMilestones[nextGrade]) {
@@ -171,6 +228,7 @@ ReportRun PlayReport(const ReportConfig& config) {
         run.rows.push_back(Row(static_cast<int>(s / 60)));
       }
     }
+    run.adverts = AdvertTaker::Watched();
     game.Quit();
     game.Frame();
   }
@@ -268,9 +326,9 @@ int RunReport(const ReportConfig& config) {
     return 1;
   }
   const ReportRow last = run.rows.empty() ? Row(0) : run.rows.back();
-  std::printf("report: %s game hours with %s (%d purchases): grade %d, world %d, gold %s; %.2f s of wall time, "
+  std::printf("report: %s game hours with %s (%d purchases, %ld adverts watched): grade %d, world %d, gold %s; %.2f s of wall time, "
               "%.1f game hours per wall second, peak resident memory %ld MB; in %s\n",
-              Num(config.hours).c_str(), name.c_str(), run.purchases, last.grade, last.world,
+              Num(config.hours).c_str(), name.c_str(), run.purchases, run.adverts, last.grade, last.world,
               Util::FormatWhole(last.gold).c_str(), run.wallSeconds,
               run.wallSeconds > 0 ? config.hours / run.wallSeconds : 0.0, PeakResidentKb() / 1024, config.dir.c_str());
   return 0;

@@ -52,6 +52,7 @@ struct ReportRun {
   std::vector<ReportRow> rows;
   std::vector<Milestone> milestones;
   int purchases = 0;
+  long adverts = 0;  // rewarded adverts watched to their end
   double wallSeconds = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
 #include "engine/base/Clock.h"
@@ -18,6 +19,10 @@ void BackupWindow::InitCtrl() {
 
 void BackupWindow::OnPreOpen() {
   result_ = SaveTransfer::BackUp(engine::Clock::Current().UtcMicros());
+  SetTexts();
+}
+
+void BackupWindow::SetTexts() {
   std::string des;
   if (result_.copied && result_.written) {
     des = RefLanguage::GetValue("Your save is on the clipboard and in the file");
@@ -44,11 +49,15 @@ void BackupWindow::OnPreOpen() {
 
 void BackupWindow::InitMsg() {
   if (btnSure_) btnSure_->onClick.Add<&BackupWindow::OnBtnSure>(this);
+  Send::RegisterMsg<&BackupWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void BackupWindow::ClearMsg() {
   if (btnSure_) btnSure_->onClick.Remove<&BackupWindow::OnBtnSure>(this);
+  Send::UnregisterMsg<&BackupWindow::OnLangChange>(SendType::LangChange, this);
 }
+
+void BackupWindow::OnLangChange(const MsgArgs&) { SetTexts(); }
 
 void BackupWindow::OnBtnSure() {
   SettingsMgr::Instance().PlaySound(SoundType::Click, false);

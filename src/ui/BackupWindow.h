@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/bus/MsgArgs.h"
 #include "economy/SaveTransfer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -34,6 +35,8 @@ class BackupWindow : public BaseWindowWrapper<BackupWindow> {
 
  private:
   void OnBtnSure();
+  void SetTexts();
+  void OnLangChange(const MsgArgs& args);
 
   engine::Label* txtTitle_ = nullptr;
   engine::Label* txtDes_ = nullptr;

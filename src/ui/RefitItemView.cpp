@@ -1,5 +1,6 @@
 #include "ui/RefitItemView.h"
 
+#include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@ void RefitItemView::Bind(engine::GameObject& row) {
   imgArrow_ = find.Get<engine::UiImage>("imgArrow");
   txtDes_ = find.Get<engine::Label>("txtDes");
   btnAD_ = find.Get<engine::Button>("btnAD");
+  txtSuper_ = find.Get<engine::Label>("btnAD/txtSuper");
   txtCost_ = find.Get<engine::Label>("btnUpgrade/txtCost");
   txtCostMini_ = find.Get<engine::Label>("btnUpgradeMini/txtCostMini");
   txtValue_ = find.Get<engine::Label>("txtValue");
@@ -75,6 +77,7 @@ void RefitItemView::Refresh() {
     const std::string cost = info.GetCostDes();
     if (txtCost_) txtCost_->SetText(cost);
     if (txtCostMini_) txtCostMini_->SetText(cost);
+    if (txtSuper_) txtSuper_->SetText(RefLanguage::GetValue("Super"));
   }
   const bool can = info.CanBuy();
   const std::string_view sprite = can ? kBuySprite : kLockSprite;

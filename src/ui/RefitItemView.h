@@ -47,6 +47,7 @@ class RefitItemView {
   engine::UiImage* imgArrow_ = nullptr;
   engine::Label* txtDes_ = nullptr;
   engine::Button* btnAD_ = nullptr;
+  engine::Label* txtSuper_ = nullptr;
   engine::Label* txtCost_ = nullptr;
   engine::Label* txtCostMini_ = nullptr;
   engine::Label* txtValue_ = nullptr;

@@ -35,6 +35,7 @@ void RemoveADWindow::InitCtrl() {
   Bind(limit_, "Root/BG/bg_7day");
   Bind(forever_, "Root/BG/bg_forever");
   btnClose_ = Child<engine::Button>("Root/BG/btnClose");
+  txtTitle_ = Child<engine::Label>("Root/BG/txtTitle");
 }
 
 void RemoveADWindow::OnPreOpen() {
@@ -43,6 +44,7 @@ void RemoveADWindow::OnPreOpen() {
     if (d.rewardType == "RemoveAdsLimit") limit_.productId = d.id;
     if (d.rewardType == "RemoveAdsPlus") forever_.productId = d.id;
   }
+  if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Remove ads"));
   clock_ = 0;
   Refresh();
 }

@@ -16,7 +16,7 @@ namespace lapyard {
 class RemoveADWindow : public BaseWindowWrapper<RemoveADWindow> {
  public:
   static constexpr std::string_view kName = "RemoveADWindow";
-  static constexpr std::array<ChildNeed, 9> kNeeds = {
+  static constexpr std::array<ChildNeed, 10> kNeeds = {
       Need<engine::Label>("Root/BG/bg_7day/txtTip", "Label"),
       Need<engine::Label>("Root/BG/bg_7day/txtTime", "Label"),
       Need<engine::Button>("Root/BG/bg_7day/btnAD", "Button"),
@@ -26,6 +26,7 @@ class RemoveADWindow : public BaseWindowWrapper<RemoveADWindow> {
       Need<engine::Button>("Root/BG/bg_forever/btnAD", "Button"),
       Need<engine::Label>("Root/BG/bg_forever/btnAD/txtPrice", "Label"),
       Need<engine::Button>("Root/BG/btnClose", "Button"),
+      Need<engine::Label>("Root/BG/txtTitle", "Label"),
   };
 
   // One offer: its parts and the product it sells.
@@ -61,6 +62,7 @@ class RemoveADWindow : public BaseWindowWrapper<RemoveADWindow> {
   Offer limit_;
   Offer forever_;
   engine::Button* btnClose_ = nullptr;
+  engine::Label* txtTitle_ = nullptr;
   float clock_ = 0;
 };
 

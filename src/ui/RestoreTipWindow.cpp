@@ -13,11 +13,15 @@ namespace lapyard {
 void RestoreTipWindow::InitCtrl() {
   if (auto* load = Child<engine::UiImage>("Root/BG/imgLoad")) imgLoad_ = &load->gameObject();
   txtDes_ = Child<engine::Label>("Root/BG/txtDes");
+  txtTitle_ = Child<engine::Label>("Root/BG/txtTitle");
+  txtSure_ = Child<engine::Label>("Root/btnSure/txtSure");
   btnSure_ = Child<engine::Button>("Root/btnSure");
 }
 
 void RestoreTipWindow::OnPreOpen() {
-  if (txtDes_) txtDes_->SetText("Waiting for server...");
+  if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Restore"));
+  if (txtSure_) txtSure_->SetText(RefLanguage::GetValue("OK"));
+  if (txtDes_) txtDes_->SetText(RefLanguage::GetValue("Waiting for server..."));
   timer_ = 0;
   SetWaiting(true);
 }

@@ -18,9 +18,11 @@ class RestoreTipWindow : public BaseWindowWrapper<RestoreTipWindow> {
   static constexpr std::string_view kName = "RestoreTipWindow";
   static constexpr float kTimeout = 10.0f;
   static constexpr float kSpinDegreesPerSecond = 270.0f;
-  static constexpr std::array<ChildNeed, 3> kNeeds = {
+  static constexpr std::array<ChildNeed, 5> kNeeds = {
       Need<engine::UiImage>("Root/BG/imgLoad", "Image"),
       Need<engine::Label>("Root/BG/txtDes", "Label"),
+      Need<engine::Label>("Root/BG/txtTitle", "Label"),
+      Need<engine::Label>("Root/btnSure/txtSure", "Label"),
       Need<engine::Button>("Root/btnSure", "Button"),
   };
 
@@ -40,6 +42,8 @@ class RestoreTipWindow : public BaseWindowWrapper<RestoreTipWindow> {
 
   engine::GameObject* imgLoad_ = nullptr;
   engine::Label* txtDes_ = nullptr;
+  engine::Label* txtTitle_ = nullptr;
+  engine::Label* txtSure_ = nullptr;
   engine::Button* btnSure_ = nullptr;
   bool waiting_ = false;
   float timer_ = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bus/Send.h"
 #include "core/refdata/RefLanguage.h"
 #include "core/settings/SettingsMgr.h"
 #include "engine/base/Clipboard.h"
@@ -24,28 +25,54 @@ void RestoreWindow::InitCtrl() {
 
 void RestoreWindow::OnPreOpen() {
   pending_.reset();
+  SetTexts();
+  Show("Restore a backed-up save: paste its code, or take the backup file");
+}
+
+void RestoreWindow::SetTexts() {
   if (txtTitle_) txtTitle_->SetText(RefLanguage::GetValue("Restore"));
   if (txtPaste_) txtPaste_->SetText(RefLanguage::GetValue("Paste code"));
   if (txtFile_) txtFile_->SetText(RefLanguage::GetValue("Backup file"));
   if (txtConfirm_) txtConfirm_->SetText(RefLanguage::GetValue("Replace my save"));
   if (txtClose_) txtClose_->SetText(RefLanguage::GetValue("Cancel"));
-  Show(RefLanguage::GetValue("Restore a backed-up save: paste its code, or take the backup file"));
 }
 
-void RestoreWindow::Show(const std::string& text) {
+// The message is kept as its keys and the details that are no key, so that a change of
+// language says it again in the new one.
+void RestoreWindow::Show(std::string_view key, std::string detail, std::string_view tail) {
+  shownKey_ = key;
+  shownDetail_ = std::move(detail);
+  shownTail_ = tail;
+  ShowAgain();
+}
+
+void RestoreWindow::ShowAgain() {
+  std::string text = RefLanguage::GetValue(shownKey_);
+  if (!shownDetail_.empty()) {
+    text += ": ";
+    text += shownDetail_;
+  }
+  if (!shownTail_.empty()) {
+    text += ". ";
+    text += RefLanguage::GetValue(shownTail_);
+  }
   if (txtDes_) txtDes_->SetText(text);
   if (btnConfirm_) btnConfirm_->gameObject().SetActive(pending_.has_value());
+}
+
+void RestoreWindow::OnLangChange(const MsgArgs&) {
+  SetTexts();
+  ShowAgain();
 }
 
 void RestoreWindow::Take(std::string_view code) {
   CheckedSave checked = SaveTransfer::Check(code);
   pending_ = std::move(checked.image);
   if (!pending_) {
-    Show(RefLanguage::GetValue("This save code cannot be used") + ": " + checked.error);
+    Show("This save code cannot be used", checked.error);
     return;
   }
-  Show(RefLanguage::GetValue("This save code holds") + ": " + checked.preview.Text() + ". " +
-       RefLanguage::GetValue("It replaces your current save"));
+  Show("This save code holds", checked.preview.Text(), "It replaces your current save");
 }
 
 void RestoreWindow::InitMsg() {
@@ -53,6 +80,7 @@ void RestoreWindow::InitMsg() {
   if (btnFile_) btnFile_->onClick.Add<&RestoreWindow::OnBtnFile>(this);
   if (btnConfirm_) btnConfirm_->onClick.Add<&RestoreWindow::OnBtnConfirm>(this);
   if (btnClose_) btnClose_->onClick.Add<&RestoreWindow::OnBtnClose>(this);
+  Send::RegisterMsg<&RestoreWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void RestoreWindow::ClearMsg() {
@@ -60,6 +88,7 @@ void RestoreWindow::ClearMsg() {
   if (btnFile_) btnFile_->onClick.Remove<&RestoreWindow::OnBtnFile>(this);
   if (btnConfirm_) btnConfirm_->onClick.Remove<&RestoreWindow::OnBtnConfirm>(this);
   if (btnClose_) btnClose_->onClick.Remove<&RestoreWindow::OnBtnClose>(this);
+  Send::UnregisterMsg<&RestoreWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void RestoreWindow::OnClose() {
@@ -72,7 +101,7 @@ void RestoreWindow::OnBtnPaste() {
   const auto text = engine::Clipboard::Text();
   if (!text) {
     pending_.reset();
-    Show(RefLanguage::GetValue("The clipboard holds no save code"));
+    Show("The clipboard holds no save code");
     return;
   }
   Take(*text);
@@ -85,7 +114,7 @@ void RestoreWindow::OnBtnFile() {
   const auto text = file.empty() ? std::nullopt : SaveTransfer::ReadCodeFile(file, error);
   if (!text) {
     pending_.reset();
-    Show(RefLanguage::GetValue("There is no backup file") + (error.empty() ? "" : ": " + error));
+    Show("There is no backup file", error);
     return;
   }
   Take(*text);
@@ -97,11 +126,11 @@ void RestoreWindow::OnBtnConfirm() {
   std::string error;
   if (!SaveTransfer::Replace(*pending_, error)) {
     pending_.reset();
-    Show(RefLanguage::GetValue("Your save could not be replaced") + ": " + error);
+    Show("Your save could not be replaced", error);
     return;
   }
   // The game now stops and starts again on the restored save.
-  Show(RefLanguage::GetValue("Your save is restored; the game starts again"));
+  Show("Your save is restored; the game starts again");
   pending_.reset();
 }
 

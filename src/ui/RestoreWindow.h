@@ -5,7 +5,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "core/bus/MsgArgs.h"
 #include "economy/SaveTransfer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -45,7 +48,14 @@ class RestoreWindow : public BaseWindowWrapper<RestoreWindow> {
   void OnBtnFile();
   void OnBtnConfirm();
   void OnBtnClose();
-  void Show(const std::string& text);
+  void SetTexts();
+  void Show(std::string_view key, std::string detail = {}, std::string_view tail = {});
+  void ShowAgain();
+  void OnLangChange(const MsgArgs& args);
+
+  std::string_view shownKey_;
+  std::string shownDetail_;
+  std::string_view shownTail_;
 
   engine::Label* txtTitle_ = nullptr;
   engine::Label* txtDes_ = nullptr;

@@ -21,6 +21,7 @@ void WaitItemView::Bind(engine::GameObject& row) {
   txtValue_ = find.Get<engine::Label>("txtValue");
   btnUpgrade_ = find.Get<engine::Button>("btnUpgrade");
   btnAd_ = find.Get<engine::Button>("btnAd");
+  txtFree_ = find.Get<engine::Label>("btnAd/txtFree");
   if (btnUpgrade_) btnUpgrade_->onClick.Add<&WaitItemView::OnBtnUpgrade>(this);
   if (btnAd_) btnAd_->onClick.Add<&WaitItemView::OnBtnAd>(this);
 }
@@ -65,6 +66,7 @@ void WaitItemView::Refresh() {
     if (txtValue_) txtValue_->SetText(waitingInfo_->GetAttributeDes());
     if (txtCost_) txtCost_->SetText(waitingInfo_->GetCostDes());
     if (txtDes_) txtDes_->SetText(RefLanguage::GetValue(waitingInfo_->GetTitleDes()));
+    if (txtFree_) txtFree_->SetText(RefLanguage::GetValue("Free"));
   }
   const bool can = waitingInfo_->CanUpgrade();
   if (imgUpgrade_) imgUpgrade_->SetSprite("UI", can ? spUnlcok : spLock);

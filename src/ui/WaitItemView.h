@@ -55,6 +55,7 @@ class WaitItemView {
   engine::Label* txtValue_ = nullptr;
   engine::Button* btnUpgrade_ = nullptr;
   engine::Button* btnAd_ = nullptr;
+  engine::Label* txtFree_ = nullptr;
   WaitingInfo* waitingInfo_ = nullptr;
   float CutDownTime_ = 0;
 

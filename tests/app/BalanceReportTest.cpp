@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -27,6 +28,11 @@ TEST(BalanceReport, TheMilestonesOfTheDefaultTuningAreTheSameForASeed) {
     const ProgramRun run = RunProgram("--report " + out.string() + " --hours 0.3 --seed 7", testing::Stderr::Dropped);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("game hours per wall second"), std::string::npos) << run.out;
+    // The player takes the round offers (about one a minute once the tutorial shows them)
+    // and keeps the boost going, each through a watched advert.
+    std::smatch adverts;
+    ASSERT_TRUE(std::regex_search(run.out, adverts, std::regex(R"(, (\d+) adverts watched\))"))) << run.out;
+    EXPECT_GE(std::stoi(adverts[1]), 9) << run.out;
     milestones[i] = test::ReadFile(out / "milestones.csv");
     // A row a game minute, after the header.
     EXPECT_EQ(Lines(test::ReadFile(out / "report.csv")), 19);

@@ -124,6 +124,10 @@ TEST(Showroom, EnteringHidesTheStationAndShowsTheOwnedSkinsOnTheirSlotsAndLeavin
   s.Enter();
   EXPECT_TRUE(Showroom::Room().Shown());
   EXPECT_FALSE(station->activeSelf());
+  // The skin window's back button sits where the main window's settings button is: the
+  // two never show together.
+  EXPECT_TRUE(WindowMgr::Instance().IsOpen("SkinWindow"));
+  EXPECT_FALSE(WindowMgr::Instance().IsOpen("MainWindow"));
   EXPECT_EQ(Showroom::Room().ShownCount(), 3);
   for (int i = 0; i < SkinMgr::SKIN_COUNT; ++i) {
     const SkinItemView* v = Showroom::Room().ItemViewOf(SkinMgr::Instance().GetSkinInfo(i));

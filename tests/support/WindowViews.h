@@ -21,6 +21,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/GradeMgr.h"
 #include "economy/RefitMgr.h"
+#include "economy/SaveTransfer.h"
 #include "economy/ScreenLinks.h"
 #include "economy/TeachMgr.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,7 @@
 #include "ui/FlyWindow.h"
 #include "ui/NewCarWindow.h"
 #include "ui/RefitUpgradeWindow.h"
+#include "ui/RestoreWindow.h"
 #include "ui/RewardTipWindow.h"
 #include "ui/ShowCarWindow.h"
 #include "ui/SignTipWindow.h"
@@ -130,7 +132,15 @@ inline const WindowView kWindowViews[] = {
      }},
     {"TipSaboteur", "TipSaboteurWindow", [](Game&) { Open("TipSaboteurWindow"); }},
     {"RepairSaboteur", "RepairSaboteurWindow", [](Game&) { Open("RepairSaboteurWindow"); }},
-    {"Skin", "SkinWindow", [](Game&) { Open("SkinWindow"); }},
+    // Only the new-car button opens it, closing the main window (whose settings button
+    // its back button would cover).
+    {"Skin", "SkinWindow",
+     [](Game&) {
+       Send::SendMsg(SendType::EnterSkin, true);
+       WindowMgr::Instance().CloseWindow("MainWindow");
+       Open("SkinWindow");
+       Send::SendMsg(SendType::OpenNewSkin);
+     }},
     {"NewCar", "NewCarWindow",
      [](Game&) {
        NewCarWindow::Instance()->SetData("10");
@@ -180,6 +190,16 @@ inline const WindowView kWindowViews[] = {
      {[](Game&) {}, [](Game&) { Send::SendMsg(SendType::PurchaseRestoreResult, false); }}},
     {"Rate", "RateWindow", [](Game&) { Open("RateWindow"); }},
     {"Cheat", "CheatWindow", [](Game&) { Open("CheatWindow"); }},
+    {"Backup", "BackupWindow", [](Game&) { Open("BackupWindow"); }},
+    // Asking, then a refused code, then a good one waiting for the confirm.
+    {"Restore", "RestoreWindow", [](Game&) { Open("RestoreWindow"); },
+     {[](Game&) {}, [](Game&) { RestoreWindow::Instance()->Take("not a save code"); },
+      [](Game&) { RestoreWindow::Instance()->Take(SaveTransfer::ExportCode(0)); }}},
+    {"Snapshot", "SnapshotWindow",
+     [](Game&) {
+       SaveTransfer::SetRecoveredFrom("2027-01-02 21:40");
+       Open("SnapshotWindow");
+     }},
 };
 
 // Half a unit of rounding either way.
