@@ -34,8 +34,8 @@ std::shared_ptr<DesktopNotifier> DesktopNotifier::Connect() {
   char* name = nullptr;
   char* vendor = nullptr;
   char* version = nullptr;
-  char* spec = nullptr;
-  if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+  char* protocol = nullptr;
+  if (!notify_get_server_info(&name, &vendor, &version, &protocol)) {
     engine::Log::Info("[notify] no notification service on the session bus; reminders go to the log and the profile");
     notify_uninit();
     return nullptr;
@@ -45,7 +45,7 @@ std::shared_ptr<DesktopNotifier> DesktopNotifier::Connect() {
   g_free(name);
   g_free(vendor);
   g_free(version);
-  g_free(spec);
+  g_free(protocol);
   return std::shared_ptr<DesktopNotifier>(new DesktopNotifier());
 }
 
